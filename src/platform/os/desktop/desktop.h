@@ -1,0 +1,45 @@
+// The other programs of the workstation: mail, calculator, and whatever opens a document.
+#pragma once
+
+#include "platform/os/file_system.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace revoz {
+
+struct Mail {
+    QString recipient;
+    QString subject;
+    QString body;
+    Path attachment; ///< empty for none
+};
+
+enum class KeyboardLayout { English, Chinese };
+
+/// Every call throws Error when the program it needs is missing or fails. None goes through a shell.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    /// Opens the mail program's window with the message filled in; the user sends it from there.
+    virtual void composeMail(const Mail& mail) = 0;
+    /// Hands the message to the local mail program without showing it.
+    virtual void sendMail(const Mail& mail) = 0;
+    virtual void startCalculator() = 0;
+    virtual void openDocument(const Path& path) = 0;
+    virtual void openWebPage(const QString& address) = 0;
+    /// Starts a wave file playing and returns at once.
+    virtual void playSound(const Path& path) = 0;
+    /// Only Windows has layouts to switch; elsewhere the input method is the user's to choose.
+    virtual void activateKeyboardLayout(KeyboardLayout) {}
+};
+
+Desktop& nativeDesktop();
+
+/// The message as a mail program takes it on its standard input.
+QByteArray mimeMessage(const Mail& mail);
+/// A line break in the address or the subject would start a header of the writer's choosing: this throws instead.
+void requireSingleLineHeaders(const Mail& mail);
+
+} // namespace revoz

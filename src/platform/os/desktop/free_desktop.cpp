@@ -1,0 +1,113 @@
+// The desktop of a Linux workstation, reached through the freedesktop.org tools.
+#include "platform/os/desktop/desktop.h"
+
+#include "platform/os/files.h"
+#include "platform/os/waiting.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace revoz {
+namespace {
+
+using namespace std::chrono_literals;
+
+QString firstInstalled(const QStringList& programs, const std::string& whenMissing) {
+    for (const QString& program : programs) {
+        for (const QStringList& folders : {QStringList(), QStringList{"/usr/sbin"}}) {
+            if (const QString found = QStandardPaths::findExecutable(program, folders); !found.isEmpty())
+                return found;
+        }
+    }
+    throw Error(whenMissing);
+}
+
+void startDetached(const QString& program, const QStringList& arguments = {}) {
+    if (!QProcess::startDetached(program, arguments))
+        throw Error("無法啟動程式(" + program.toStdString() + ")");
+}
+
+bool finishes(QProcess& process, std::chrono::milliseconds patience) {
+    return waitUntil([&] { return process.state() == QProcess::NotRunning || process.waitForFinished(10); }, patience);
+}
+
+bool succeeded(const QProcess& process) {
+    return process.error() == QProcess::UnknownError && process.exitCode() == 0;
+}
+
+/// A launcher that finds nothing to launch says so at once. One that is still running has become the program's
+/// window, and is left to the user.
+void launch(const QString& launcher, const QStringList& arguments, const std::string& failure) {
+    auto process = std::make_unique<QProcess>();
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(firstInstalled({launcher}, failure), arguments);
+    if (!finishes(*process, 1500ms)) {
+        QProcess* running = process.release();
+        QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+    } else if (!succeeded(*process)) {
+        throw Error(failure);
+    }
+}
+
+QString existingFile(const Path& path) {
+    if (!isFile(path))
+        throw FileMissing(path);
+    return QString::fromStdString(std::filesystem::absolute(path).string());
+}
+
+class FreeDesktop : public Desktop {
+public:
+    void composeMail(const Mail& mail) override {
+        requireSingleLineHeaders(mail);
+        QStringList arguments{"--utf8"};
+        if (!mail.subject.isEmpty())
+            arguments << "--subject" << mail.subject;
+        if (!mail.body.isEmpty())
+            arguments << "--body" << mail.body;
+        if (!mail.attachment.empty())
+            arguments << "--attach" << existingFile(mail.attachment);
+        arguments << "mailto:" + QUrl::toPercentEncoding(mail.recipient, "@,");
+        launch("xdg-email", arguments, "無法開啟電子郵件程式");
+    }
+
+    void sendMail(const Mail& mail) override {
+        const QByteArray message = mimeMessage(mail);
+        QProcess process;
+        process.start(firstInstalled({"sendmail"}, "本機未安裝郵件傳送程式"), {"-t", "-i"});
+        process.write(message);
+        process.closeWriteChannel();
+        if (!finishes(process, 60s) || !succeeded(process))
+            throw Error("郵件傳送失敗 " + process.readAllStandardError().trimmed().toStdString());
+    }
+
+    void startCalculator() override {
+        startDetached(firstInstalled({"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"},
+                                     "本機未安裝計算機程式"));
+    }
+
+    void openDocument(const Path& path) override {
+        launch("xdg-open", {existingFile(path)}, "沒有可開啟此檔案的程式(" + path.string() + ")");
+    }
+
+    void openWebPage(const QString& address) override {
+        const QUrl url = QUrl::fromUserInput(address);
+        if (url.scheme() != "http" && url.scheme() != "https")
+            throw Error("網址不正確(" + address.toStdString() + ")");
+        launch("xdg-open", {url.toString(QUrl::FullyEncoded)}, "無法開啟瀏覽器");
+    }
+
+    void playSound(const Path& path) override {
+        startDetached(firstInstalled({"paplay", "aplay"}, "本機未安裝音效播放程式"), {existingFile(path)});
+    }
+};
+
+} // namespace
+
+Desktop& nativeDesktop() {
+    static FreeDesktop desktop;
+    return desktop;
+}
+
+} // namespace revoz

@@ -1,0 +1,31 @@
+// Everyday work on whole files and folders.
+#pragma once
+
+#include "platform/os/file_system.h"
+
+#include <functional>
+
+namespace revoz {
+
+bool isFile(const Path& path);
+bool isFolder(const Path& path);
+
+std::string readFile(const Path& path);
+/// Writes aside, syncs and renames: whatever happens, the file is wholly the old one or wholly the new one.
+void replaceFile(const Path& path, std::string_view bytes);
+/// The same for a writer that needs a path of its own to write to.
+void replaceFileBy(const Path& path, const std::function<void(const Path& aside)>& write);
+/// The copy is synced.
+void copyFile(const Path& from, const Path& to);
+/// Fills the buffer, or throws FileDamaged because the file is too short.
+void readExactly(File& file, std::uint64_t offset, std::span<char> into);
+
+/// With all missing parents.
+void makeFolders(const Path& path);
+/// A folder with all that is in it; a missing one is no error.
+void removeTree(const Path& path);
+
+/// Never zero.
+std::uint64_t randomId();
+
+} // namespace revoz

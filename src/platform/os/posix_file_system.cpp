@@ -1,0 +1,207 @@
+#include "platform/os/file_system.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace revoz {
+namespace {
+
+[[noreturn]] void fail(const Path& path, int code = errno) {
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR: throw FileMissing(path);
+    case EACCES:
+    case EPERM:
+    case EROFS: throw FileError(path, "檔案或目錄唯讀,或沒有存取權限");
+    case ENOSPC:
+    case EDQUOT: throw FileError(path, "磁碟空間不足");
+    default: throw FileError(path, std::string("檔案無法存取:") + std::strerror(code));
+    }
+}
+
+template <class Call>
+auto uninterrupted(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR)
+        result = call();
+    return result;
+}
+
+struct flock describe(ByteRange range, short type) {
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(range.start);
+    lock.l_len = off_t(range.length);
+    return lock;
+}
+
+struct flock describe(ByteRange range, LockKind kind) {
+    return describe(range, kind == LockKind::Shared ? F_RDLCK : F_WRLCK);
+}
+
+class PosixFile : public File {
+public:
+    PosixFile(const Path& path, int flags, mode_t permissions = 0666) : path_(path) {
+        descriptor_ = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, permissions); });
+        if (descriptor_ < 0)
+            fail(path);
+    }
+    PosixFile(const PosixFile&) = delete;
+    ~PosixFile() override { ::close(descriptor_); }
+
+    const Path& path() const override { return path_; }
+
+    std::size_t read(std::uint64_t offset, std::span<char> into) override {
+        std::size_t done = 0;
+        while (done < into.size()) {
+            const auto count =
+                checked([&] { return ::pread(descriptor_, &into[done], into.size() - done, off_t(offset + done)); });
+            if (count == 0)
+                break;
+            done += count;
+        }
+        return done;
+    }
+
+    void write(std::uint64_t offset, std::string_view bytes) override {
+        for (std::size_t done = 0; done < bytes.size();)
+            done +=
+                checked([&] { return ::pwrite(descriptor_, &bytes[done], bytes.size() - done, off_t(offset + done)); });
+    }
+
+    std::uint64_t size() override {
+        struct stat status = {};
+        checked([&] { return ::fstat(descriptor_, &status); });
+        return status.st_size;
+    }
+
+    void truncate(std::uint64_t size) override {
+        checked([&] { return ::ftruncate(descriptor_, off_t(size)); });
+    }
+
+    void reserve(std::uint64_t wanted) override {
+        const std::uint64_t now = size();
+        if (wanted <= now)
+            return;
+        if (const int code = ::posix_fallocate(descriptor_, off_t(now), off_t(wanted - now)))
+            fail(path_, code);
+    }
+
+    void sync() override {
+        checked([&] { return ::fdatasync(descriptor_); });
+    }
+
+    void syncAsFolder() {
+        // Some network file systems cannot sync a folder, and need not.
+        if (::fsync(descriptor_) < 0 && errno != EINVAL && errno != ENOTSUP)
+            fail(path_);
+    }
+
+    bool tryLock(ByteRange range, LockKind kind) override {
+        struct flock lock = describe(range, kind);
+        if (uninterrupted([&] { return ::fcntl(descriptor_, F_OFD_SETLK, &lock); }) == 0)
+            return true;
+        if (errno != EAGAIN && errno != EACCES)
+            fail(path_);
+        return false;
+    }
+
+    void unlock(ByteRange range) noexcept override {
+        struct flock lock = describe(range, F_UNLCK);
+        ::fcntl(descriptor_, F_OFD_SETLK, &lock);
+    }
+
+    bool lockedByOthers(ByteRange range, LockKind kind) override {
+        struct flock lock = describe(range, kind);
+        checked([&] { return ::fcntl(descriptor_, F_OFD_GETLK, &lock); });
+        return lock.l_type != F_UNLCK;
+    }
+
+private:
+    template <class Call>
+    std::size_t checked(Call call) {
+        const auto result = uninterrupted(call);
+        if (result < 0)
+            fail(path_);
+        return std::size_t(result);
+    }
+
+    Path path_;
+    int descriptor_;
+};
+
+class PosixFileSystem : public FileSystem {
+public:
+    std::unique_ptr<File> open(const Path& path, OpenMode mode) override {
+        switch (mode) {
+        case OpenMode::Read: return std::make_unique<PosixFile>(path, O_RDONLY);
+        case OpenMode::Write: return std::make_unique<PosixFile>(path, O_RDWR);
+        case OpenMode::Create: return std::make_unique<PosixFile>(path, O_RDWR | O_CREAT);
+        case OpenMode::Replace: return std::make_unique<PosixFile>(path, O_RDWR | O_CREAT | O_TRUNC);
+        case OpenMode::Private: break;
+        }
+        return std::make_unique<PosixFile>(path, O_RDWR | O_CREAT | O_EXCL, 0600);
+    }
+
+    EntryKind kindOf(const Path& path) override {
+        struct stat status = {};
+        if (::stat(path.c_str(), &status) == 0)
+            return S_ISDIR(status.st_mode) ? EntryKind::Folder : EntryKind::File;
+        if (errno != ENOENT && errno != ENOTDIR && errno != ENAMETOOLONG)
+            fail(path);
+        return EntryKind::Missing;
+    }
+
+    std::vector<std::string> list(const Path& folder) override {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
+            names.push_back(at->path().filename().string());
+        if (error)
+            fail(folder, error.value());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    void rename(const Path& from, const Path& to) override {
+        if (::rename(from.c_str(), to.c_str()) < 0)
+            fail(to);
+    }
+
+    void remove(const Path& path) override {
+        if (::remove(path.c_str()) < 0 && errno != ENOENT)
+            fail(path);
+    }
+
+    void makeFolder(const Path& path) override {
+        if (::mkdir(path.c_str(), 0777) < 0 && (errno != EEXIST || kindOf(path) != EntryKind::Folder))
+            fail(path);
+    }
+
+    void syncFolder(const Path& path) override { PosixFile(path, O_RDONLY | O_DIRECTORY).syncAsFolder(); }
+};
+
+FileSystem* replaced = nullptr;
+
+} // namespace
+
+FileSystem& nativeFileSystem() {
+    static PosixFileSystem native;
+    return native;
+}
+
+FileSystem& fileSystem() {
+    return replaced ? *replaced : nativeFileSystem();
+}
+
+void setFileSystem(FileSystem& replacement) {
+    replaced = &replacement;
+}
+
+} // namespace revoz

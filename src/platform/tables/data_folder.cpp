@@ -1,0 +1,238 @@
+// The lock, recovery and the commit. Whole-file work is in data_folder_files.cpp.
+#include "platform/tables/data_folder.h"
+
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/os/waiting.h"
+#include "platform/tables/data_lock.h"
+#include "platform/tables/open_files.h"
+#include "platform/tables/staging.h"
+
+namespace revoz {
+
+using namespace std::chrono_literals;
+
+/// One holding of the data lock.
+class DataFolder::Holding {
+public:
+    Holding(DataFolder& folder, LockKind kind) : folder_(folder) {
+        if (std::exchange(folder.busy_, true))
+            throw std::logic_error("the data lock is never nested");
+        try {
+            folder.lock_->acquire(kind);
+        } catch (...) {
+            folder.busy_ = false;
+            throw;
+        }
+    }
+    Holding(const Holding&) = delete;
+
+    ~Holding() {
+        try {
+            if (folder_.files_)
+                folder_.files_->rollback();
+        } catch (...) {
+            folder_.closeFiles();
+        }
+        folder_.lock_->release();
+        folder_.busy_ = false;
+    }
+
+private:
+    DataFolder& folder_;
+};
+
+DataFolder::DataFolder(Path path, std::vector<const Database*> databases)
+    : path_(std::move(path)), databases_(std::move(databases)) {}
+
+DataFolder::~DataFolder() = default;
+
+const Table* DataFolder::findTable(std::string_view name) const {
+    for (const Database* database : databases_) {
+        for (const Table* table : database->tables) {
+            if (equalNoCase(name, table->name()) || equalNoCase(name, database->name + "!" + table->name()))
+                return table;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Row> DataFolder::find(const AnyField& field, const Value& value) {
+    return read([&](Reader& reader) { return reader.find(field, value); });
+}
+
+void DataFolder::closeFiles() {
+    files_.reset();
+    generation_.reset();
+}
+
+DataUse DataFolder::enter() {
+    if (DataUse use = use_.lock())
+        return use;
+    auto lock = std::make_unique<DataLock>(path_);
+    if (!lock->tryEnter(LockKind::Shared))
+        throw FileInUse(path_);
+    lock_ = std::move(lock);
+    DataUse use(this, [](DataFolder* folder) {
+        folder->closeFiles();
+        folder->lock_.reset();
+    });
+    use_ = use;
+    return use;
+}
+
+DataUse DataFolder::open(const Table& table, LockKind kind) {
+    // A lock file of its own, so that two holders in one process exclude each other.
+    auto holder = std::make_shared<std::pair<DataUse, DataLock>>(enter(), path_);
+    if (!holder->second.tryOpen(table, kind))
+        throw FileInUse(table.name());
+    if (kind == LockKind::Exclusive)
+        exclusive_[&table] = holder;
+    return holder;
+}
+
+DataUse DataFolder::takeOver() {
+    if (anyoneInsideHere())
+        throw FileInUse(path_);
+    makeFolders(path_);
+    DataUse use = enter();
+    // Somebody may be in for no longer than one read.
+    if (!waitUntil([&] { return lock_->tryEnter(LockKind::Exclusive); }, 300ms))
+        throw FileInUse(path_);
+    return use;
+}
+
+bool DataFolder::anyoneInside() {
+    return anyoneInsideHere() || (isFile(path_ / DataLock::fileName) && DataLock(path_).othersInside());
+}
+
+DataUse DataFolder::tryLock(const Table& table, std::uint32_t record) {
+    auto file = fileSystem().open(resolvePath(path_, table.fileName()), OpenMode::Write);
+    const DbfHeader header = DbfHeader::read(*file);
+    const ByteRange range = record ? header.recordLock(record) : header.fileLock();
+    if (!file->tryLock(range, LockKind::Exclusive))
+        return nullptr;
+    const auto holder = std::make_shared<std::pair<DataUse, std::unique_ptr<File>>>(open(table), std::move(file));
+    std::erase_if(ownLocks_, [](const OwnLock& lock) { return lock.holder.expired(); });
+    ownLocks_.push_back({&table, record, holder});
+    return holder;
+}
+
+void DataFolder::locked(LockKind kind, const std::function<void()>& work) {
+    const DataUse use = enter();
+    std::optional<NeedsRepair> repair;
+    for (std::size_t repairs = 0;; ++repairs) {
+        const Holding holding(*this, kind);
+        try {
+            catchUp(kind);
+            if (const Table* table = repair ? findTable(repair->table) : nullptr)
+                files_->repair(*table, repair->staleTags);
+            work();
+            break;
+        } catch (const NeedsRepair& needed) {
+            // One run can meet every table out of date in turn, but not one table over and over.
+            if (repairs > 100)
+                throw FileDamaged(path_ / upperCase(needed.table));
+            repair = needed;
+            kind = LockKind::Exclusive;
+        } catch (const Conflict&) {
+            throw;
+        } catch (const FileError&) {
+            closeFiles(); // a handle may have gone bad with the network
+            throw;
+        }
+    }
+    if (const auto warning = std::exchange(warning_, std::nullopt); warning && onWarning)
+        onWarning(*warning);
+}
+
+void DataFolder::catchUp(LockKind kind) {
+    const DataLock::Note note = lock_->readNote();
+    if (generation_ != note.generation || note.unfinished) {
+        closeFiles();
+        const bool swapping = Staging::hasList(path_);
+        if ((swapping || note.unfinished) && kind == LockKind::Shared)
+            throw NeedsRepair{};
+        if (swapping)
+            Staging::carryOutList(path_);
+        files_ = std::make_unique<OpenFiles>(path_, databases_);
+        generation_ = note.generation;
+    }
+    files_->begin(kind);
+    if (note.unfinished) {
+        repairAll();
+        lock_->writeNote({note.generation, false});
+    }
+}
+
+void DataFolder::repairAll() {
+    for (const Database* database : databases_) {
+        for (const Table* table : database->tables) {
+            // Whoever needs a damaged or missing table will hear of it then.
+            try {
+                files_->repair(*table, false);
+            } catch (const FileDamaged&) {
+                files_->rollback();
+            } catch (const FileMissing&) {
+            }
+        }
+    }
+}
+
+void DataFolder::runReader(const std::function<void(Reader&)>& work) {
+    locked(LockKind::Shared, [&] {
+        Reader reader(*files_);
+        work(reader);
+    });
+}
+
+void DataFolder::runWriter(const std::function<void(Transaction&)>& work) {
+    std::vector<std::function<void()>> afterCommit;
+    locked(LockKind::Exclusive, [&] {
+        Transaction transaction(*files_);
+        work(transaction);
+        commit();
+        afterCommit = std::move(transaction.afterCommit_);
+    });
+    for (const auto& action : afterCommit)
+        action();
+}
+
+void DataFolder::commit() {
+    const std::vector<StoredTable*> tables = files_->changedTables();
+    if (tables.empty())
+        return;
+    Container& container = tables.front()->container();
+    for (StoredTable* table : tables) {
+        if (&table->container() != &container)
+            throw std::logic_error("a transaction writes to one database only");
+        requireWritable(*table);
+    }
+    lock_->writeNote({*generation_, true});
+    for (StoredTable* table : tables)
+        table->prepareCommit();
+    container.commit();
+
+    // The save has succeeded. What is not written now, the next holder of the lock writes from the redo.
+    try {
+        for (StoredTable* table : tables)
+            table->finishCommit();
+        lock_->writeNote({*generation_, false});
+    } catch (const FileError& error) {
+        warning_ = error;
+        closeFiles();
+    }
+}
+
+void DataFolder::requireWritable(StoredTable& stored) {
+    const Table& table = stored.table();
+    if (exclusive_[&table].expired() && lock_->openedExclusivelyByOthers(table))
+        throw FileInUse(table.name());
+    stored.requireUnlocked([&](std::uint32_t record) {
+        return std::ranges::any_of(ownLocks_, [&](const OwnLock& lock) {
+            return lock.table == &table && (lock.record == 0 || lock.record == record) && !lock.holder.expired();
+        });
+    });
+}
+
+} // namespace revoz

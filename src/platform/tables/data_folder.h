@@ -1,0 +1,123 @@
+// A folder of databases that several workstations share: the way in to all stored rows.
+//
+// Reads and writes run under one lock, which is never nested and under which nothing else may happen: no message box,
+// no script, no pagination. Collect the rows, return them, and go on outside.
+#pragma once
+
+#include "platform/tables/transaction.h"
+
+#include <map>
+
+namespace revoz {
+
+class DataLock;
+class OpenFiles;
+class Staging;
+class TableWriter;
+
+/// Being in the data. Whatever keeps record numbers holds one, so that maintenance can tell who is in. With its last
+/// one a workstation closes every file.
+using DataUse = std::shared_ptr<void>;
+
+class DataFolder {
+public:
+    DataFolder(Path path, std::vector<const Database*> databases);
+    DataFolder(const DataFolder&) = delete;
+    ~DataFolder();
+
+    const Path& path() const { return path_; }
+    const std::vector<const Database*>& databases() const { return databases_; }
+    /// By "ctm" or "st!ctm", in any letter case.
+    const Table* findTable(std::string_view name) const;
+
+    /// Returns what `work(Reader&)` returns. After a repair `work` is run again from its start, so it should build its
+    /// result inside and change nothing outside.
+    template <class Work>
+    auto read(Work&& work) {
+        std::optional<decltype(work(std::declval<Reader&>()))> result;
+        runReader([&](Reader& reader) { result.emplace(work(reader)); });
+        return std::move(*result);
+    }
+
+    /// Commits what `work(Transaction&)` wrote, unless it throws. If this throws, nothing is stored; if it returns,
+    /// all is. Like a read, `work` can be run again: use Transaction::afterCommit for what is to happen once.
+    template <class Work>
+    auto write(Work&& work) {
+        using Result = decltype(work(std::declval<Transaction&>()));
+        if constexpr (std::is_void_v<Result>) {
+            runWriter(work);
+        } else {
+            std::optional<Result> result;
+            runWriter([&](Transaction& transaction) { result.emplace(work(transaction)); });
+            return std::move(*result);
+        }
+    }
+
+    /// The first stored row with this value.
+    std::optional<Row> find(const AnyField& field, const Value& value);
+    /// True while the lock is awaited or held. Painting goes on then, and must not read.
+    bool busy() const { return busy_; }
+    /// Hears of trouble that came after a save had succeeded.
+    std::function<void(const FileError&)> onWarning;
+
+    // Each of these throws FileInUse when it is refused, by another workstation or by another holder here.
+    DataUse enter();
+    DataUse open(const Table& table, LockKind kind = LockKind::Shared);
+    /// Keeps everybody else out of the data.
+    DataUse takeOver();
+    bool anyoneInside();
+
+    /// A file lock (record 0) or a record lock; nothing while somebody else has it. While it lasts, saves of those
+    /// rows by other workstations fail.
+    DataUse tryLock(const Table& table, std::uint32_t record = 0);
+
+    /// Creates the folder, and each database of which no file exists, with the rows `seed` gives for each table.
+    void createMissing(const std::function<std::vector<Row>(const Table&)>& seed = {});
+    /// Drops deleted rows and unused memos. Like zap, it needs the table to itself.
+    void pack(const Table& table);
+    /// Replaces all rows by these, or by none.
+    void zap(const Table& table, const std::vector<Row>& rows = {});
+    void reindex(const Table& table);
+    /// Replaces a missing or damaged container; the tags are built again from the rows.
+    void renewContainer(const Database& database);
+    /// Runs `copy` while the files are whole and nobody can write.
+    void holdStill(const std::function<void()>& copy);
+    /// Puts what `build` stages into the folder, all or nothing. The caller has taken the folder over.
+    /// `build` runs under the lock, so it reads its sources as free tables.
+    void replaceFiles(const std::function<void(Staging&)>& build);
+
+private:
+    class Holding;
+    struct OwnLock {
+        const Table* table;
+        std::uint32_t record;
+        std::weak_ptr<void> holder;
+    };
+
+    void runReader(const std::function<void(Reader&)>& work);
+    void runWriter(const std::function<void(Transaction&)>& work);
+    /// Runs `work` under the lock, on files that dead writers left nothing undone in.
+    void locked(LockKind kind, const std::function<void()>& work);
+    void catchUp(LockKind kind);
+    void repairAll();
+    void commit();
+    void requireWritable(StoredTable& table);
+    void swapIn(const std::function<void(Staging&)>& build);
+    void rewrite(const Table& table, const std::function<void(TableWriter&)>& fill);
+    void retagAfterSwap(const std::function<void()>& retag);
+    void closeFiles();
+    bool anyoneInsideHere() const { return !use_.expired(); }
+
+    Path path_;
+    std::vector<const Database*> databases_;
+    std::weak_ptr<void> use_;
+    std::map<const Table*, std::weak_ptr<void>> exclusive_;
+    std::vector<OwnLock> ownLocks_;
+    std::unique_ptr<DataLock> lock_;
+    std::unique_ptr<OpenFiles> files_;
+    std::optional<std::uint64_t> generation_; ///< of the files that are open
+    std::optional<FileError> warning_;
+    bool busy_ = false;
+};
+
+} // namespace revoz
