@@ -1,0 +1,66 @@
+// One run of the program in one working folder: settings, clock, data and dialogs. Forms and shared procedures reach
+// all of these through here, and tests hand in their own.
+#pragma once
+
+#include "core/dialogs.h"
+#include "core/rights.h"
+#include "core/settings.h"
+#include "platform/os/desktop/desktop.h"
+#include "platform/tables/data_folder.h"
+
+#include <QDateTime>
+
+namespace revoz {
+
+class Context {
+public:
+    Context(const Path& folder, std::vector<const Database*> databases, Dialogs& dialogs, Desktop& desktop);
+    Context(const Context&) = delete;
+
+    const Path folder;
+    Settings settings = Settings::fresh();
+    Marks& marks = settings.marks;
+    DataFolder data;
+    Dialogs& dialogs;
+    Desktop& desktop;
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+
+    // These last for one run and are never saved.
+    Date _xtoday;        ///< the working date; opening a form renews it
+    RightsMatrix _xur;   ///< filled at login
+    Text _xnowuser;      ///< set at login
+    QString _xsysrunid;  ///< marks this run's rows in the change log
+    Text _xtelidno;      ///< this workstation's extension, when caller ID is on
+    int _xtelstatus = 0; ///< 1 while a call window is open
+    Path temporaryFolder;
+    Marks markSnapshot;
+
+    void saveSettings() const;
+    /// By the clock, which the working date may lag behind.
+    Date clockDate() const;
+
+    /// The first letter picks the kind, and the rest is shown: S information, W stop, X stop with cancel, Y yes or
+    /// no, Z with cancel too, R retry, I abort, retry or ignore, C a wait window, D one that waits for a key.
+    Answer msgbox(const QString& text);
+    /// A box with one button, titled as an information box whatever its icon.
+    void notice(const QString& text, MessageBox::Icon icon);
+    /// Runs what the user asked for. An error ends it with one stop box, and the program goes on.
+    bool attempt(const std::function<void()>& action);
+    /// The text for the language the shared controls speak.
+    QString pick(const QString& chinese, const QString& english) const { return marks.english() ? english : chinese; }
+    QString format(Date date) const { return date.format(marks.dateStyle()); }
+    /// With separators, at the amount decimals.
+    QString format(Decimal amount) const { return amount.grouped(marks.amountDecimals()); }
+
+    /// All rights while logins are off, and where the login filled nothing in.
+    RightsString rightsAt(MenuPosition position) const;
+    /// True when the function is denied.
+    bool isgetright(int pad, int function) const { return !rightsAt({pad, function}).allows(Right::Open); }
+
+    /// A path as a setting or a user writes it, seen from the working folder.
+    Path resolve(const QString& written) const;
+    /// In the working folder, the tool folders, `data`, or along the search path.
+    std::optional<Path> find(const QString& name) const;
+};
+
+} // namespace revoz

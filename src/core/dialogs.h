@@ -1,0 +1,65 @@
+// All that the program says or asks outside its forms. The real ones are windows; tests put a script in their place.
+#pragma once
+
+#include "platform/os/file_system.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace revoz {
+
+/// The numbers are those that scripts know.
+enum class Answer { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageBox {
+    enum class Icon { None, Information, Question, Exclamation, Stop };
+
+    QString text;
+    QString title;
+    Icon icon = Icon::Information;
+    std::vector<Answer> buttons{Answer::Ok};
+    Answer preselected = Answer::None; ///< the first button when none
+};
+
+struct FileQuestion {
+    enum class Kind { Open, Save, Folder };
+
+    Kind kind = Kind::Open;
+    QString title;
+    Path start;
+    QString filter; ///< "DBF (*.dbf *.DBF)"
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual Answer ask(const MessageBox& box) = 0;
+    /// A small window with one line. It goes with the next key or click, for which it can also wait.
+    virtual void showWait(const QString& text, bool untilKey) = 0;
+    /// The same window with a bar; a total of 0 for work of unknown length. It only paints, so it may be called under
+    /// the data lock.
+    virtual void showProgress(const QString& text, std::int64_t done, std::int64_t total) = 0;
+    virtual void clearWait() = 0;
+    virtual std::optional<Path> chooseFile(const FileQuestion& question) = 0;
+    virtual void beep() = 0;
+};
+
+/// Shows progress for as long as it lives. It is cheap enough to be told of every row.
+class Progress {
+public:
+    explicit Progress(Dialogs& dialogs) : dialogs_(dialogs) {}
+    Progress(Dialogs& dialogs, QString text) : dialogs_(dialogs), text_(std::move(text)) { show(0, 0); }
+    Progress(const Progress&) = delete;
+    ~Progress() { dialogs_.clearWait(); }
+
+    void show(std::int64_t done, std::int64_t total) const { dialogs_.showProgress(text_, done, total); }
+    void show(const QString& text) const { dialogs_.showProgress(text, 0, 0); }
+
+private:
+    Dialogs& dialogs_;
+    QString text_;
+};
+
+} // namespace revoz
