@@ -1,0 +1,97 @@
+#include "framework/controls/key_editor.h"
+
+#include "framework/form.h"
+#include "framework/rules/record_logic.h"
+
+#include <QLineEdit>
+
+namespace revoz {
+
+KeyEditor::KeyEditor(Form& form, const TextField& field, const QString& caption) : TextEditor(form, field, caption) {}
+
+KeyEditor& KeyEditor::in(const TextField& code) {
+    code_ = code;
+    return *this;
+}
+
+KeyEditor& KeyEditor::own() {
+    own_ = true;
+    TextField key(field().name(), field().width);
+    key.table = field().table;
+    return in(key);
+}
+
+KeyEditor& KeyEditor::lookup(const QString& window, int row, int column) {
+    tip(form_.app.pick("按滑鼠二下可瀏覽資料", "Browsable data under the mouse two"));
+    box_->setProperty("lookup", true);
+    width(displayWidth() + 2); // room for the sign that tells of the lookup
+    picker_ = [this, window, row, column] {
+        const auto code = form_.app.open(window, {.values = {Text::lossy(box_->text()), row, column}});
+        if (!code)
+            return;
+        box_->setText(code->cut(field().width).str());
+        noteChoice();
+        picked_ = value().as<Text>();
+        selectAll();
+    };
+    return *this;
+}
+
+KeyEditor& KeyEditor::pexitcond(std::function<bool(const Text&)> accepts) {
+    pexitcond_ = std::move(accepts);
+    return *this;
+}
+
+KeyEditor& KeyEditor::bare() {
+    bare_ = true;
+    return *this;
+}
+
+KeyEditor& KeyEditor::whole() {
+    whole_ = true;
+    return *this;
+}
+
+QString KeyEditor::admit(const QString& text) const {
+    QString code = foldFullWidth(text);
+    if (form_.app.marks.isOn(mark::upperCaseKeys)) {
+        for (QChar& c : code)
+            c = c.unicode() < 0x80 ? c.toUpper() : c;
+    }
+    return TextEditor::admit(code);
+}
+
+bool KeyEditor::live() const {
+    return TextEditor::live() && (!own_ || form_.state() == FormState::Add);
+}
+
+void KeyEditor::entered(Arrival arrival) {
+    picked_.reset();
+    TextEditor::entered(arrival);
+}
+
+bool KeyEditor::onFile(const Text& code) const {
+    const bool beginningPasses = isBare() && !whole_ && !own_ && form_.app.marks.isOn(mark::keyTestByQuery);
+    return form_.app.data.read([&](Reader& db) {
+        if (!beginningPasses)
+            return db.find(*code_, code).has_value();
+        return db.between(*code_, {code, code + Text::fromBytes("\xFF")}).next();
+    });
+}
+
+bool KeyEditor::accepts() {
+    const Text entered = value().as<Text>(), code = isBare() ? entered.trimmed() : entered;
+    if (!code_ || code.empty() || (!own_ && picked_ == entered))
+        return true;
+    const bool found = onFile(code);
+    if (own_ ? !found : found || (pexitcond_ && pexitcond_(entered))) {
+        if (found && code != entered)
+            setValue(code);
+        return true;
+    }
+    form_.app.notice(own_ ? DuplicateKey(form_.app).what() : form_.app.pick("此資料不在檔內", "Numbers are not file"),
+                     MessageBox::Icon::Stop);
+    return false;
+}
+
+} // namespace revoz

@@ -1,0 +1,135 @@
+#include "framework/layout.h"
+
+#include "framework/look.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace revoz {
+namespace {
+
+QWidget* boxed(QBoxLayout::Direction direction, const std::vector<Item>& items, int spacing) {
+    auto* box = new QWidget;
+    auto* layout = new QBoxLayout(direction, box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (const Item& item : items)
+        layout->addWidget(item.whole(), item.body()->objectName() == "space" ? 1 : 0);
+    return box;
+}
+
+void collectControls(QWidget* widget, std::vector<Control*>& found) {
+    if (Control* control = Control::of(widget))
+        found.push_back(control);
+    if (const auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        found.push_back(Control::of(tabs->tabBar()));
+        for (int i = 0; i < tabs->count(); ++i)
+            collectControls(tabs->widget(i), found);
+    } else if (const QLayout* layout = widget->layout()) {
+        for (int i = 0; i < layout->count(); ++i) {
+            if (QWidget* child = layout->itemAt(i)->widget())
+                collectControls(child, found);
+        }
+    }
+}
+
+} // namespace
+
+QWidget* Item::whole() const {
+    if (!caption_)
+        return body_;
+    QWidget* pair = boxed(QBoxLayout::LeftToRight, {caption_, body_}, look::gap);
+    caption_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return pair;
+}
+
+Item note(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName("note");
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+Item space() {
+    auto* empty = new QWidget;
+    empty->setObjectName("space");
+    return empty;
+}
+
+Item divider() {
+    auto* rule = new QFrame;
+    rule->setObjectName("divider");
+    rule->setFixedSize(9, 18);
+    return rule;
+}
+
+Section::Section(const QString& title, const std::vector<Line>& lines) {
+    body_ = new QFrame;
+    body_->setObjectName("section");
+    auto* table = new QGridLayout(body_);
+    table->setContentsMargins(look::margin, title.isEmpty() ? 10 : 6, look::margin, 10);
+    table->setHorizontalSpacing(look::gap);
+    table->setVerticalSpacing(look::tight);
+
+    int columns = 2, row = 0;
+    for (const Line& line : lines)
+        columns = std::max(columns, 2 * int(line.cells.size()));
+    if (!title.isEmpty()) {
+        auto* heading = new QLabel(title);
+        heading->setObjectName("heading");
+        table->addWidget(heading, row++, 0, 1, columns);
+    }
+    for (const Line& line : lines) {
+        for (int i = 0; i < int(line.cells.size()); ++i) {
+            const Item& cell = line.cells[i];
+            const int start = 2 * i + (cell.caption() || cell.body()->objectName() == "box" ? 1 : 0);
+            const int end = i + 1 == int(line.cells.size()) ? columns : 2 * i + 2;
+            if (QWidget* caption = cell.caption()) {
+                caption->setContentsMargins(i > 0 ? look::gap : 0, 0, 0, 0);
+                table->addWidget(caption, row, 2 * i, Qt::AlignTop);
+            }
+            table->addWidget(cell.body(), row, start, 1, end - start);
+        }
+        ++row;
+    }
+    // Spare room goes to the right and to the bottom, so boxes stay close to their captions.
+    table->setColumnStretch(columns - 1, 1);
+    table->setRowStretch(row, 1);
+}
+
+Stack::Stack(const std::vector<Item>& items) {
+    body_ = boxed(QBoxLayout::TopToBottom, items, look::gap);
+}
+
+Beside::Beside(const std::vector<Item>& items) {
+    body_ = boxed(QBoxLayout::LeftToRight, items, look::gap);
+}
+
+Cards::Cards(std::initializer_list<Line> rows) {
+    body_ = new QWidget;
+    auto* table = new QGridLayout(body_);
+    table->setContentsMargins(0, 0, 0, 0);
+    table->setSpacing(look::gap);
+    int row = 0;
+    for (const Line& line : rows) {
+        for (int i = 0; i < int(line.cells.size()); ++i)
+            table->addWidget(line.cells[i].whole(), row, i, 1, line.cells.size() == 1 ? -1 : 1);
+        ++row;
+    }
+}
+
+Bar::Bar(const std::vector<Item>& items) {
+    body_ = boxed(QBoxLayout::LeftToRight, items, 0);
+    body_->setObjectName("bar");
+}
+
+std::vector<Control*> controlsInReadingOrder(QWidget* root) {
+    std::vector<Control*> found;
+    collectControls(root, found);
+    return found;
+}
+
+} // namespace revoz

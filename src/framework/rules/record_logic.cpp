@@ -1,0 +1,211 @@
+#include "framework/rules/record_logic.h"
+
+namespace revoz {
+namespace {
+
+/// The head and ten sets of lines.
+constexpr int resultDigits = 11;
+
+} // namespace
+
+QString withCause(const QString& message, const FileError& cause) {
+    return dynamic_cast<const Conflict*>(&cause) ? message : message + '\n' + cause.what();
+}
+
+RecordLogic::RecordLogic(Context& context, FormState& state, TableCursor& head, const TextField& key)
+    : context_(context), state_(state), head_(head), key_(key) {}
+
+void RecordLogic::addLines(ViewBuffer& lines) {
+    lines_.push_back(&lines);
+    force = Force::Yes;
+}
+
+void RecordLogic::arrive(End end) {
+    end_ = end;
+    for (ViewBuffer* lines : lines_)
+        lines->requery();
+}
+
+void RecordLogic::add() {
+    head_.append();
+    for (ViewBuffer* lines : lines_)
+        lines->startEmpty();
+    state_ = FormState::Add;
+}
+
+bool RecordLogic::edit() {
+    head_.requery();
+    if (head_.pastEnd()) {
+        context_.msgbox("S檔內無任何資料");
+        if (!head_.next())
+            head_.last();
+        browse();
+        arrive(End::None);
+        return false;
+    }
+    arrive(End::None);
+    state_ = FormState::Edit;
+    return true;
+}
+
+void RecordLogic::browse() {
+    state_ = FormState::Browse;
+    end_ = End::None;
+}
+
+void RecordLogic::write(Transaction& db, QString& results) {
+    if (head_.adding() && !head_[key_].empty() && db.find(key_, head_[key_]))
+        throw DuplicateKey(context_);
+    if (beforeWriting)
+        beforeWriting(db);
+    // Every part is tried, so that the message can tell which ones failed.
+    results.fill('1', resultDigits);
+    for (std::size_t slot = 0; slot <= lines_.size(); ++slot) {
+        try {
+            if (slot == 0)
+                head_.store(db, force);
+            else if (replacesLines)
+                lines_[slot - 1]->replaceStored(db);
+            else
+                lines_[slot - 1]->store(db, force);
+        } catch (const Conflict&) {
+            results[qsizetype(slot)] = '0';
+        }
+    }
+    if (results.contains('0'))
+        throw Conflict(head_.table());
+}
+
+RecordLogic::Saved RecordLogic::save() {
+    QString results(resultDigits, '1');
+    try {
+        context_.data.write([&](Transaction& db) { write(db, results); });
+    } catch (const DuplicateKey& refusal) {
+        context_.notice(refusal.what(), MessageBox::Icon::Stop);
+        return Saved::Refused;
+    } catch (const FileError& error) {
+        if (!results.contains('0'))
+            results[0] = '0';
+        giveUp(context_.pick("S存檔不成功!請檢查及重新輸入!(%1)", "SSave unsuccessful,please check and re-input!!(%1)")
+                   .arg(results),
+               error);
+        return Saved::Failed;
+    }
+    arrive(End::None);
+    return Saved::Yes;
+}
+
+void RecordLogic::giveUp(const QString& message, const FileError& cause) {
+    context_.msgbox(withCause(failureMessage.isEmpty() ? message : failureMessage, cause));
+    head_.revert();
+    if (isEditing(state_))
+        browse();
+    head_.requery();
+    head_.last();
+    arrive(End::None);
+}
+
+bool RecordLogic::wantsToContinue() {
+    return context_.marks.asksAfterSave() &&
+           context_.msgbox(context_.pick("Y存檔完畢!是否繼續", "YSave success! To continue")) == Answer::Yes;
+}
+
+bool RecordLogic::remove() {
+    if (head_.pastEnd()) {
+        context_.msgbox("S檔內無任何資料");
+        return false;
+    }
+    state_ = FormState::Delete;
+    const MessageBox question{context_.pick("是否確定刪除?", "Are you sure you deleted?"),
+                              context_.pick("訊息視窗", "Message window"),
+                              MessageBox::Icon::Question,
+                              {Answer::Yes, Answer::No},
+                              Answer::No};
+    if (pdelask && context_.dialogs.ask(question) != Answer::Yes)
+        return false;
+    head_.remove();
+    try {
+        context_.data.write([&](Transaction& db) {
+            if (beforeWriting)
+                beforeWriting(db);
+            head_.store(db, Force::Yes);
+            for (ViewBuffer* lines : lines_)
+                lines->removeStored(db);
+        });
+    } catch (const FileError& error) {
+        giveUp(context_.pick("S存檔不成功!請重存!", "SSave unsuccessful re-deposit!"), error);
+        return false;
+    } catch (...) {
+        head_.revert();
+        throw;
+    }
+    const bool followed = head_.next();
+    if (!followed)
+        head_.last();
+    arrive(followed ? End::None : End::Last);
+    return true;
+}
+
+void RecordLogic::undo() {
+    const bool wasNew = head_.adding();
+    state_ = FormState::Undo;
+    head_.revert();
+    for (ViewBuffer* lines : lines_)
+        lines->revert();
+    browse();
+    head_.requery();
+    if (wasNew || head_.pastEnd())
+        head_.last();
+    arrive(End::None);
+}
+
+void RecordLogic::say(const char* chinese, const char* english) {
+    context_.notice(context_.pick(chinese, english), MessageBox::Icon::Exclamation);
+}
+
+void RecordLogic::goToEnd(End end) {
+    head_.requery();
+    if (end == End::First ? head_.first() : head_.last())
+        arrive(end);
+    else
+        context_.msgbox(context_.pick("S檔內無任何資料", "WFile without any data"));
+}
+
+void RecordLogic::first() {
+    goToEnd(End::First);
+}
+
+void RecordLogic::last() {
+    goToEnd(End::Last);
+}
+
+void RecordLogic::previous() {
+    head_.requery();
+    if (head_.previous())
+        return arrive(End::None);
+    if (!head_.first())
+        return say("檔內無任何資料", "File without any data");
+    arrive(End::First);
+    context_.dialogs.beep();
+    say("已最上一筆", "The first data");
+}
+
+void RecordLogic::next() {
+    head_.requery();
+    if (head_.next())
+        return arrive(End::None);
+    context_.dialogs.beep();
+    if (!head_.last())
+        return say("檔內無任何資料", "File without any data");
+    arrive(End::Last);
+    say("已最後一筆", "Has been for the last data");
+}
+
+void RecordLogic::show(const Text& key, Otherwise otherwise) {
+    head_.requery();
+    if (!head_.locate(key_, key))
+        otherwise == Otherwise::First ? head_.first() : head_.last();
+    arrive(End::None);
+}
+
+} // namespace revoz

@@ -1,0 +1,85 @@
+// What the record bar and the navigation bar do, without their buttons: the states of a record form, its moves, and
+// its save, delete and undo over a head row and its lines.
+#pragma once
+
+#include "core/context.h"
+#include "framework/rules/form_state.h"
+#include "platform/tables/table_cursor.h"
+
+namespace revoz {
+
+/// A new record's key is on file already.
+class DuplicateKey : public Error {
+public:
+    explicit DuplicateKey(const Context& context)
+        : Error(context.pick("此編號已存在檔內", "This number already exists within the file").toStdString()) {}
+};
+
+class RecordLogic {
+public:
+    enum class Saved {
+        Yes,
+        Refused, ///< the input and the state are kept
+        Failed,  ///< the input is gone, and the form browses
+    };
+
+    RecordLogic(Context& context, FormState& state, TableCursor& head, const TextField& key);
+
+    /// Lines that follow the head. With lines, a save is forced: the last workstation to save wins.
+    void addLines(ViewBuffer& lines);
+
+    // What a form can change.
+    Force force = Force::No;
+    bool pdelask = true;
+    /// The save replaces all stored lines by the form's, instead of writing only what was changed.
+    bool replacesLines = false;
+    /// Runs in the transaction of a save or delete before anything is written. It can write too, or throw.
+    std::function<void(Transaction&)> beforeWriting;
+    /// In place of the usual messages of a failed save and a failed delete.
+    QString failureMessage;
+
+    void add();
+    /// Reads the record again, so a conflict counts from now. False when there is none.
+    bool edit();
+    /// After Yes the state is still Add or Edit: the form decides whether to go on or to browse.
+    Saved save();
+    /// "Continue?", unless the settings say not to ask.
+    bool wantsToContinue();
+    void browse();
+    /// Asks first. True when the record was deleted.
+    bool remove();
+    void undo();
+
+    void first();
+    void previous();
+    void next();
+    void last();
+    /// Goes to the record with this key; when there is none, to the first or the last.
+    enum class Otherwise { First, Last };
+    void show(const Text& key, Otherwise otherwise = Otherwise::First);
+
+    // An end is known only after a move has met it.
+    bool mayMoveBack() const { return !isEditing(state_) && end_ != End::First; }
+    bool mayMoveOn() const { return !isEditing(state_) && end_ != End::Last; }
+
+private:
+    enum class End { None, First, Last };
+
+    void write(Transaction& db, QString& results);
+    void giveUp(const QString& message, const FileError& cause);
+    void arrive(End end);
+    void goToEnd(End end);
+    void say(const char* chinese, const char* english);
+
+    Context& context_;
+    FormState& state_;
+    TableCursor& head_;
+    TextField key_;
+    std::vector<ViewBuffer*> lines_;
+    End end_ = End::None;
+};
+
+/// The message of a failed save, with its cause when that is not simply another user's change.
+QString withCause(const QString& message, const FileError& cause);
+
+} // namespace revoz

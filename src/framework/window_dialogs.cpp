@@ -1,0 +1,184 @@
+#include "framework/window_dialogs.h"
+
+#include "framework/look.h"
+#include "platform/os/waiting.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QScreen>
+
+namespace revoz {
+namespace {
+
+constexpr std::pair<Answer, QMessageBox::StandardButton> standardButtons[] = {
+    {Answer::Ok, QMessageBox::Ok},       {Answer::Cancel, QMessageBox::Cancel}, {Answer::Abort, QMessageBox::Abort},
+    {Answer::Retry, QMessageBox::Retry}, {Answer::Ignore, QMessageBox::Ignore}, {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No}};
+
+QIcon iconOf(MessageBox::Icon icon) {
+    switch (icon) {
+    case MessageBox::Icon::Information: return look::icon("information");
+    case MessageBox::Icon::Question: return look::icon("qzhelp");
+    case MessageBox::Icon::Exclamation: return look::icon("exclamation", QColor(0xB8, 0x74, 0x0A));
+    case MessageBox::Icon::Stop: return look::icon("stop", QColor(0xB9, 0x3A, 0x2E));
+    default: return {};
+    }
+}
+
+} // namespace
+
+class WindowDialogs::WaitWindow : public QFrame {
+public:
+    WaitWindow() : QFrame(nullptr, Qt::ToolTip) {
+        setObjectName("wait");
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(24, 16, 24, 16);
+        column->addWidget(label_);
+        column->addWidget(bar_);
+        label_->setTextFormat(Qt::PlainText);
+        bar_->setTextVisible(false);
+        bar_->setMinimumWidth(240);
+        qApp->installEventFilter(this);
+    }
+
+    void showText(const QString& text) {
+        label_->setText(text);
+        bar_->hide();
+        appear();
+    }
+
+    /// Work that is over in a blink shows nothing.
+    void showProgress(const QString& text, std::int64_t done, std::int64_t total) {
+        if (!working_.isValid())
+            working_.start();
+        if (updated_.isValid() && updated_.elapsed() < 50 && text == label_->text())
+            return;
+        updated_.start();
+        label_->setText(text);
+        bar_->setVisible(total > 0);
+        bar_->setValue(total > 0 ? int(done * 100 / total) : 0);
+        if (isVisible())
+            appear();
+        keepPainting();
+    }
+
+    void revealProgress() {
+        if (working_.isValid() && working_.elapsed() > 250 && !isVisible())
+            appear();
+    }
+
+    void dismiss() {
+        working_.invalidate();
+        hide();
+    }
+
+    void waitForInput() {
+        QEventLoop loop;
+        waiting_ = &loop;
+        loop.exec();
+        waiting_ = nullptr;
+    }
+
+private:
+    void appear() {
+        adjustSize();
+        const QWidget* over = QApplication::activeWindow();
+        move((over ? over->geometry() : screen()->geometry()).center() - rect().center());
+        show();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
+            return false;
+        if (waiting_) {
+            waiting_->quit();
+            return true;
+        }
+        dismiss();
+        return false;
+    }
+
+    QLabel* label_ = new QLabel;
+    QProgressBar* bar_ = new QProgressBar;
+    QElapsedTimer working_;
+    QElapsedTimer updated_;
+    QEventLoop* waiting_ = nullptr;
+};
+
+WindowDialogs::WindowDialogs() : wait_(std::make_unique<WaitWindow>()) {
+    setPaintHook([this] {
+        wait_->revealProgress();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+    });
+}
+
+WindowDialogs::~WindowDialogs() {
+    setPaintHook({});
+}
+
+Answer WindowDialogs::ask(const MessageBox& box) {
+    clearWait();
+    QMessageBox window(QApplication::activeWindow());
+    window.setWindowTitle(box.title);
+    window.setTextFormat(Qt::PlainText);
+    window.setText(box.text);
+    window.setIconPixmap(iconOf(box.icon).pixmap(QSize(36, 36), window.devicePixelRatio()));
+    const Answer preselected = box.preselected == Answer::None ? box.buttons.front() : box.preselected;
+    for (const auto& [answer, button] : standardButtons) {
+        if (std::ranges::count(box.buttons, answer))
+            window.addButton(button);
+        if (answer == preselected)
+            window.setDefaultButton(button);
+    }
+    const int pressed = window.exec();
+    for (const auto& [answer, button] : standardButtons) {
+        if (button == pressed)
+            return answer;
+    }
+    return box.buttons.back();
+}
+
+void WindowDialogs::showWait(const QString& text, bool untilKey) {
+    wait_->showText(text);
+    if (untilKey)
+        wait_->waitForInput();
+    else
+        keepPainting();
+}
+
+void WindowDialogs::showProgress(const QString& text, std::int64_t done, std::int64_t total) {
+    wait_->showProgress(text, done, total);
+}
+
+void WindowDialogs::clearWait() {
+    wait_->dismiss();
+}
+
+std::optional<Path> WindowDialogs::chooseFile(const FileQuestion& question) {
+    clearWait();
+    QWidget* over = QApplication::activeWindow();
+    const QString start = QString::fromStdString(question.start.string());
+    QString chosen;
+    switch (question.kind) {
+    case FileQuestion::Kind::Open:
+        chosen = QFileDialog::getOpenFileName(over, question.title, start, question.filter);
+        break;
+    case FileQuestion::Kind::Save:
+        chosen = QFileDialog::getSaveFileName(over, question.title, start, question.filter);
+        break;
+    case FileQuestion::Kind::Folder: chosen = QFileDialog::getExistingDirectory(over, question.title, start); break;
+    }
+    return chosen.isEmpty() ? std::nullopt : std::optional<Path>(chosen.toStdString());
+}
+
+void WindowDialogs::beep() {
+    QApplication::beep();
+}
+
+} // namespace revoz

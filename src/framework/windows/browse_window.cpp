@@ -1,0 +1,99 @@
+#include "framework/windows/browse_window.h"
+
+#include "framework/controls/grid_view.h"
+
+#include <QLabel>
+
+#include <ranges>
+
+namespace revoz {
+namespace {
+
+const TextField sortBox("combo1", 14);
+const TextField searchBox("getkey1", 40);
+
+} // namespace
+
+BrowseWindow::BrowseWindow(const Opening& opening, const Browse& description)
+    : PickWindow(opening, description.list), description_(description),
+      table_(std::make_shared<TableCursor>(app.data, *list.answer.table)), grid_(&showRows(table_).rowsInSight(16)) {
+    table_->ignoreLaterRows();
+    GridView& view = grid_->view();
+    view.currentRowColour = QColor();
+    view.columnColour = [this](int column) {
+        return marked_ && column == sortColumn_ ? QColor(128, 255, 128) : QColor();
+    };
+    view.headerColour = [this](int column) {
+        return marked_ && column == sortColumn_ ? QColor(236, 236, 255) : QColor(236, 233, 216);
+    };
+
+    std::vector<std::pair<Text, Text>> choices;
+    for (const SortChoice& choice : description.sortChoices)
+        choices.emplace_back(choice.caption, Text());
+    const auto sortAsTyped = [this] { sortBy(editor(sortBox).typed()); };
+    auto* magnifier = new QLabel;
+    magnifier->setPixmap(app.icon("qzlook.gif").pixmap(QSize(18, 18), devicePixelRatio()));
+    setContent(Stack{
+        *grid_,
+        Section{"", Line{combo(sortBox, "排序欄位", choices).onType(sortAsTyped).onChange(sortAsTyped),
+                         text(searchBox, description.searchCaption).beside(magnifier).onLeave([this] { search(); })}}});
+
+    const SortChoice& first = description.sortChoices.front();
+    set(sortBox, first.caption);
+    sortColumn_ = first.column - 1;
+    table_->setOrder(orderOf(first));
+    goToStart();
+}
+
+void BrowseWindow::opened() {
+    grid_->focusColumn(0);
+}
+
+void BrowseWindow::goToStart() {
+    if (!description_.keepsItsRow || !table_->locate(list.answer, arguments.text()))
+        table_->first();
+}
+
+Order BrowseWindow::orderOf(const SortChoice& choice) const {
+    const GridColumn& column = grid_->columns()[choice.column - 1];
+    if (!column.field)
+        return Order(column.value);
+    const DateStyle style = app.marks.dateStyle();
+    const bool yearFirst = style == DateStyle::Taiwan || style == DateStyle::YearMonthDay;
+    if (column.field->type != FieldType::Date || yearFirst || choice.byCalendar)
+        return *column.field;
+    return Order([field = *column.field, style](const Row& row) { return Value(row.value(field).str(style)); });
+}
+
+void BrowseWindow::sortBy(const QString& caption) {
+    const auto choice = std::ranges::find(description_.sortChoices, caption, &SortChoice::caption);
+    marked_ = choice != description_.sortChoices.end();
+    if (marked_) {
+        const Progress progress(app.dialogs, "資料排序中,請稍後");
+        sortColumn_ = choice->column - 1;
+        table_->setOrder(orderOf(*choice));
+        editor(sortBox).setValue(caption);
+    }
+    goToStart();
+    grid_->view().updateHeaders();
+    if (marked_)
+        grid_->focusColumn(sortColumn_);
+}
+
+void BrowseWindow::search() {
+    const Text wanted = get(searchBox).trimmed();
+    if (wanted.empty()) {
+        table_->first();
+        return;
+    }
+    const GridColumn& column = grid_->columns()[sortColumn_];
+    const auto textAt = [&](int position) {
+        const Value value = column.value(table_->at(position));
+        return value.is<Text>() ? value.as<Text>() : Text(value.str(app.marks.dateStyle()));
+    };
+    const auto positions = std::views::iota(0, table_->count());
+    table_->moveTo(int(std::ranges::lower_bound(positions, wanted, {}, textAt) - positions.begin()));
+    grid_->focusColumn(sortColumn_);
+}
+
+} // namespace revoz

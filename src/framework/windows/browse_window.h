@@ -1,0 +1,44 @@
+// `look...brs`: every row of a table, with a choice of order and a quick search.
+#pragma once
+
+#include "framework/windows/pick_window.h"
+#include "platform/tables/table_cursor.h"
+
+namespace revoz {
+
+struct SortChoice {
+    QString caption;
+    int column; ///< from 1
+    /// Dates sort as they are displayed, since the quick search compares texts, unless this is set.
+    bool byCalendar = false;
+};
+
+struct Browse {
+    /// The answer is the table's key field.
+    PickList list;
+    /// The first is the order at opening.
+    std::vector<SortChoice> sortChoices;
+    QString searchCaption = "速        查";
+    /// Opens on the row whose key is its argument, and returns to that row after each sort.
+    bool keepsItsRow = false;
+};
+
+class BrowseWindow : public PickWindow {
+public:
+    BrowseWindow(const Opening& opening, const Browse& description);
+
+private:
+    void opened() override;
+    void sortBy(const QString& caption);
+    Order orderOf(const SortChoice& choice) const;
+    void search();
+    void goToStart();
+
+    Browse description_;
+    std::shared_ptr<TableCursor> table_;
+    Grid* grid_;
+    int sortColumn_ = 0; ///< from 0; it stays when the mark is cleared
+    bool marked_ = true;
+};
+
+} // namespace revoz

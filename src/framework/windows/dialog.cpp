@@ -1,0 +1,20 @@
+#include "framework/windows/dialog.h"
+
+#include "platform/tables/result_set.h"
+
+namespace revoz {
+
+Dialog::Dialog(const Opening& opening, const QString& caption, UsesData usesData)
+    : Form(opening, caption, usesData),
+      okButton(pictureButton("qzsure", app.pick("確定", "OK"), [this] { accept(); }).named("Command1").primary()) {
+    setModal(true);
+    cancelButton =
+        &pictureButton("qzquit", app.pick("放棄", "Quit"), [this] { quit(); }).named("Command2").skipsLeaveTest();
+    setFooter(Beside{space(), okButton, *cancelButton});
+}
+
+std::optional<Text> Dialog::pickFrom(const QString& resultWindow, ResultSet rows) {
+    return app.open(resultWindow, {.rows = std::make_shared<ResultSet>(std::move(rows))});
+}
+
+} // namespace revoz

@@ -1,0 +1,36 @@
+#include "framework/windows/pick_window.h"
+
+#include "framework/controls/grid_view.h"
+#include "platform/tables/table_cursor.h"
+
+namespace revoz {
+
+PickWindow::PickWindow(const Opening& opening, const PickList& list) : Dialog(opening, list.caption), list(list) {
+    if (!list.internalName.isEmpty())
+        internalName = list.internalName;
+}
+
+Grid& PickWindow::showRows(std::shared_ptr<Cursor> shown) {
+    rows = std::move(shown);
+    Grid& picks = grid(*rows, list.columns).rowsInSight(12).onChoose([this] { accept(); });
+    picks.view().currentRowColour = QColor(128, 255, 255);
+    picks.addName("showgrid1");
+    return picks;
+}
+
+void PickWindow::accept() {
+    finish(rows->pastEnd() ? Text() : (*rows)[list.answer]);
+}
+
+LookupWindow::LookupWindow(const Opening& opening, const View* view, const PickList& list) : PickWindow(opening, list) {
+    if (arguments.values.size() == 3)
+        placeAt(arguments.values[1].as<Decimal>().toDouble(), arguments.values[2].as<Decimal>().toDouble());
+    setContent(showRows(std::make_shared<TableCursor>(app.data, *view, [from = arguments.text()] { return from; })));
+}
+
+ResultWindow::ResultWindow(const Opening& opening, const PickList& list) : PickWindow(opening, list) {
+    setContent(showRows(arguments.rows ? arguments.rows : std::make_shared<ResultSet>()));
+    rows->first();
+}
+
+} // namespace revoz

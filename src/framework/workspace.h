@@ -1,0 +1,56 @@
+// The context with its windows: which forms there are, which are open, and which one has the keyboard.
+#pragma once
+
+#include "core/context.h"
+#include "framework/form_registry.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
+
+namespace revoz {
+
+class Workspace : public Context {
+public:
+    Workspace(const Path& folder, std::vector<const Database*> databases, Dialogs& dialogs, Desktop& desktop);
+    ~Workspace();
+
+    FormRegistry forms;
+    /// Modeless forms live inside this widget, above whatever it shows.
+    QPointer<QWidget> area;
+
+    /// A modal form returns its answer when it has closed: nothing when it was quit. A modeless one returns at once.
+    /// Throws Error when there is no such form, or when it cannot open.
+    std::optional<Text> open(const QString& name, Arguments arguments = {});
+    /// The same for a form that was made by hand.
+    std::optional<Text> show(std::unique_ptr<Form> form);
+    void closeAll();
+
+    /// In the order they were last active.
+    const std::vector<Form*>& openForms() const { return open_; }
+    Form* activeForm() const { return active_; }
+    /// Null takes the keyboard from the forms, for the desktop.
+    void activate(Form* form);
+    /// Whether a form of the name before the first "." is open.
+    bool isnullobj(const QString& path) const;
+    /// Whether the active form has an enabled control of that name.
+    bool isSenabled(const QString& name) const;
+
+    /// By its short name, such as "qzsave". A picture file of that name on the search path wins over the built-in.
+    QIcon icon(const QString& name, const QColor& colour = {});
+
+private:
+    friend class Form;
+    class InputRouter;
+
+    void closed(Form& form);
+    bool modalFormOpen() const;
+
+    std::vector<Form*> open_;
+    Form* active_ = nullptr;
+    std::vector<QPointer<QWidget>> owned_;
+    std::unique_ptr<InputRouter> router_;
+    std::map<QString, QIcon> icons_;
+};
+
+} // namespace revoz
