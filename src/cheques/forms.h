@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/form_registry.h"
+
+namespace revoz {
+
+void registerChequeForms(FormRegistry& forms);
+
+void registerReceivableForm(FormRegistry& forms);
+void registerChequeWindows(FormRegistry& forms);
+void registerStepForms(FormRegistry& forms);
+void registerPeriodLists(FormRegistry& forms);
+
+} // namespace revoz

@@ -1,0 +1,10 @@
+#include "masterdata/forms.h"
+
+namespace revoz {
+
+void registerMasterDataForms(FormRegistry& forms) {
+    registerPartnerForms(forms);
+    registerPartnerWindows(forms);
+}
+
+} // namespace revoz

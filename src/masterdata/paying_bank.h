@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/workspace.h"
+
+namespace revoz {
+
+/// Lets the user search the nationwide bank list, and returns what a "付款銀行" box is then to hold.
+Text pickPayingBank(Workspace& app);
+
+} // namespace revoz

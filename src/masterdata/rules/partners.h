@@ -1,0 +1,25 @@
+// Customers and suppliers are twins. Most of their fields have the same names, so one handle reads both tables; what
+// differs is named here.
+#pragma once
+
+#include "platform/tables/data_folder.h"
+#include "platform/tables/result_set.h"
+#include "schema/st.h"
+
+namespace revoz {
+
+struct PartnerKind {
+    QString word; ///< as captions and messages begin: "客戶"
+    TextField code;
+    TextField name;
+    QString lookup;
+
+    const Table& table() const { return *code.table; }
+    /// This table's own field of the same name, which can be narrower.
+    TextField own(const TextField& field) const;
+};
+
+inline const PartnerKind customers{"客戶", ctm.ctmno, ctm.ctmname, "seekctm"};
+inline const PartnerKind suppliers{"廠商", sup.supno, sup.supname, "seeksup"};
+
+} // namespace revoz

@@ -1,0 +1,94 @@
+#include "shell/start_up.h"
+
+#include "cheques/forms.h"
+#include "core/change_log.h"
+#include "core/environment.h"
+#include "core/shipped_files.h"
+#include "masterdata/forms.h"
+#include "platform/os/files.h"
+#include "platform/os/machine.h"
+#include "schema/databases.h"
+
+namespace revoz {
+namespace {
+
+bool systemAdmitted(Workspace& app) {
+    const auto version = windowsVersion();
+    if (!version || isFile(app.resolve("sysinit.pas")) || !refusesSystem(QString::fromStdString(*version)))
+        return true;
+    app.msgbox("W本版本與作業系統有相容性問題,無法使用,必須升級才能使用!");
+    return false;
+}
+
+void applyRunSettings(Workspace& app) {
+    app.settings._xverno = Settings::programVersion;
+    app._xtelidno = app.marks.isOn(mark::callerId) ? app.marks.text(mark::extension) : Text();
+    if (app.settings._xsyspath.trimmed().size() <= 11)
+        app.settings._xsyspath = Settings::standardSearchPath;
+    if (isFile(app.resolve("ODM.INI")))
+        app.marks.put(mark::customPictures, '1');
+}
+
+/// Only files that are missing are written, so an office's own layouts and scripts stay.
+void layOutInstallation(Workspace& app) {
+    layOutShippedFiles(app);
+}
+
+/// False when the program is to end; the question then comes again at the next start.
+bool bringUpToVersion(Workspace& app) {
+    if (!app.marks.checksVersion() || app.settings._xoldverno.trimmed() == app.settings._xverno)
+        return true;
+    if (app.msgbox("Y請確認已先作備份及所有使用者已離線,是否繼續") != Answer::Yes) {
+        app.msgbox("S請重新確認後再執行本系統!");
+        return false;
+    }
+    layOutInstallation(app);
+    if (app.open("autondx") == Text("FAILED"))
+        return false;
+    app.settings._xoldverno = app.settings._xverno;
+    app.saveSettings();
+    app.msgbox("S版本已更新為" + app.settings._xverno);
+    return true;
+}
+
+/// Trouble with the data is told once, and the start goes on: maintenance and restore must stay within reach.
+void checkData(Workspace& app) {
+    app.attempt([&] {
+        const DataUse use = app.data.enter();
+        for (const Database* database : app.data.databases()) {
+            for (const Table* table : database->tables)
+                app.data.read([&](Reader& db) { return &db.stored(*table); });
+        }
+    });
+}
+
+} // namespace
+
+void registerAllForms(FormRegistry& forms) {
+    registerMasterDataForms(forms);
+    registerChequeForms(forms);
+}
+
+std::unique_ptr<MainWindow> startUp(Workspace& app) {
+    const bool firstStart = !isFile(app.resolve(Settings::fileName));
+    if (!Init(app, LoadType::Start, [&] { app.open("qztool"); }) || !systemAdmitted(app))
+        return nullptr;
+    applyRunSettings(app);
+    if (firstStart || fileSystem().list(app.resolve("rpt")).empty())
+        layOutInstallation(app);
+    createMissingDatabases(app.data);
+    if (!bringUpToVersion(app))
+        return nullptr;
+    checkData(app);
+    if (app.marks.isOn(mark::changeLog))
+        app.attempt([&] { archiveChangeLog(app); });
+
+    auto window = std::make_unique<MainWindow>(app);
+    window->showMaximized();
+    if (app.marks.rightsOn() && !app.open("getpass"))
+        return nullptr;
+    window->installMenu();
+    return window;
+}
+
+} // namespace revoz

@@ -1,0 +1,87 @@
+// The user and the desktop, as tests, the tour and the benchmark play them.
+#pragma once
+
+#include "core/dialogs.h"
+#include "platform/os/desktop/desktop.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <utility>
+
+namespace revoz {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    /// For the boxes that ask something, in order. When they run out, the last button is pressed: No, or Cancel.
+    std::deque<Answer> answers;
+    /// For the file dialogs. When they run out, the dialog is cancelled.
+    std::deque<Path> files;
+    /// What somebody else does while a box is up.
+    std::function<void(const MessageBox&)> meanwhile;
+
+    std::vector<MessageBox> boxes;
+    QStringList waits;
+    int beeps = 0;
+
+    /// The texts of the boxes since the last call.
+    QStringList said() {
+        QStringList texts;
+        for (const MessageBox& box : std::exchange(boxes, {}))
+            texts << box.text;
+        return texts;
+    }
+
+    Answer ask(const MessageBox& box) override {
+        boxes.push_back(box);
+        if (meanwhile)
+            meanwhile(box);
+        return box.buttons.size() == 1 || answers.empty() ? box.buttons.back() : takeFirst(answers);
+    }
+    void showWait(const QString& text, bool) override { waits << text; }
+    void showProgress(const QString& text, std::int64_t, std::int64_t) override {
+        if (waits.isEmpty() || waits.last() != text)
+            waits << text;
+    }
+    void clearWait() override {}
+    std::optional<Path> chooseFile(const FileQuestion&) override {
+        return files.empty() ? std::nullopt : std::optional(takeFirst(files));
+    }
+    void beep() override { ++beeps; }
+
+private:
+    template <class T>
+    static T takeFirst(std::deque<T>& queue) {
+        T first = queue.front();
+        queue.pop_front();
+        return first;
+    }
+};
+
+class RecordingDesktop : public Desktop {
+public:
+    /// When set, every call fails with this text.
+    std::string failure;
+
+    std::vector<Mail> mails;
+    /// Documents, pages and sounds, and "calculator".
+    QStringList opened;
+
+    void composeMail(const Mail& mail) override { record(mails, mail); }
+    void sendMail(const Mail& mail) override { record(mails, mail); }
+    void startCalculator() override { record(opened, "calculator"); }
+    void openDocument(const Path& path) override { record(opened, path.c_str()); }
+    void openWebPage(const QString& address) override { record(opened, address); }
+    void playSound(const Path& path) override { record(opened, path.c_str()); }
+
+private:
+    template <class List>
+    void record(List& list, const typename List::value_type& entry) {
+        if (!failure.empty())
+            throw Error(failure);
+        list.push_back(entry);
+    }
+};
+
+} // namespace revoz

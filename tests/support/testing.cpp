@@ -1,0 +1,37 @@
+#include "support/testing.h"
+
+#include "support/no_display.h"
+
+#include <QApplication>
+#include <QProcess>
+
+namespace revoz {
+
+std::string outputOf(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    EXPECT_TRUE(process.error() == QProcess::UnknownError && process.exitCode() == 0)
+        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
+}
+
+std::string python(const QString& script, const Path& argument) {
+    return outputOf("/usr/bin/python3", {"-X", "utf8", "-c", "import sys\n" + script, argument.c_str()});
+}
+
+std::string errorOf(const std::function<void()>& work) try {
+    work();
+    return {};
+} catch (const Error& error) {
+    return error.what();
+}
+
+} // namespace revoz
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    revoz::useNoDisplay();
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,41 @@
+// What every test includes: GoogleTest, readable values in its messages, and other programs as witnesses.
+#pragma once
+
+#include "platform/values/value.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace revoz {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+inline void PrintTo(const Value& value, std::ostream* out) {
+    *out << value.str(DateStyle::YearMonthDay).toStdString();
+}
+inline void PrintTo(const Text& value, std::ostream* out) {
+    ::PrintTo(value.str(), out);
+}
+inline void PrintTo(const Decimal& value, std::ostream* out) {
+    PrintTo(Value(value), out);
+}
+inline void PrintTo(const Date& value, std::ostream* out) {
+    PrintTo(Value(value), out);
+}
+
+/// What a program prints. The test fails when the program does.
+std::string outputOf(const QString& program, const QStringList& arguments);
+/// Runs a script in Debian's own Python, which has the table and workbook readers. `sys.argv[1]` is `argument`.
+std::string python(const QString& script, const Path& argument);
+
+/// The text of the Error that `work` throws; no text when it throws none.
+std::string errorOf(const std::function<void()>& work);
+
+} // namespace revoz
