@@ -153,15 +153,42 @@ TEST_F(Durability, ASaveThatWasReportedSurvivesAPowerCut) {
     Ledger witness(folder.path());
     saveDocument(witness);
     after = contents();
-    for (int seed = 0; seed < 20; ++seed) {
+    for (int luck = 0; luck < 20; ++luck) {
         restore(start, folder.path());
         Child([&]() -> int {
-            FaultyDisk disk(Fault::PowerCut, 1'000'000 + seed);
+            FaultyDisk disk(Fault::PowerCut, 1'000'000, luck);
             Ledger data(folder.path());
             saveDocument(data);
             disk.cutPower();
         }).wait();
         EXPECT_EQ(contents(), after);
+    }
+}
+
+TEST_F(Durability, APowerCutAtAnySyncLeavesNoPartOfASave) {
+    // Just before a sync the most is at stake, so each is tried with many different losses.
+    std::vector<int> syncs;
+    {
+        FaultyDisk disk;
+        disk.before = [&](std::string_view call, const Path&) {
+            if (call.starts_with("sync"))
+                syncs.push_back(disk.calls() + 1);
+        };
+        Ledger data(folder.path());
+        saveDocument(data);
+    }
+    after = contents();
+    for (const int nth : syncs) {
+        for (int luck = 0; luck < 16; ++luck) {
+            restore(start, folder.path());
+            Child([&] {
+                const FaultyDisk disk(Fault::PowerCut, nth, luck);
+                Ledger data(folder.path());
+                saveDocument(data);
+                return 0;
+            }).wait();
+            ASSERT_THAT(contents(), testing::AnyOf(before, after)) << "call " << nth;
+        }
     }
 }
 
