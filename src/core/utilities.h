@@ -15,6 +15,9 @@ QString ntop(Decimal number, const QString& code, int decimals);
 void qzmail(Context& context, const QString& recipient, const QString& subject, const QString& body,
             const QString& attachment);
 
+/// The same with only a recipient, or nothing; a failure is told in a box.
+void startMail(Context& context, const QString& recipient = {});
+
 void bellbox(Context& context, const QString& waveFile);
 
 } // namespace revoz

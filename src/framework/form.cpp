@@ -62,6 +62,12 @@ void Form::setCaption(const QString& caption) {
     title_->setCaption(caption);
 }
 
+void Form::showCloseBox(std::function<void()> action) {
+    Button& box =
+        pictureButton("qzquit", "關閉", std::move(action)).named("closebox").primary().small().skipsLeaveTest();
+    title_->layout()->addWidget(box.widget());
+}
+
 void Form::setToolBar(const Item& bar) {
     fill(toolBar_, bar);
 }

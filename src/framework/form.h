@@ -49,6 +49,8 @@ public:
     int pXytype = 0;
     /// In character cells from the main window's corner.
     void placeAt(double row, double column) { cell_ = QPointF(column, row); }
+    /// Few forms have one.
+    void showCloseBox(std::function<void()> action);
     bool pSetbackcolor = true;
     /// False leaves out the adjust script and the log's entry row.
     bool adjustable = true;

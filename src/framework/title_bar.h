@@ -1,4 +1,4 @@
-// A form's own title: its caption and state, and the handle to move it by. It has no close box.
+// A form's own title: its caption and state, and the handle to move it by.
 #pragma once
 
 #include "framework/rules/form_state.h"

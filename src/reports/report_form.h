@@ -4,6 +4,8 @@
 #include "framework/form.h"
 #include "reports/runner.h"
 
+class QLabel;
+
 namespace revoz {
 
 class ReportForm : public Form {
@@ -19,6 +21,9 @@ protected:
 
 private:
     void run(Output output, PageRange pages = {});
+
+    QLabel* runboy_;
+    ResultSet csResult_;
 };
 
 } // namespace revoz

@@ -7,6 +7,8 @@
 #include "masterdata/forms.h"
 #include "platform/os/files.h"
 #include "platform/os/machine.h"
+#include "reports/adjust/adjust_windows.h"
+#include "reports/forms.h"
 #include "schema/databases.h"
 #include "shell/console.h"
 
@@ -33,6 +35,7 @@ void applyRunSettings(Workspace& app) {
 /// Only files that are missing are written, so an office's own layouts and scripts stay.
 void layOutInstallation(Workspace& app) {
     layOutShippedFiles(app);
+    layOutAdjustScripts(app);
 }
 
 /// False when the program is to end; the question then comes again at the next start.
@@ -67,6 +70,7 @@ void checkData(Workspace& app) {
 
 void registerAllForms(FormRegistry& forms) {
     forms.add<Console>("qztool");
+    registerReportForms(forms);
     registerMasterDataForms(forms);
     registerChequeForms(forms);
 }

@@ -37,7 +37,7 @@ TEST(Cashing, AChequeGoesFromReceiptToThePrintedReportByKeyboard) {
 
     const Path pdf = office.app.folder / "list.pdf";
     office.with("pckin", [&](Form& form) {
-        banded::writePdf(pagesOf(office.app, dynamic_cast<ReportForm&>(form).reports().at(0)), pdf, 1, 1);
+        banded::writePdf(pagesOf(office.app, dynamic_cast<ReportForm&>(form).reports().at(0)), pdf);
     });
     const std::string text = outputOf("pdftotext", {"-layout", pdf.c_str(), "-"});
     for (const char* expected :

@@ -73,6 +73,7 @@ public:
     void startCalculator() override { record(opened, "calculator"); }
     void openDocument(const Path& path) override { record(opened, path.c_str()); }
     void openWebPage(const QString& address) override { record(opened, address); }
+    void createShortcut(const Shortcut& shortcut) override { record(opened, shortcut.name); }
     void playSound(const Path& path) override { record(opened, path.c_str()); }
 
 private:

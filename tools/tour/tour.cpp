@@ -123,8 +123,7 @@ private:
             if (!layouts_.insert(report.layout).second)
                 continue;
             const banded::Document document = pagesOf(office_.app, report);
-            banded::writePdf(document, output_ / "reports" / (report.layout.toStdString() + ".pdf"), 1,
-                             int(document.pages.size()));
+            banded::writePdf(document, output_ / "reports" / (report.layout.toStdString() + ".pdf"));
         }
     }
 

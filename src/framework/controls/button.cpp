@@ -122,6 +122,7 @@ bool Button::keyPressed(QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: press(); return true;
+    case Qt::Key_Menu: return rightClicked();
     case Qt::Key_Left:
     case Qt::Key_Up: form_.gate().step(false); return true;
     case Qt::Key_Right:

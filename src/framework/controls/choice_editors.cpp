@@ -129,16 +129,24 @@ void OptionsEditor::choose(int number) {
     noteChoice();
 }
 
+int OptionsEditor::shownAfter(int number, int step) const {
+    const int count = int(choices_.size());
+    do
+        number = (number - 1 + step + count) % count + 1;
+    while (group_->button(number)->isHidden());
+    return number;
+}
+
 bool OptionsEditor::keyPressed(QKeyEvent& key) {
     const int count = int(choices_.size()), now = group_->button(chosen_) ? chosen_ : 0;
     const int digit = foldFullWidth(key.text()).toInt();
     if (key.key() == Qt::Key_Right || key.key() == Qt::Key_Down)
-        choose(now % count + 1);
+        choose(shownAfter(now, 1));
     else if (key.key() == Qt::Key_Left || key.key() == Qt::Key_Up)
-        choose(now > 1 ? now - 1 : count);
+        choose(shownAfter(std::max(now, 1), count - 1));
     else if (key.key() == Qt::Key_Space)
         choose(std::max(now, 1));
-    else if (digit >= 1 && digit <= count)
+    else if (digit >= 1 && digit <= count && !group_->button(digit)->isHidden())
         choose(digit);
     else
         return false;

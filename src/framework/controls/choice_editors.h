@@ -44,6 +44,8 @@ private:
     void show(const Value& value) override;
     Value parse() const override { return chosen_; }
     void choose(int number);
+    /// So many options on, going round, and past those that are hidden.
+    int shownAfter(int number, int step) const;
 
     QStringList choices_;
     QButtonGroup* group_;

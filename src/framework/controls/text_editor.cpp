@@ -15,6 +15,9 @@ bool isSlot(QChar maskCharacter) {
 QString underMask(const QString& typed, const QString& mask) {
     QString text;
     for (const QChar c : foldFullWidth(typed)) {
+        // Typing the literal early skips the digits before it: "5-" under "999-999".
+        if (const qsizetype literal = mask.indexOf(c, text.size()); !isSlot(c) && literal >= 0)
+            text = text.leftJustified(literal);
         while (text.size() < mask.size() && !isSlot(mask[text.size()]) && mask[text.size()] != c)
             text += mask[text.size()];
         const QChar slot = text.size() < mask.size() ? mask[text.size()] : QChar();

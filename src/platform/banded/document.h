@@ -20,6 +20,8 @@ struct PlacedItem {
 
 using Page = std::vector<PlacedItem>;
 
+using PageProgress = std::function<void(std::size_t pagesDone)>;
+
 struct Document {
     QString title;
     QSizeF paper;

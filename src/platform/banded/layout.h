@@ -74,6 +74,7 @@ struct Band {
 struct PrinterSetup {
     QString name; ///< the current printer when empty
     QString tray;
+    int copies = 1;
 
     bool operator==(const PrinterSetup&) const = default;
 };

@@ -165,6 +165,9 @@ void readStatement(StatementReader& reader, Layout& layout, int line) {
     } else if (keyword == "printer") {
         layout.printer.name = reader.text();
         reader.option("tray", layout.printer.tray, {});
+        double copies = 1;
+        reader.option("copies", copies, 1);
+        layout.printer.copies = std::max(1, int(copies));
     } else if (keyword == "group") {
         layout.groups.push_back(reader.text());
     } else if (keyword == "band") {
@@ -219,6 +222,10 @@ Layout loadLayout(const Path& file) {
     return parseLayout(QString::fromStdString(readFile(file)), file);
 }
 
+void saveLayout(const Layout& layout, const Path& file) {
+    replaceFile(file, layoutText(layout).toStdString());
+}
+
 QString layoutText(const Layout& layout) {
     const QMarginsF& margins = layout.margins;
     QStringList lines{"layout 1", "paper" + lengths({layout.paper.width(), layout.paper.height()}),
@@ -227,6 +234,7 @@ QString layoutText(const Layout& layout) {
     if (layout.printer != PrinterSetup()) {
         OptionWriter writer{"printer " + quoted(layout.printer.name)};
         writer.option("tray", layout.printer.tray, {});
+        writer.option("copies", double(layout.printer.copies), 1);
         lines << writer.line;
     }
     for (const QString& group : layout.groups)

@@ -4,7 +4,7 @@
 //     paper 210 297
 //     margins 12 12 12 12
 //     font "WenQuanYi Micro Hei" 9
-//     printer "Cheques" tray="Manual"
+//     printer "Cheques" tray="Manual" copies=2
 //     group "ctmno"
 //
 //     band detail 5.5
@@ -30,5 +30,7 @@ namespace revoz::banded {
 Layout parseLayout(const QString& text, const Path& origin);
 Layout loadLayout(const Path& file);
 QString layoutText(const Layout& layout);
+/// Whole or not at all.
+void saveLayout(const Layout& layout, const Path& file);
 
 } // namespace revoz::banded

@@ -1,5 +1,6 @@
 #include "platform/banded/page_painter.h"
 
+#include "platform/banded/text_lines.h"
 #include "platform/banded/typesetting.h"
 
 #include <QPagedPaintDevice>
@@ -27,7 +28,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, double pixelsPerMm)
         const QRectF box(item.box.topLeft() * unitsPerMm, item.box.size() * unitsPerMm);
         if (style.fill.isValid())
             painter.fillRect(box, style.fill);
-        if (item.kind == LayoutItem::Kind::Text || item.kind == LayoutItem::Kind::Field) {
+        if (isText(item)) {
             if (std::exchange(textStyle, item.style) != item.style) {
                 painter.setPen(style.colour);
                 painter.setFont(faces_[item.style].font);
@@ -48,9 +49,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, double pixelsPerMm)
 
 void PagePainter::paintText(QPainter& painter, const PlacedItem& item, const QRectF& box) const {
     const Face& face = faces_[item.style];
-    Style::Align align = document_.styles[item.style].align;
-    if (align == Style::Align::Natural)
-        align = item.value.is<Decimal>() ? Style::Align::Right : Style::Align::Left;
+    const Style::Align align = alignmentOf(document_, item);
     QString text = item.text.contains('\n') ? item.text.simplified() : item.text;
     const double baseline = box.center().y() + (face.metrics.ascent() - face.metrics.descent()) / 2;
     // Measuring costs as much as drawing, and no character is wider than the font is high.
@@ -83,18 +82,21 @@ QPageLayout pageLayoutOf(const Document& document) {
     return {QPageSize(paper, QPageSize::Millimeter, {}, QPageSize::ExactMatch), QPageLayout::Portrait, {}};
 }
 
-bool paintPages(const Document& document, QPagedPaintDevice& device, int first, int last,
-                const std::function<void(int)>& progress) {
+bool paintPages(const Document& document, QPagedPaintDevice& device, const PageProgress& progress, const QRectF& room) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const PagePainter pages(document);
-    for (int number = first; number <= last; ++number) {
-        if (number > first && !device.newPage())
+    const double pixelsPerMm = device.logicalDpiX() / 25.4;
+    const double scale =
+        room.isEmpty() ? 1 : std::min(room.width() / document.paper.width(), room.height() / document.paper.height());
+    painter.translate(room.topLeft() * pixelsPerMm);
+    for (std::size_t done = 0; done < document.pages.size(); ++done) {
+        if (done > 0 && !device.newPage())
             return false;
-        pages.paint(painter, document.pages[number - 1], device.logicalDpiX() / 25.4);
+        pages.paint(painter, document.pages[done], pixelsPerMm * scale);
         if (progress)
-            progress(number - first + 1);
+            progress(done + 1);
     }
     return painter.end();
 }

@@ -32,9 +32,10 @@ private:
 
 /// The document's paper, with no margins: a layout has its own.
 QPageLayout pageLayoutOf(const Document& document);
-/// Pages `first` to `last`, from 1, on a printer or a PDF writer that is set to that page layout. False when the
-/// device cannot be opened or written.
-bool paintPages(const Document& document, QPagedPaintDevice& device, int first, int last,
-                const std::function<void(int pagesDone)>& progress = {});
+
+/// On a printer or a PDF writer that is set to that page layout; or, scaled, into the `room` (in millimetres) that
+/// another paper has. False when the device cannot be opened or written.
+bool paintPages(const Document& document, QPagedPaintDevice& device, const PageProgress& progress = {},
+                const QRectF& room = {});
 
 } // namespace revoz::banded

@@ -1,6 +1,7 @@
 #include "platform/banded/paginator.h"
 
 #include "platform/banded/compiled_band.h"
+#include "platform/banded/text_lines.h"
 #include "platform/banded/typesetting.h"
 
 namespace revoz::banded {
@@ -15,10 +16,6 @@ struct Strip {
     std::vector<PlacedItem> items;
     double height = 0;
 };
-
-bool isText(const PlacedItem& item) {
-    return item.kind == LayoutItem::Kind::Text || item.kind == LayoutItem::Kind::Field;
-}
 
 class Paginator {
 public:

@@ -15,6 +15,14 @@ struct Mail {
     Path attachment; ///< empty for none
 };
 
+struct Shortcut {
+    QString name;
+    QString description;
+    Path target;
+    Path icon;
+    Path workingFolder;
+};
+
 enum class KeyboardLayout { English, Chinese };
 
 /// Every call throws Error when the program it needs is missing or fails. None goes through a shell.
@@ -31,6 +39,8 @@ public:
     virtual void openWebPage(const QString& address) = 0;
     /// Starts a wave file playing and returns at once.
     virtual void playSound(const Path& path) = 0;
+    /// Puts a launcher on the user's desktop.
+    virtual void createShortcut(const Shortcut& shortcut) = 0;
     /// Only Windows has layouts to switch; elsewhere the input method is the user's to choose.
     virtual void activateKeyboardLayout(KeyboardLayout) {}
 };

@@ -5,6 +5,7 @@
 #include "platform/os/waiting.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -97,6 +98,23 @@ public:
         if (url.scheme() != "http" && url.scheme() != "https")
             throw Error("網址不正確(" + address.toStdString() + ")");
         launch("xdg-open", {url.toString(QUrl::FullyEncoded)}, "無法開啟瀏覽器");
+    }
+
+    void createShortcut(const Shortcut& shortcut) override {
+        const auto line = [](const char* key, const QString& value) { return key + ('=' + value.simplified() + '\n'); };
+        const QString command = '"' +
+                                QString(shortcut.target.c_str())
+                                    .replace(QRegularExpression(R"(([\\"`$]))"), R"(\\\\1)")
+                                    .replace('%', "%%") +
+                                '"';
+        const Path folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+        const Path file = folder / Path(shortcut.name.toStdString() + ".desktop").filename();
+        makeFolders(folder);
+        replaceFile(file, ("[Desktop Entry]\nType=Application\n" + line("Name", shortcut.name) +
+                           line("Comment", shortcut.description) + line("Exec", command) +
+                           line("Icon", shortcut.icon.c_str()) + line("Path", shortcut.workingFolder.c_str()))
+                              .toStdString());
+        std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
     }
 
     void playSound(const Path& path) override {

@@ -1,0 +1,127 @@
+#include "reports/conversion.h"
+
+#include "framework/form.h"
+#include "platform/banded/converters.h"
+#include "platform/banded/pdf.h"
+#include "platform/banded/saved_document.h"
+#include "reports/page_range.h"
+
+#include <QLabel>
+
+namespace revoz {
+namespace {
+
+const NumberField target("ctarget", 1), scope("scope", 1);
+const TextField outputFile("coutputfile", 240), rangeBox("cpagescope", 7);
+
+class Options : public Form {
+public:
+    Options(const Opening& opening, const Conversion& conversion, QString& pageScope)
+        : Form(opening, opening.app.pick("轉檔處理視窗", "File conversion window"), UsesData::No) {
+        setModal(true);
+        adjustable = false;
+        auto* hint = static_cast<QLabel*>(note(app.pick(conversion.hint, conversion.englishHint)).body());
+        hint->setWordWrap(true);
+        hint->setFixedSize(470, 80);
+        hint->setAlignment(Qt::AlignTop);
+        const QStringList formats{"Excel", "HTML", "PDF", "Word", "RPD File", "XML File", "TXT", "TIF", "JPG"};
+        Editor& range = text(rangeBox).mask("999-999").enabledWhen([this] { return get(scope) == 2; });
+        setContent(Section{
+            "", Line{choice(target, app.pick("檔案格式:", "Format:"), formats).readOnly()},
+            Line{text(outputFile, app.pick("檔案名稱:", "File Name:")).width(52)},
+            Line{options(scope, {}, {"全部", "頁次:"}).beside(range).beside(note("請輸入頁次範圍,且以一分開(如 5-9)"))},
+            Line{hint}});
+        set(target, conversion.listPosition);
+        set(outputFile, "output." + conversion.code);
+        set(scope, 1);
+        const auto confirm = [this, &pageScope] {
+            pageScope = get(scope) == 1 ? "" : get(rangeBox).empty() ? "-" : get(rangeBox).str();
+            finish(get(outputFile).trimmed());
+        };
+        defaultButton = &button(app.pick("產生檔案\\<G", "Generated file\\<G"), confirm).primary();
+        cancelButton = &button(app.pick("取   消\\<C", "Canceled\\<C"), [this] { finish(); }).skipsLeaveTest();
+        setFooter(Beside{space(), *defaultButton, *cancelButton});
+    }
+};
+
+Conversion officeFormat(const QString& code, int position, const QString& tip, const QString& name) {
+    return {code, position, tip,
+            name + "轉檔會因資料或系統電腦環境不同如記憶體大小或報表排版方式,產生一些不正確性,"
+                   "可以減少頁數或資料量減少發生,或以資料匯出方式進行",
+            name +
+                " Conversion information or system computer environment, such as the size of the memory or statements "
+                "typesetting, some inaccuracies, you can reduce the number of pages or the amount of data to reduce "
+                "the occurrence or export data"};
+}
+
+/// One picture for each page, numbered as in the whole report.
+void writePictures(Workspace& app, const banded::Document& part, QString name, int firstNumber,
+                   const banded::PageProgress& progress) {
+    name.remove(".JPG");
+    for (std::size_t i = 0; i < part.pages.size(); ++i) {
+        banded::writeJpeg(part, part.pages[i], app.resolve(name + QString::number(firstNumber + i) + ".JPG"));
+        progress(i + 1);
+    }
+    app.msgbox(QString("S轉檔完成,共轉%1張,主檔名為:").arg(part.pages.size(), 5) + name + QString::number(firstNumber) +
+               ".JPG....");
+}
+
+} // namespace
+
+const std::vector<Conversion>& conversions() {
+    static const std::vector<Conversion> all{
+        officeFormat("XLS", 1, "轉EXCEL", "Excel"),
+        officeFormat("DOC", 4, "轉WORD", "WORD"),
+        {"PDF", 3, "轉英文PDF", "本功能為簡易版,PDF僅支援英文字及英文版文件,可選購晟禾PDF轉檔套件",
+         "This function is a simplified version of PDF supports only English words and English versions of files, "
+         "optional  PDF file conversion kit"},
+        officeFormat("HTML", 2, "轉HTML", "HTML"),
+        {"JPG", 9, "轉JPG",
+         "本功能為簡易版,JPG轉檔因電腦環境有雜訊干擾或記憶體不足,會造成轉檔雜訊,可利用小畫家等圖形編輯軟體去除,"
+         "或選購晟禾圖檔轉檔套件",
+         "This function is a simple version, JPG file conversion computer environment noise interference or lack of "
+         "memory, will cause the "
+         "transcoding noise, can be used to the Paint graphics editing software to remove, or buy drawing file "
+         "conversion kit"},
+        {"TXT", 7, "轉文字檔TXT", "轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊",
+         "Turn text file header description field order, and content information of non-aligned bit, data content"},
+        {"RPD", 5, "轉RPD行動報表檔", "RPD檔為行動報表檔,可由晟禾報表預覽工具開啟及列印,大幅提高報表的可攜性及保密性",
+         "An RPD file is a portable report that the stand-alone viewer opens and prints. It makes reports far more "
+         "portable and confidential"}};
+    return all;
+}
+
+void convert(Workspace& app, const Conversion& conversion, const banded::Document& document) {
+    QString pageScope;
+    const QString name =
+        app.show(std::make_unique<Options>(Opening{app, "frmoptions"}, conversion, pageScope)).value_or(Text()).str();
+    if (name.isEmpty())
+        return;
+    const QString& code = conversion.code;
+    if (!pageScope.isEmpty() && code != "HTML" && code != "JPG")
+        app.msgbox("D" + pageScope);
+    const auto [first, last] = PageRange::forPreview(pageScope).of(int(document.pages.size()));
+    const banded::Document part = banded::excerpt(document, first, last);
+    const Path file = app.resolve(name);
+    if (part.pages.empty())
+        throw FileError(file, "頁次超出範圍,未產生檔案");
+
+    const Progress progress(app.dialogs, app.pick("轉檔中,請稍後!", "Converting, please wait!"));
+    const auto report = [&](std::size_t done) { progress.show(std::int64_t(done), std::int64_t(part.pages.size())); };
+    if (code == "XLS")
+        banded::writeWorkbook(part, file, app.marks.dateStyle());
+    else if (code == "DOC")
+        banded::writeRichText(part, file);
+    else if (code == "PDF")
+        banded::writePdf(part, file, report);
+    else if (code == "HTML")
+        banded::writeHtml(part, file);
+    else if (code == "TXT")
+        banded::writePlainText(part, file);
+    else if (code == "JPG")
+        writePictures(app, part, name, first, report);
+    else
+        banded::saveDocument(part, file);
+}
+
+} // namespace revoz

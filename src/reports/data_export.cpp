@@ -1,0 +1,158 @@
+#include "reports/data_export.h"
+
+#include "core/csv_writer.h"
+#include "core/script_library.h"
+#include "core/shipped_files.h"
+#include "core/temporary_files.h"
+#include "platform/banded/workbook.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+
+namespace revoz {
+namespace {
+
+using Handed = const QVariantList&;
+
+/// What an export program can reach, besides the shared procedures.
+class ExportScript {
+public:
+    ExportScript(Workspace& app, const Report& report) : app_(app), rows_(report.rows) {
+        host_.setTimeLimit(std::chrono::minutes(10));
+        offerLibrary(host_, app);
+        for (const auto& [name, value] : variablesOf(app, report))
+            host_.setValue(name, toScript(value));
+        offerRows();
+        offerSheet();
+        action("runprg", [this](Handed all) {
+            const QString name = all.value(0).toString().trimmed() + ".prg";
+            host_.run(readScript(app_.find(name).value_or(app_.resolve("prg\\" + name))), name);
+        });
+        for (const char* opener : {"excelopen", "wordopen"})
+            action(opener, [this](Handed all) { app_.desktop.openDocument(app_.resolve(all.value(0).toString())); });
+        host_.run(QString::fromUtf8(asset("scripts/listing.js")), "listing.js");
+    }
+
+    void run(const QString& source, const QString& fileName) { host_.run(source, fileName); }
+
+private:
+    void action(const QString& name, std::function<void(Handed)> work) {
+        host_.define(name, [work](Handed all) {
+            work(all);
+            return QVariant();
+        });
+    }
+
+    void offerRows() {
+        rows_.first();
+        QVariantList columns;
+        for (const Column& column : rows_.shape().columns()) {
+            const QString name = QString::fromStdString(column.name());
+            host_.defineVariable(name, [this, &column] { return toScript(rows_.row().valueAt(column)); });
+            columns << QVariantMap{{"name", name},
+                                   {"type", QString(char(column.type))},
+                                   {"width", column.width},
+                                   {"decimals", column.decimals}};
+        }
+        host_.define("afields", [columns](Handed) { return columns; });
+        host_.define("eof", [this](Handed) { return rows_.pastEnd(); });
+        action("gotop", [this](Handed) { rows_.first(); });
+        action("skip", [this](Handed) {
+            rows_.next();
+            app_.dialogs.showProgress(app_.pick("資料匯出中,請稍後!", "Exporting, please wait!"), rows_.position(),
+                                      rows_.size());
+        });
+        host_.define("ctod", [this](Handed all) {
+            return toScript(Date::parse(all.value(0).toString(), app_.marks.dateStyle()).value_or(Date()));
+        });
+        host_.define("addRounded", [](Handed all) {
+            const auto number = [&](int i) { return fromScript(all.value(i), Decimal()).as<Decimal>(); };
+            return toScript(number(0) + number(1).rounded(std::clamp(all.value(2).toInt(), 0, 8)));
+        });
+    }
+
+    banded::Workbook& sheet() {
+        if (!sheet_)
+            throw Error("請先呼叫excelon");
+        return *sheet_;
+    }
+
+    void offerSheet() {
+        action("newSheet", [this](Handed) { sheet_.emplace(app_.marks.dateStyle()); });
+        action("setColumnWidth",
+               [this](Handed all) { sheet().setColumnWidth(all.value(0).toInt() - 1, all.value(1).toDouble()); });
+        action("putCell", [this](Handed all) {
+            const QVariantMap look = all.value(3).toMap();
+            banded::Workbook::Format format{
+                look["font"].toString(),
+                look.value("size", 11).toDouble(),
+                look["bold"].toBool(),
+                look["italic"].toBool(),
+                look["wraps"].toBool(),
+                look["centred"].toBool() ? banded::Style::Align::Center : banded::Style::Align::Natural};
+            for (int side = 0; side < 4; ++side)
+                format.borders[side] = std::clamp(look["borders"].toList().value(side).toInt(), 0, 2);
+            const int row = all.value(0).toInt() - 1, column = all.value(1).toInt() - 1;
+            if (all.value(2).typeId() == QMetaType::QString)
+                sheet().putText(row, column, all.value(2).toString(), format);
+            else
+                sheet().put(row, column, fromScript(all.value(2)), format);
+        });
+        action("showSheet", [this](Handed) {
+            const Path file = tempfile(app_) += ".xlsx";
+            sheet().save(file);
+            sheet_.reset();
+            app_.desktop.openDocument(file);
+        });
+    }
+
+    Workspace& app_;
+    ResultSet rows_;
+    std::optional<banded::Workbook> sheet_;
+    ScriptHost host_;
+};
+
+void exportRaw(Workspace& app, const ResultSet& rows) {
+    CsvWriter csv(rows.shape(), CsvWriter::Memos::Included);
+    for (const Row& row : rows)
+        csv.add(row);
+    const Path file = tempfile(app) += ".csv";
+    csv.save(file);
+    app.desktop.openDocument(file);
+}
+
+void createFromTemplate(Workspace& app, const QString& program) {
+    const Path folder = app.resolve("prg");
+    std::vector<std::string> files = fileSystem().list(folder);
+    std::erase_if(files,
+                  [](const std::string& name) { return !equalNoCase(Path(name).stem().string(), "stdrptexport"); });
+    if (files.empty())
+        throw FileMissing(folder / "stdrptexport.prg");
+    for (const std::string& name : files)
+        replaceFile(folder / (program.toStdString() + Path(name).extension().string()), readFile(folder / name));
+    app.msgbox(app.pick("S自生匯出格式檔:prg\\%1.* 已完成,修改格式請至調整功能修改",
+                        "SAutomatically generate the export format file:prg\\%1.* Completed, modify the format to "
+                        "adjust the function to modify")
+                   .arg(program));
+}
+
+} // namespace
+
+void runExportProgram(Workspace& app, const Report& report, const QString& source, const QString& fileName) {
+    const Progress clearsTheWaitWindow(app.dialogs);
+    ExportScript(app, report).run(source, fileName);
+}
+
+void exportData(Workspace& app, const Report& report, const QString& program) {
+    const QString name = program + ".prg";
+    if (const auto file = app.find(name))
+        runExportProgram(app, report, readScript(*file), name);
+    else if (app.msgbox(app.pick("Y匯出格式檔未製作,檔名:%1  !以原始資料匯出EXCEL",
+                                 "YExport format file is not produced,filename:%1  !Export raw excel data")
+                            .arg(name)) == Answer::Yes)
+        exportRaw(app, report.rows);
+    else if (app.msgbox(app.pick("Y自動產生匯出格式檔:", "YAutomatically generate the export format file:") + name) ==
+             Answer::Yes)
+        createFromTemplate(app, program);
+}
+
+} // namespace revoz

@@ -1,0 +1,26 @@
+// Asking which pages to print.
+#pragma once
+
+#include "framework/workspace.h"
+
+namespace revoz {
+
+/// With either end 0, all pages.
+struct PageRange {
+    int first = 0;
+    int last = 0;
+
+    /// As the report bar reads "5-9": a missing end means all pages.
+    static PageRange forBar(const QString& answer);
+    /// As the preview window reads it: a missing first page is 1, and a missing last page is the first.
+    static PageRange forPreview(const QString& answer);
+    /// With both ends given and in order.
+    PageRange of(int pageCount) const;
+};
+
+/// "ALL", or a range as typed; nothing when the user cancels. The close box counts as "ALL".
+std::optional<QString> getppage(Workspace& app, const QString& englishCaption);
+/// The older window, which offers 1 to the total and puts the two numbers in order.
+PageRange getpageno(Workspace& app, int nTotpage = 100);
+
+} // namespace revoz

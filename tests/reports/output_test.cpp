@@ -1,0 +1,187 @@
+// What the report bar puts out, read back by programs that are not ours.
+#include "platform/banded/saved_document.h"
+#include "platform/os/files.h"
+#include "reports/data_export.h"
+#include "reports/page_view.h"
+#include "reports/preview.h"
+#include "reports/printing.h"
+#include "reports/report_form.h"
+#include "support/office.h"
+#include "support/testing.h"
+
+#include <QLabel>
+
+namespace revoz {
+namespace {
+
+class ReportOutput : public testing::Test {
+protected:
+    /// Cheques of 1,001 to 1,100 dollars, on three pages.
+    ReportOutput() {
+        office.add(ctm, {ctm.blankRow().set(ctm.ctmno, "C1").set(ctm.ctmname, "許<&>{功}")});
+        std::vector<Row> cheques;
+        for (int i = 1; i <= 100; ++i) {
+            cheques.push_back(checkin.blankRow()
+                                  .set(checkin.checkno, QString("AB%1").arg(1234566 + i))
+                                  .set(checkin.amount, 1000 + i));
+            cheques.back().set(checkin.ctmno, "C1").set(checkin.outchk, 2).set(checkin.cashdate, Office::today);
+        }
+        office.add(checkin, cheques);
+    }
+
+    void inPreviewWindow(const std::function<void(Form&)>& work) {
+        office.whenOpens("qzpreview", work);
+        office.with("pckin", [](Form& form) { alt(form, 'T'); });
+    }
+
+    void convert(Form& window, const QString& code, const QString& keys = {}) {
+        office.whenOpens("frmoptions", [=](Form& options) { type(options, keys + '\n'); });
+        click(window, code);
+    }
+
+    void exportData(std::deque<Answer> answers) {
+        office.dialogs.answers = std::move(answers);
+        office.with("pckin", [](Form& form) { alt(form, 'E'); });
+    }
+
+    Path opened() const { return office.desktop.opened.value(office.desktop.opened.size() - 1).toStdString(); }
+
+    Office office;
+    const Path& folder = office.app.folder;
+};
+
+const QString readSheet =
+    "import openpyxl\nrows = list(openpyxl.load_workbook(open(sys.argv[1], 'rb')).active.values)\n";
+
+TEST_F(ReportOutput, EveryConversionIsReadBack) {
+    inPreviewWindow([&](Form& window) {
+        for (const char* code : {"XLS", "DOC", "PDF", "HTML", "TXT", "RPD"})
+            convert(window, code);
+        convert(window, "JPG", "rep.jpg\t2\t2-9");
+    });
+    EXPECT_THAT(office.said(), ElementsAre("轉檔完成,共轉    2張,主檔名為:rep.jpg2.JPG...."));
+    EXPECT_EQ(python(readSheet +
+                         "lines = [r for r in rows if str(r[2]).startswith('AB')]\n"
+                         "print(len(lines), sum(r[7] for r in lines), rows[-1][7], lines[0][0].date(), lines[0][3])",
+                     folder / "output.XLS"),
+              "100 105050 105050 2025-03-15 許<&>{功}\n");
+    const std::string texts[] = {
+        outputOf("pdftotext", {(folder / "output.PDF").c_str(), "-"}),
+        python("print(open(sys.argv[1], encoding='utf-8').read())", folder / "output.TXT"),
+        python(
+            "import html.parser\np = html.parser.HTMLParser()\np.handle_data = print\np.feed(open(sys.argv[1]).read())",
+            folder / "output.HTML"),
+        python("import zlib, xml.etree.ElementTree as T\nprint(*T.fromstring(zlib.decompress(open(sys.argv[1], "
+               "'rb').read()[4:])).itertext())",
+               folder / "output.RPD"),
+        python(R"(import re, subprocess, html
+text = subprocess.run(['unrtf', '--html', sys.argv[1]], capture_output=True, check=True).stdout.decode('latin1')
+print(html.unescape(re.sub('&#(-\d+);', lambda m: chr(int(m[1]) + 65536), text))))",
+               folder / "output.DOC")};
+    for (const std::string& text : texts) {
+        for (const char* expected : {"支票", "金額", "日期", "AB1234567", "105,050", "3 / 3"})
+            EXPECT_THAT(text, HasSubstr(expected)) << &text - texts;
+    }
+    EXPECT_EQ(python("from PIL import Image\ni = Image.open(sys.argv[1])\nprint(i.format, i.size, "
+                     "i.convert('L').getextrema()[0] < 60)",
+                     folder / "rep.jpg3.JPG"),
+              "JPEG (1240, 1754) True\n");
+}
+
+TEST_F(ReportOutput, ARefusedConversionSaysSoAndASavedDocumentOpensByItsExtension) {
+    makeFolders(folder / "XML");
+    inPreviewWindow([&](Form& window) {
+        convert(window, "PDF", "none\\a.pdf");
+        EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("none/a.pdf"));
+        convert(window, "RPD", "XML\\a.rpd\t2\t3-");
+        office.dialogs.files = {folder / "sysinit.ovl", folder / "XML/a.rpd"};
+        click(window, "openbtn");
+        EXPECT_EQ(office.said().size(), 1);
+        click(window, "openbtn");
+        EXPECT_TRUE(window.findChild<QLabel*>("place")->text().startsWith("1 / 1"));
+    });
+}
+
+TEST_F(ReportOutput, ThePreviewWindowPagesZoomsAndFindsInAThousandPages) {
+    banded::Document document{"", {210, 297}, {}, {{"", 9}}};
+    for (int number = 1; number <= 1000; ++number)
+        document.pages.push_back(
+            {{banded::LayoutItem::Kind::Text, {10, 280, 50, 5}, 0, QString("第%1頁").arg(number)}});
+    office.whenOpens("qzpreview", [&](Form& window) {
+        const auto place = [&] { return window.findChild<QLabel*>("place")->text(); };
+        press(window, Qt::Key_End);
+        press(window, Qt::Key_PageUp);
+        press(window, Qt::Key_Plus);
+        EXPECT_EQ(place(), "999 / 1000　125%");
+        press(window, Qt::Key_F, Qt::ControlModifier);
+        type(window, "第777\n");
+        EXPECT_EQ(place(), "777 / 1000　125%");
+        type(window, "x\n");
+        EXPECT_THAT(office.said(), ElementsAre("無此資料"));
+    });
+    qzpreview(office.app, std::move(document));
+}
+
+TEST(PageRanges, AreReadDifferentlyByTheBarAndThePreviewWindow) {
+    const std::tuple<const char*, std::pair<int, int>, std::pair<int, int>> cases[] = {
+        {"ALL", {1, 9}, {1, 9}}, {"3-    7", {3, 7}, {3, 7}}, {"7-3", {3, 7}, {3, 7}},
+        {"5-", {1, 9}, {5, 5}},  {"-5", {1, 9}, {1, 5}},      {"1-100", {1, 9}, {1, 9}}};
+    const auto ends = [](PageRange range) { return std::pair(range.of(9).first, range.of(9).last); };
+    for (const auto& [answer, bar, preview] : cases) {
+        EXPECT_EQ(ends(PageRange::forBar(answer)), bar) << answer;
+        EXPECT_EQ(ends(PageRange::forPreview(answer)), preview) << answer;
+    }
+}
+
+TEST_F(ReportOutput, TheExportGivesCsvOrMakesAProgramThatWorks) {
+    exportData({Answer::Yes});
+    EXPECT_EQ(
+        python(
+            "import csv\nprint(sum(int(r['amount']) for r in csv.DictReader(open(sys.argv[1], encoding='utf-8-sig'))))",
+            opened()),
+        "105050\n");
+    exportData({Answer::No, Answer::Yes});
+    EXPECT_EQ(office.said().last(), "自生匯出格式檔:prg\\ex_pckin.* 已完成,修改格式請至調整功能修改");
+    exportData({});
+    EXPECT_THAT(office.said(), IsEmpty());
+    EXPECT_EQ(
+        python(readSheet + "print(rows[3][1], rows[4][1], rows[4][3].date(), rows[-1][0], rows[-1][2])", opened()),
+        "checkno AB1234567 2025-03-15 總計:共 100 筆 105050\n");
+
+    replaceFile(folder / "prg/ex_pckin.prg", "\nnosuch()");
+    exportData({});
+    EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("ex_pckin.prg 第2行"));
+}
+
+TEST_F(ReportOutput, AListingGroupsRoundsBeforeSummingAndRunsItsHooks) {
+    ResultSet rows({checkin.ctmno, checkin.checkno, checkin.amount});
+    for (const char* customer : {"A", "A", "B", "C"})
+        rows.add().set(checkin.ctmno, customer).set(checkin.checkno, "=N").set(checkin.amount, "1.5"_dec);
+    runExportProgram(office.app, {"", rows, {{"cType", "已兌"}}}, R"(
+nfieldn = 3; nmidcol = 2; cfunction = cType; nheadline = 1; cHead1 = "!說明"; ncontentline = 1; nlinetype = 1;
+cFldtype1 = "C,0,  10,11,10,  ,客戶,ctmno"; cFldtype2 = "X,0,    ,11,10,  ,號碼,checkno"; cFldtype3 = "S,0,  10,11,10,  ,金額,amount";
+cSubmark = "1"; cSubtotprg = cEndprg = "*"; cEndstatus = "ctmno == 'C'";
+cTitleprg = () => listdata(3, "#11,10,$5#@##", 0);
+eprint();)",
+                     "a.prg");
+    EXPECT_EQ(python(readSheet + "for r in rows: print(*[c for c in r[:3] if c is not None], sep='|')", opened()),
+              "5\n已兌\n說明\n客戶|號碼|金額\nA|=N|1.5\n=N|1.5\n小計:共   2 筆|4\nB|=N|1.5\n小計:共   1 筆|2\n總計:共  "
+              " 3 筆|6\n");
+}
+
+TEST_F(ReportOutput, TheBarHidesWhatIsDeniedAndNamesAMissingLayout) {
+    office.app.marks.put(mark::rights, '1');
+    office.app.marks.put(mark::hideExport, '!');
+    office.app._xur[{1, 7}] = RightsString("1011111111");
+    fileSystem().remove(folder / "rpt/rpckin.frx");
+    office.with("pckin", {MenuPosition{1, 7}}, [](Form& form) {
+        alt(form, 'W');
+        click(form, "prtbtn", Qt::RightButton);
+        alt(form, 'E');
+        alt(form, 'V');
+    });
+    EXPECT_THAT(office.said(), ElementsAre(QString("找不到檔案(%1)").arg((folder / "rpt/rpckin.frx").c_str())));
+}
+
+} // namespace
+} // namespace revoz

@@ -1,0 +1,107 @@
+// Printing for real, to a print server of the test's own on the loopback address.
+#include "platform/banded/layout_file.h"
+#include "platform/os/files.h"
+#include "platform/os/waiting.h"
+#include "reports/printing.h"
+#include "reports/runner.h"
+#include "support/office.h"
+#include "support/testing.h"
+
+#include <QProcess>
+#include <QTcpServer>
+
+namespace revoz {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Its one printer, "Office", keeps what its driver was handed.
+class PrintServer {
+public:
+    PrintServer() {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        const std::string address = "127.0.0.1:" + std::to_string(probe.serverPort()), root = folder_.path();
+        probe.close();
+        std::filesystem::permissions(root, std::filesystem::perms(0755));
+        for (const char* name : {"spool", "state", "cache", "out"})
+            makeFolders(folder_ / name);
+        std::filesystem::permissions(folder_ / "out", std::filesystem::perms::all);
+        replaceFile(folder_ / "cupsd.conf",
+                    "Listen " + address +
+                        "\nBrowsing No\nWebInterface No\nDefaultAuthType None\nPreserveJobFiles Yes\n"
+                        "<Location />\nOrder allow,deny\nAllow all\n</Location>\n<Policy default>\n<Limit All>\nOrder "
+                        "deny,allow\n</Limit>\n</Policy>\n");
+        replaceFile(folder_ / "cups-files.conf", "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nStateDir " +
+                                                     root + "/state\nCacheDir " + root + "/cache\nErrorLog " + root +
+                                                     "/log\nAccessLog " + root + "/log\nPageLog " + root +
+                                                     "/log\nPrintcap\nFileDevice Yes\n");
+        qputenv("CUPS_SERVER", address.c_str());
+        server_.start("/usr/sbin/cupsd",
+                      {"-f", "-c", (folder_ / "cupsd.conf").c_str(), "-s", (folder_ / "cups-files.conf").c_str()});
+        waitUntil(
+            [] {
+                return outputOf("sh", {"-c", "LC_ALL=C lpstat -r 2>&1; true"}).find("is running") != std::string::npos;
+            },
+            30s);
+        outputOf("/usr/sbin/lpadmin",
+                 {"-p", "Office", "-E", "-v", QString("file://") + (folder_ / "out/job.ps").c_str(), "-P",
+                  "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"});
+        outputOf("/usr/sbin/lpadmin", {"-d", "Office"});
+    }
+
+    ~PrintServer() {
+        server_.terminate();
+        server_.waitForFinished();
+        qunsetenv("CUPS_SERVER");
+    }
+
+    /// The next job as it came out of the printer's driver, as a PDF.
+    QString nextPrintout() {
+        ++jobs_;
+        waitUntil(
+            [&] {
+                return std::ranges::count(outputOf("lpstat", {"-W", "completed", "-o"}), '\n') >= jobs_;
+            },
+            60s);
+        const QString pdf = (folder_ / "job.pdf").c_str();
+        outputOf("ps2pdf", {"-dAutoRotatePages=/None", (folder_ / "out/job.ps").c_str(), pdf});
+        return pdf;
+    }
+    /// The last job as the server received it.
+    QString lastJob() const { return QString::asprintf("%s/spool/d%05d-001", folder_.path().c_str(), jobs_); }
+
+private:
+    TempFolder folder_;
+    QProcess server_;
+    int jobs_ = 0;
+};
+
+TEST(Printing, APageRangeAndAChequeSizedPageReachThePrinter) {
+    PrintServer server;
+    Office office;
+    office.loadSample();
+    office.whenOpens("getppage", [](Form& chooser) { type(chooser, "2\t2-9\n"); });
+    office.with("pckin", [](Form& form) { click(form, "prtbtn", Qt::RightButton); });
+    EXPECT_THAT(outputOf("pdfinfo", {server.nextPrintout()}), testing::ContainsRegex("Pages: +1\n(.|\n)*595 x 842"));
+    EXPECT_THAT(outputOf("pdftotext", {server.lastJob(), "-"}),
+                testing::AllOf(HasSubstr("2 / 2"), HasSubstr("票面金額")));
+
+    banded::Layout cheque =
+        banded::parseLayout("layout 1\npaper 175 85\nband summary 9\n text 0 0 50 9 \"AB1234567\"", "cheque");
+    print(office.app, pagesOf(office.app, Report{"", ResultSet(), {}}, cheque));
+    EXPECT_THAT(outputOf("pdfinfo", {server.nextPrintout()}),
+                testing::ContainsRegex("Page size: +496[.0-9]* x 24[01]"));
+    EXPECT_THAT(outputOf("pdftotext", {server.lastJob(), "-"}), HasSubstr("AB1234567"));
+    EXPECT_EQ(describePrinter(office.app).size(), 29);
+
+    cheque.printer.name = "Gone";
+    EXPECT_EQ(errorOf([&] {
+                  print(office.app, pagesOf(office.app, Report{"", ResultSet(), {}}, cheque));
+              }),
+              "找不到印表機(Gone)");
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
+} // namespace
+} // namespace revoz
