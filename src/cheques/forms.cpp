@@ -4,6 +4,8 @@ namespace revoz {
 
 void registerChequeForms(FormRegistry& forms) {
     registerReceivableForm(forms);
+    registerPayableForm(forms);
+    registerQueryWindows(forms);
     registerChequeWindows(forms);
     registerStepForms(forms);
     registerPeriodLists(forms);
