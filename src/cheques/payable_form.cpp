@@ -32,7 +32,7 @@ private:
                                 .beside(nameOf(checkout.supno, sup.supno, sup.supname).width(44))},
                        Line{text(checkout.chksname, "支票抬頭")},
                        Line{combo(checkout.accno, "付款帳號", account.accno, account.accname)
-                                .beside(nameOf(checkout.accno, account.accno, account.accname))},
+                                .beside(nameOf(checkout.accno, account.accno, account.accname).width(44))},
                        Line{companyCode()},
                        Line{marks()}};
     }

@@ -110,12 +110,15 @@ BatchScreen discounting() {
         const auto money = [&](const NumberField& field, const QString& caption, int bytes) {
             return GridColumn(form.amount(field, caption, 15).onLeave(form.editingLine(settle))).wide(bytes);
         };
-        return pickedCheque(form,
-                            {faceAmount(), money(checkin.disamt, "首次金額", 13), money(checkin.discond, "票貼利息", 9),
-                             GridColumn::amount(checkin.bfinance, "票貼餘額"),
-                             form.date(checkin.billdate, "餘額入帳日"),
-                             GridColumn(form.text(checkin.agiobkacc, "餘額帳號")).wide(16)},
-                            settle);
+        Columns all =
+            pickedCheque(form,
+                         {faceAmount(), money(checkin.disamt, "首次金額", 13), money(checkin.discond, "票貼利息", 9),
+                          GridColumn::amount(checkin.bfinance, "票貼餘額"), form.date(checkin.billdate, "餘額入帳日"),
+                          GridColumn(form.text(checkin.agiobkacc, "餘額帳號")).wide(16)},
+                         settle);
+        all[2].wide(16); // the bank and the account give way, so that all columns are in sight
+        all[4].wide(7);
+        return all;
     };
     return {.caption = "應收票據票貼處理",
             .step = &ckcashdis,

@@ -69,6 +69,11 @@ void compare(const char* name, double limit, const Run& ours, const Run& referen
     failures += our / their > limit;
 }
 
+void atMost(const char* name, double limit, double figure) {
+    std::printf("%s %.1f - - %.1f\n", name, figure, limit);
+    failures += figure > limit;
+}
+
 Text chequeNumber(int n) {
     return code("AB%07d", int(n * 7'654'321LL % 9'999'991)); // a permutation, since the modulus is prime
 }

@@ -20,6 +20,9 @@ using Run = std::function<std::string()>;
 void compare(const char* name, double limit, const Run& ours, const Run& reference,
              const std::function<void()>& reset = {});
 
+/// Prints the line of a figure that has a fixed limit and no reference.
+void atMost(const char* name, double limit, double figure);
+
 /// Adds cases to the benchmark: `const Cases mine({"aging"}, [] { compare("aging", ...); });`
 struct Cases {
     Cases(std::vector<std::string> names, std::function<void()> run);
