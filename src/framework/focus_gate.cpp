@@ -160,4 +160,11 @@ bool FocusGate::keyPressed(QKeyEvent& key) {
     }
 }
 
+bool appendkey(Form& form, const QKeyEvent& key) {
+    const bool moves = form.editing() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+    if (moves)
+        form.gate().step(true);
+    return moves;
+}
+
 } // namespace revoz

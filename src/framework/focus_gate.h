@@ -50,4 +50,7 @@ private:
     bool leaving_ = false;
 };
 
+/// Lets Enter move on from a custom control that would keep it. True when it did.
+bool appendkey(Form& form, const QKeyEvent& key);
+
 } // namespace revoz

@@ -8,6 +8,7 @@
 #include "platform/os/files.h"
 #include "platform/os/machine.h"
 #include "schema/databases.h"
+#include "shell/console.h"
 
 namespace revoz {
 namespace {
@@ -65,6 +66,7 @@ void checkData(Workspace& app) {
 } // namespace
 
 void registerAllForms(FormRegistry& forms) {
+    forms.add<Console>("qztool");
     registerMasterDataForms(forms);
     registerChequeForms(forms);
 }

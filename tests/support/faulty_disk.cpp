@@ -89,7 +89,7 @@ private:
     std::unique_ptr<File> file_;
 };
 
-FaultyDisk::FaultyDisk(Fault fault, int nth) : fault_(fault), nth_(nth), random_(nth) {
+FaultyDisk::FaultyDisk(Fault fault, int nth, int luck) : fault_(fault), nth_(nth), random_(nth + 7919 * luck) {
     setFileSystem(*this);
 }
 

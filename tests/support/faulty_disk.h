@@ -19,8 +19,8 @@ public:
         PowerCut, ///< as Kill, and of all that was not synced, any part is lost or torn
     };
 
-    /// Calls count from 1. For the last two faults, use it in a Child.
-    explicit FaultyDisk(Fault fault = Fault::None, int nth = 0);
+    /// Calls count from 1. For the last two faults, use it in a Child. `luck` varies what a power cut takes.
+    explicit FaultyDisk(Fault fault = Fault::None, int nth = 0, int luck = 0);
     ~FaultyDisk() override;
 
     /// Whether the nth call came. When it did not, every n has been tried.

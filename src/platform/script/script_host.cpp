@@ -23,11 +23,14 @@ public:
 
 struct ScriptHost::Engine {
     static constexpr auto tick = 20ms;
+    /// The file name of our own few lines of script, which error messages pass over.
+    static constexpr const char* ownCode = "revoz-host";
 
     Engine() {
         QJSEngine::setObjectOwnership(&bridge, QJSEngine::CppOwnership);
         bridge.dispatch = [this](int function, const QJSValue& arguments) { return call(function, arguments); };
-        wrap = js.evaluate("(bridge => index => (...all) => bridge.call(index, all))").call({js.newQObject(&bridge)});
+        wrap = js.evaluate("(bridge => index => (...all) => bridge.call(index, all))", ownCode)
+                   .call({js.newQObject(&bridge)});
         invoke = js.evaluate("(run => { try { return [run()]; } catch (thrown) { return [null, thrown]; } })");
         watchdog = std::jthread([this](std::stop_token ended) { watch(ended); });
     }
@@ -83,10 +86,10 @@ struct ScriptHost::Engine {
         if (trace.isEmpty() && !result.isError())
             return result;
         // A thrown string knows no line, but the trace does: "function:line:column:file".
-        const QStringList own = trace.filter(file);
-        const int line = result.errorType() == QJSValue::SyntaxError || own.isEmpty()
+        trace.removeIf([](const QString& frame) { return frame.endsWith(ownCode); });
+        const int line = result.errorType() == QJSValue::SyntaxError || trace.isEmpty()
                              ? result.property("lineNumber").toInt()
-                             : std::abs(own.first().section(':', 1, 1).toInt());
+                             : std::abs(trace.first().section(':', 1, 1).toInt());
         throw ScriptError(file, line, result.toString());
     }
 

@@ -28,7 +28,7 @@ std::string tagSignature(const Table& table) {
 const TagKey Container::lowestKey = INT64_MIN;
 const TagKey Container::highestKey = std::string(300, '\xFF');
 
-Container::Container(const Path& path) : connection_(path, OpenMode::Write) {}
+Container::Container(const Path& path) : path_(path), connection_(path, OpenMode::Write) {}
 
 void Container::create(const Path& path) {
     fileSystem().remove(path);
@@ -43,7 +43,8 @@ sqlite::Connection& Container::open() {
     if (!checked_) {
         connection_.run(settings);
         auto id = connection_.query("PRAGMA application_id");
-        if (!id.step() || id.number(0) != applicationId)
+        // SQLite would fill up a cut last page with zeros, and say nothing.
+        if (!id.step() || id.number(0) != applicationId || fileSystem().open(path_, OpenMode::Read)->size() % 512 != 0)
             connection_.fail(SQLITE_NOTADB);
         checked_ = true;
     }

@@ -58,6 +58,7 @@ private:
     sqlite::Connection& open();
     sqlite::Query query(const Tag& tag, sqlite3_stmt* TagStatements::*which);
 
+    Path path_;
     sqlite::Connection connection_;
     bool checked_ = false;
     std::unordered_map<const Tag*, TagStatements> statements_;

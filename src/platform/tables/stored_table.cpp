@@ -14,7 +14,7 @@ void requireDeclaredShape(const DbfHeader& header, const Table& table) {
                found.width == declared.width && found.decimals == declared.decimals;
     };
     if (!std::ranges::equal(header.shape.columns(), table.shape().columns(), same) ||
-        header.memoFormat != MemoFile::Format::Typed)
+        header.dataStart != DbfHeader::bytes(table.shape(), {}).size() || header.memoFormat != MemoFile::Format::Typed)
         throw FileDamaged(header.shape.origin(), "資料表結構不符,請至「系統資料索引」執行結構更新");
 }
 

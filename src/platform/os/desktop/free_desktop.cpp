@@ -33,7 +33,8 @@ bool finishes(QProcess& process, std::chrono::milliseconds patience) {
 }
 
 bool succeeded(const QProcess& process) {
-    return process.error() == QProcess::UnknownError && process.exitCode() == 0;
+    return process.error() != QProcess::FailedToStart && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 /// A launcher that finds nothing to launch says so at once. One that is still running has become the program's

@@ -1,0 +1,39 @@
+// The hidden parameter console `qztool`, for whoever installs and supports the program. It opens in place of the
+// program when the marker file `sysinit.exe` exists, and asks for no login: it is the way back in after a lock-out.
+#pragma once
+
+#include "framework/form.h"
+#include "platform/script/script_host.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace revoz {
+
+class Console : public Form {
+public:
+    explicit Console(const Opening& opening);
+
+private:
+    using Then = std::function<void(const QString&)>;
+
+    /// Shows a prompt. `then` gets the entry; unless it asks again, the menu comes back.
+    void ask(const QString& prompt, const QString& preset, int longest, Then then, bool secret = false);
+    bool handleKey(QKeyEvent& key) override;
+    void showMenu();
+    void choose(const QString& key);
+    void askPosition(char string);
+    void askVariable(const QString& name);
+    void askMarkString(char string);
+    void askCommand();
+    void askTemporaryFolder();
+    void saveAndSay(const QString& chinese, const QString& english);
+
+    QLabel* prompt_;
+    QLineEdit* entry_;
+    QLabel* clock_;
+    Then then_;
+    ScriptHost scripts_;
+};
+
+} // namespace revoz

@@ -1,0 +1,72 @@
+#include "platform/os/desktop/desktop.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "support/testing.h"
+
+namespace revoz {
+namespace {
+
+TEST(Paths, TakeEitherSeparatorAndAnyLetterCase) {
+    const TempFolder home;
+    makeFolders(home / "bak");
+    makeFolders(home / "Rpt");
+    replaceFile(home / "bak/Ctm.dbf", "");
+    replaceFile(home / "Rpt/list.frx", "");
+    EXPECT_EQ(resolvePath(home.path(), "BAK\\CTM.DBF"), home / "bak/Ctm.dbf");
+    EXPECT_EQ(resolvePath(home / "data", "..\\BAK/New\\"), home / "bak/New");
+    EXPECT_EQ(resolvePath(home.path(), "c:\\QZ_NONE"), homeFolder() / "QZ_NONE");
+    EXPECT_FALSE(isFolder(resolvePath(home.path(), "Z:\\")));
+
+    const SearchPath path(home.path(), "none;bak,rpt");
+    EXPECT_EQ(path.find("LIST.FRX"), home / "Rpt/list.frx");
+    EXPECT_EQ(path.find("other.frx"), std::nullopt);
+}
+
+/// Puts a program of this name first on the path. It notes its arguments and its input.
+class FakeProgram {
+public:
+    explicit FakeProgram(const char* name, int exitCode = 0) {
+        replaceFile(
+            folder_ / name,
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\n[ \"$1\" = -t ] && cat > \"$0.input\"\nexit " +
+                std::to_string(exitCode));
+        std::filesystem::permissions(folder_ / name, std::filesystem::perms::owner_all);
+        qputenv("PATH", folder_.path().c_str() + (':' + path_));
+    }
+    ~FakeProgram() { qputenv("PATH", path_); }
+
+    Path operator/(const char* name) const { return folder_ / name; }
+
+private:
+    TempFolder folder_;
+    QByteArray path_ = qgetenv("PATH");
+};
+
+TEST(Mail, ReachesTheComposerAsArgumentsAndNeverAShell) {
+    const FakeProgram composer("xdg-email");
+    nativeDesktop().composeMail({"--attach=/etc/passwd", "$(reboot)", "a b"});
+    EXPECT_EQ(readFile(composer / "xdg-email.arguments"),
+              "--utf8\n--subject\n$(reboot)\n--body\na b\nmailto:--attach%3D%2Fetc%2Fpasswd\n");
+    EXPECT_THROW(nativeDesktop().composeMail({"a@example.com\nBcc: b@example.com"}), Error);
+
+    const FakeProgram broken("xdg-email", 3);
+    EXPECT_THROW(nativeDesktop().composeMail({}), Error);
+}
+
+TEST(Mail, WithoutAWindowIsAMessageThatAnotherProgramCanRead) {
+    const FakeProgram mailer("sendmail");
+    replaceFile(mailer / "對帳單.bin", std::string("\0\xFF.", 3));
+    const QString subject = "三月份應收票據對帳單,請查收並回覆 (A&B)";
+    nativeDesktop().sendMail({"a@example.com", subject, "您好\n.\n再見", mailer / "對帳單.bin"});
+    EXPECT_EQ(python(R"(
+import email, email.policy
+m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)
+a = next(m.iter_attachments())
+print(m['to'], m['subject'], repr(m.get_body().get_content()), a.get_filename(), a.get_content())
+)",
+                     mailer / "sendmail.input"),
+              "a@example.com " + subject.toStdString() + " '您好\\n.\\n再見' 對帳單.bin b'\\x00\\xff.'\n");
+}
+
+} // namespace
+} // namespace revoz
