@@ -8,7 +8,7 @@ void registerChequeForms(FormRegistry& forms) {
     registerQueryWindows(forms);
     registerChequeWindows(forms);
     registerStepForms(forms);
-    registerPeriodLists(forms);
+    registerChequeReports(forms);
 }
 
 } // namespace revoz

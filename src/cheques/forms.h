@@ -11,6 +11,6 @@ void registerPayableForm(FormRegistry& forms);
 void registerQueryWindows(FormRegistry& forms);
 void registerChequeWindows(FormRegistry& forms);
 void registerStepForms(FormRegistry& forms);
-void registerPeriodLists(FormRegistry& forms);
+void registerChequeReports(FormRegistry& forms);
 
 } // namespace revoz
