@@ -1,7 +1,5 @@
 #include "cheques/batch_panels.h"
 
-#include "core/lookups.h"
-
 namespace revoz {
 namespace {
 
@@ -31,9 +29,7 @@ Editor& accountsInStoredOrder(BatchForm& form, const QString& caption) {
 } // namespace
 
 std::vector<Line> accountPanel(BatchForm& form, const QString& dateCaption, int nameBytes) {
-    const auto name = [&form, nameBytes] {
-        return getfldname(form.app.data, form.get(batch::account), account.accno, account.accname).cut(nameBytes);
-    };
+    const auto name = [&whole = accountName(form), nameBytes] { return whole.value().as<Text>().cut(nameBytes); };
     return {Line{form.key(batch::account, "託收帳號").in(account.accno).lookup("seekaccount"),
                  form.nameOf(batch::account, account.accno, account.bkaccno, "帳       號")},
             Line{form.date(batch::date, dateCaption),

@@ -149,12 +149,12 @@ BatchScreen payeeCollection() {
     const auto columns = [](BatchForm& form) -> Columns {
         return {form.check(batch::tick, "選擇"),
                 form.numberCell(),
-                partnerName(suppliers).wide(22),
-                GridColumn(checkout.chksname, "支票抬頭").wide(22),
+                partnerName(suppliers).wide(21),
+                GridColumn(checkout.chksname, "支票抬頭").wide(21),
                 {checkout.cashdate, "兌現日"},
                 faceAmount(),
                 {checkout.accno, "付款帳號"},
-                GridColumn(form.options(checkout.taketype, "領票方式", {"親領", "郵寄", "其他"})).wide(21),
+                GridColumn(form.options(checkout.taketype, "領票方式", {"親領", "郵寄", "其他"})).wide(26),
                 GridColumn(form.text(checkout.ptake, "領票人員")).wide(12)};
     };
     return {

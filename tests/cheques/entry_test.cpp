@@ -46,6 +46,41 @@ TEST_F(Entry, ThePayeeIsTheSupplierUntilAnotherIsTyped) {
     });
 }
 
+TEST_F(Entry, F2FillsEachCodeFromItsOwnList) {
+    office.loadSample();
+    const std::tuple<QString, TextField, QString, TextField> lookups[] = {
+        {"checkin", checkin.ctmno, "seekctm", ctm.ctmno},
+        {"checkin", checkin.supno, "seeksup", sup.supno},
+        {"checkin", checkin.agiobkacc, "seekbkacc", account.bkaccno},
+        {"checkout", checkout.titleno, "seekcomp", company.titleno},
+        {"ckcasha", batch::account, "seekaccount", account.accno},
+        {"ckinback", batch::number, "seekchkin", checkin.checkno},
+        {"ckogrant", batch::numbers.from, "seekchkout", checkout.checkno}};
+    for (const auto& [name, field, window, source] : lookups) {
+        office.whenOpens(window, [](Form& list) { type(list, "\n"); });
+        office.with(name, [&, &field = field, &source = source](Form& form) {
+            if (!form.editing())
+                alt(form, 'A');
+            fill(form, field, "");
+            press(form, Qt::Key_F2);
+            EXPECT_THAT(office.all(source), ::testing::Contains(form.get(field))) << field.name();
+        });
+    }
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
+TEST_F(Entry, QuittingTheBankQueryEmptiesThePayingBank) {
+    office.whenOpens("tbanksfmt", [](Form& query) { press(query, Qt::Key_Escape); });
+    office.with("checkin", [](Form& form) {
+        alt(form, 'A');
+        fill(form, checkin.paybank, "青山銀行");
+        press(form, Qt::Key_F2);
+        EXPECT_EQ(form.get(checkin.paybank), "");
+        EXPECT_TRUE(hasFocus(form, "paybank"));
+    });
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
 TEST_F(Entry, PrintHandsOverTheNumberShown) {
     office.add(checkout, {cheque("P2", checkout), cheque("P1", checkout)});
     office.app.forms.add<ResultWindow>("pcheckout",

@@ -44,9 +44,10 @@ void compareCashing(DataFolder& data, PlainSqlite& plain) {
         return std::to_string(lines.size()) + ' ' + std::to_string(std::int64_t(lines.sum(checkin.amount).scaled(4)));
     };
 
+    // All are due, so a scan is the best plan; the plus keeps SQLite off the index.
     auto load = plain.prepare("SELECT c.rowid, c.amount, checkno, cashdate, c.datadate, wdatadate, outchk, c.accno, "
                               "accname, c.ctmno, ctmname" +
-                              withNames + "WHERE outchk = 1 AND cashdate <= ? ORDER BY c.rowid");
+                              withNames + "WHERE outchk = 1 AND +cashdate <= ? ORDER BY c.rowid");
     auto cash = plain.prepare("UPDATE checkin SET outchk = 2 WHERE rowid = ? / 10000 AND outchk = 1");
     const auto reference = [&] {
         std::vector<int> ticked;
