@@ -113,6 +113,18 @@ void fillTable(DataFolder& data, const Table& table, int count, const std::funct
     data.reindex(table);
 }
 
+void fillMasterData(DataFolder& data) {
+    constexpr int partnerCount = 5'000, accountCount = 10;
+    fillTable(data, ctm, partnerCount, [](int n) {
+        return ctm.blankRow()
+            .set(ctm.ctmno, partnerCode(n))
+            .set(ctm.ctmname, QString("第%1商行").arg(n * 37 % partnerCount));
+    });
+    fillTable(data, account, accountCount, [](int n) {
+        return account.blankRow().set(account.accno, accountCode(n)).set(account.accname, QString("青山銀行%1").arg(n));
+    });
+}
+
 } // namespace revoz::bench
 
 int main(int argc, char** argv) {

@@ -78,5 +78,10 @@ Text partnerCode(int n);
 Text accountCode(int n);
 /// Replaces a table's rows by `count` made ones, without holding them in memory.
 void fillTable(DataFolder& data, const Table& table, int count, const std::function<Row(int)>& make);
+/// The customers and accounts of the seeded cheques.
+void fillMasterData(DataFolder& data);
+/// For a reference's query: the cheques received, as `c`, joined to those.
+inline const std::string withNames =
+    " FROM checkin c LEFT JOIN ctm ON ctm.ctmno = c.ctmno LEFT JOIN account a ON a.accno = c.accno ";
 
 } // namespace revoz::bench

@@ -12,7 +12,7 @@
 namespace revoz::bench {
 namespace {
 
-constexpr int chequeCount = 500'000, partnerCount = 5'000, accountCount = 10;
+constexpr int chequeCount = 500'000;
 /// One cheque in so many is still open.
 constexpr int openEvery = 50;
 
@@ -21,18 +21,8 @@ void fillRegister(DataFolder& data, int cheques) {
         return seededCheque(checkin, n)
             .set(checkin.outchk, n % openEvery ? CheckinStatus::Cashed : CheckinStatus::Outstanding);
     });
-    fillTable(data, ctm, partnerCount, [](int n) {
-        return ctm.blankRow()
-            .set(ctm.ctmno, partnerCode(n))
-            .set(ctm.ctmname, QString("第%1商行").arg(n * 37 % partnerCount));
-    });
-    fillTable(data, account, accountCount, [](int n) {
-        return account.blankRow().set(account.accno, accountCode(n)).set(account.accname, QString("青山銀行%1").arg(n));
-    });
+    fillMasterData(data);
 }
-
-const std::string withNames =
-    " FROM checkin c LEFT JOIN ctm ON ctm.ctmno = c.ctmno LEFT JOIN account a ON a.accno = c.accno ";
 
 void compareCashing(DataFolder& data, PlainSqlite& plain) {
     const Date cutOff(2026, 1, 1);
