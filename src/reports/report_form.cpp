@@ -27,8 +27,16 @@ std::vector<Report> ReportForm::unlessEmpty(Report report, const QString& messag
 }
 
 void ReportForm::run(Output output, PageRange pages) {
-    for (const Report& report : reports())
+    for (Report& report : reports()) {
+        if (output == Output::Printer && report.preprinted && report.rows.empty())
+            continue;
         xReport2(app, output, report, pages, "ex_" + internalName);
+        for (const banded::Variables& rerun : report.reruns) {
+            for (const auto& [name, value] : rerun)
+                report.variables[name] = value;
+            xReport2(app, output, report, pages, "ex_" + internalName);
+        }
+    }
 }
 
 } // namespace revoz

@@ -152,6 +152,29 @@ TEST_F(ChequeReports, TheCollectionListStartsAtTheDaysOfCollectionAndMatchesTheC
     EXPECT_THAT(listed(form, {checkout.checkno}), ElementsAre("A"));
 }
 
+TEST_F(ChequeReports, EachChequeOfARangeGetsOneReceiptOfOneOrTwoCopies) {
+    office.add(checkout, {issued("C").set(checkout.outchk, CheckoutStatus::Void), issued("D"),
+                          issued("B").set(checkout.datadate, {2026, 1, 5}).set(checkout.accno, "A2")});
+    office.with("pchksign", [&](Form& form) {
+        type(form, "\tC\t");
+        const Report report = reportsOf(form).at(0);
+        EXPECT_EQ(report.rows.size(), 2);
+        ASSERT_EQ(report.reruns.size(), 1u);
+        EXPECT_EQ(report.reruns[0].at("lcCheckno"), "C");
+        EXPECT_EQ(report.reruns[0].at("lcYear"), "0000");
+        EXPECT_THAT(printed(report),
+                    ElementsAre(testing::IsSupersetOf<QString>(
+                        {"B", "永和紙業", "白河銀行", "0115 年 01 月 05 日", "新台幣 壹仟圓整", "1,000"})));
+
+        office.app.marks.put(mark::dateStyle, '3');
+        type(form, "2");
+        const std::vector<QStringList> pages = printed(reportsOf(form).at(0));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].count("2026 年 01 月 05 日"), 2);
+    });
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
 TEST_F(ChequeReports, AChequePrintsAtItsTrueSizeWithOnlyWhatIsFilledIn) {
     office.add(checkout,
                {issued("A").set(checkout.chksname, "永和紙業").set(checkout.amount, 1'230'045),

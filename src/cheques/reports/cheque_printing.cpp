@@ -64,9 +64,10 @@ public:
                          note("(此為系統預設格式17.5*8.5,支票格式須自行修改方能套用適用於套印之支票位置)")});
     }
 
-    /// A number that is not on file is no error, and its page stays empty.
+    /// A number that is not on file is no error.
     std::vector<Report> reports() override {
-        return {{"rpcheckout", issuedCheques(app.data, {get(chequeNumber), get(chequeNumber)})}};
+        const Text number = get(chequeNumber);
+        return {{.layout = "rpcheckout", .rows = issuedCheques(app.data, {number, number}), .preprinted = true}};
     }
 };
 
