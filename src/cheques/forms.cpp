@@ -4,9 +4,11 @@ namespace revoz {
 
 void registerChequeForms(FormRegistry& forms) {
     registerReceivableForm(forms);
+    registerPayableForm(forms);
+    registerQueryWindows(forms);
     registerChequeWindows(forms);
     registerStepForms(forms);
-    registerPeriodLists(forms);
+    registerChequeReports(forms);
 }
 
 } // namespace revoz

@@ -1,19 +1,19 @@
 // `checkin`: where every cheque received is entered.
 #include "cheques/forms.h"
 
-#include "framework/windows/record_form.h"
+#include "cheques/entry_form.h"
 #include "masterdata/paying_bank.h"
 #include "schema/databases.h"
 
 namespace revoz {
 namespace {
 
-class ReceivableForm : public RecordForm {
+class ReceivableForm : public EntryForm {
 public:
-    explicit ReceivableForm(const Opening& opening) : RecordForm(opening, "應收票據處理", checkin.checkno) {
-        setWindows("chkinsfmt", "lookchkinbrs");
+    explicit ReceivableForm(const Opening& opening)
+        : EntryForm(opening, "應收票據處理", checkin.checkno, Order(), {"chkinsfmt", "lookchkinbrs"}) {
         setContent(Cards{
-            Line{details(), Stack{expectedCashing(), standing()}},
+            Line{details(), Stack{Section{"[預估兌現]", expectedCashing()}, standing()}},
             Line{collection(), endorsement()},
             Line{discounting(), Stack{bounce(), Section{"", Line{memo(checkin.rem, "備        註", 2)}}}},
         });
@@ -21,16 +21,11 @@ public:
 
 private:
     Item details() {
-        const auto dueToday = [this] {
-            if (get(checkin.cashdate).empty())
-                set(checkin.cashdate, app._xtoday);
-        };
         return Section{
             "[票據明細]",
             Line{key(checkin.checkno, "支票號碼").own().lookup("seekchkin"),
                  date(checkin.datadate, "收票日期").calendar()},
-            Line{date(checkin.cashdate, "兌現日期").onEnter(dueToday).onLeave([this] { expectCashing(); }),
-                 amount(checkin.amount, "票面金額")},
+            Line{dueDate(), amount(checkin.amount, "票面金額")},
             Line{key(checkin.ctmno, "客戶代號")
                      .in(ctm.ctmno)
                      .lookup("seekctm")
@@ -38,17 +33,8 @@ private:
             Line{text(checkin.paybank, "付款銀行")
                      .with(pictureButton("qzbank", "查詢全省銀行資料", [this] { pickBank(); }).whileEditing()),
                  text(checkin.bkaccno, "發票人帳號")},
-            Line{key(checkin.titleno, "公  司  別")
-                     .lookup("seekcomp")
-                     .beside(nameOf(checkin.titleno, company.titleno, company.titlename).width(44))},
-            Line{check(checkin.outplace, "外地")
-                     .beside(check(checkin.crossmk, "平行線"))
-                     .beside(check(checkin.endorsemk, "禁止背書轉讓"))}};
-    }
-
-    Item expectedCashing() {
-        return Section{"[預估兌現]", Line{number(checkin.cashday, "預計兌現天數").onLeave([this] { expectCashing(); }),
-                                          date(checkin.pcashdate, "預估兌現日期").readOnly()}};
+            Line{companyCode()},
+            Line{marks()}};
     }
 
     Item standing() {
@@ -82,21 +68,6 @@ private:
     }
 
     Item bounce() { return Section{"[退        票]", Line{date(checkin.backdate, "退票日期").calendar()}}; }
-
-    void add() override {
-        RecordForm::add();
-        set(checkin.cashino, "0000");
-        set(checkin.outchk, CheckinStatus::Outstanding);
-    }
-
-    void query() override {
-        if (const auto number = app.open("chkinsfmt")) {
-            record.setOrder(checkin.checkno); // and so it stays until the form closes
-            logic.show(*number, RecordLogic::Otherwise::Last);
-        }
-    }
-
-    void expectCashing() { set(checkin.pcashdate, get(checkin.cashdate) + get(checkin.cashday).toInt()); }
 
     void pickBank() {
         set(checkin.paybank, pickPayingBank(app));

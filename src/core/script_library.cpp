@@ -91,6 +91,7 @@ void offerFormatting(ScriptHost& host, const Context& context) {
     host.define("chkid", [](Arguments all) { return chkid(text(all, 0), text(all, 1)); });
     host.define("getmemotrim", [](Arguments all) { return getmemotrim(text(all, 0)); });
     host.define("capdate", [](Arguments all) { return capdate(date(all, 0)); });
+    host.define("capprice", [](Arguments all) { return capprice(number(all, 0)); });
     host.define("dtoc", [&context](Arguments all) { return context.format(date(all, 0)); });
     host.define("year", [](Arguments all) { return date(all, 0).year(); });
     host.define("month", [](Arguments all) { return date(all, 0).month(); });

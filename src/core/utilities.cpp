@@ -29,7 +29,21 @@ bool isPersonalNumber(const QString& number) {
     return sum % 10 == 0;
 }
 
+QString capitalNumerals(Decimal::Units number) {
+    static const std::pair<int, QString> units[] = {
+        {100'000'000, "億"}, {10'000, "萬"}, {1000, "仟"}, {100, "佰"}, {10, "拾"}};
+    for (const auto& [size, unit] : units) {
+        if (number >= size)
+            return capitalNumerals(number / size) + unit + capitalNumerals(number % size);
+    }
+    return number == 0 ? QString() : QString("壹貳參肆伍陸柒捌玖").mid(int(number) - 1, 1);
+}
+
 } // namespace
+
+QString capprice(Decimal amount) {
+    return (amount < 0 ? "＜負＞" : "") + capitalNumerals(amount.abs().scaled(0)) + "圓整";
+}
 
 bool chkid(const QString& kind, const QString& number) {
     return kind == "C" ? isBusinessNumber(number.trimmed()) : kind == "P" && isPersonalNumber(number.trimmed());

@@ -8,6 +8,9 @@ namespace revoz {
 /// Tests the check digit of a business number (kind "C") or a personal identity number ("P").
 bool chkid(const QString& kind, const QString& number);
 
+/// Whole dollars in capital numerals, as on a cheque: "壹仟貳佰參拾肆圓整". A zero digit writes nothing.
+QString capprice(Decimal amount);
+
 /// Writes a number in code. The code's characters stand for 0 to 9, the point, plus and minus.
 QString ntop(Decimal number, const QString& code, int decimals);
 

@@ -3,6 +3,8 @@
 namespace revoz {
 
 void registerMasterDataForms(FormRegistry& forms) {
+    registerLookupWindows(forms);
+    registerBankList(forms);
     registerPartnerForms(forms);
     registerPartnerWindows(forms);
 }

@@ -6,6 +6,8 @@ namespace revoz {
 
 void registerMasterDataForms(FormRegistry& forms);
 
+void registerLookupWindows(FormRegistry& forms);
+void registerBankList(FormRegistry& forms);
 void registerPartnerForms(FormRegistry& forms);
 void registerPartnerWindows(FormRegistry& forms);
 

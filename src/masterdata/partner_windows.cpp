@@ -17,13 +17,6 @@ GridColumn paymentTerms() {
 } // namespace
 
 void registerPartnerWindows(FormRegistry& forms) {
-    forms.add<LookupWindow>("seekctm", &ctm_sv,
-                            PickList{"客戶查詢視窗",
-                                     ctm.ctmno,
-                                     {{ctm.ctmno, "客戶代號"}, {ctm.ctmname, "客  戶  名  稱"}, {ctm.outside, "*"}}});
-    forms.add<LookupWindow>(
-        "seeksup", &sup_sv,
-        PickList{"廠商選擇視窗", sup.supno, {{sup.supno, "廠商代號"}, {sup.supname, "廠  商  名  稱"}}});
     forms.add<BrowseWindow>(
         "lookctmbrs",
         Browse{.list = {"客戶基本資料瀏覽",

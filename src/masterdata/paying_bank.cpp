@@ -1,13 +1,14 @@
 #include "masterdata/paying_bank.h"
 
-#include "core/lookups.h"
 #include "schema/ck.h"
 
 namespace revoz {
 
 Text pickPayingBank(Workspace& app) {
-    const Text code = app.open("tbanksfmt").value_or(Text());
-    return code.empty() ? Text() : getfldname(app.data, code, tbank.bankno, tbank.bankname);
+    Text cBankname;
+    const std::optional<Text> code = app.open("tbanksfmt", {.extra = &cBankname});
+    const std::optional<Row> bank = code ? app.data.find(tbank.bankno, *code) : std::nullopt;
+    return bank ? (*bank)[tbank.bankname] : cBankname;
 }
 
 } // namespace revoz

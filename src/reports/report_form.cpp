@@ -63,7 +63,14 @@ void ReportForm::run(Output output, PageRange pages) {
     for (Report& report : reports()) {
         for (int i = 0; i < csResult_.size(); ++i) // for export programs: csResult1 and so on
             report.variables["csResult" + QString::number(i + 1)] = csResult_.rows()[i][TextField("value", 80)];
+        if (output == Output::Printer && report.preprinted && report.rows.empty())
+            continue;
         xReport2(app, output, report, pages, "ex_" + internalName);
+        for (const banded::Variables& rerun : report.reruns) {
+            for (const auto& [name, value] : rerun)
+                report.variables[name] = value;
+            xReport2(app, output, report, pages, "ex_" + internalName);
+        }
     }
 }
 

@@ -14,6 +14,10 @@ struct Report {
     ResultSet rows;
     /// What the layout and the export program see besides the row: captions of options, ends of ranges.
     banded::Variables variables;
+    /// The report bar runs the layout once more for each of these, over the same rows.
+    std::vector<banded::Variables> reruns;
+    /// Goes onto forms that must not be wasted: without rows, the report bar sends nothing to the printer.
+    bool preprinted = false;
 };
 
 enum class Output { Printer = 1, Preview = 2, PreviewWindow = 3, Export = 6 };

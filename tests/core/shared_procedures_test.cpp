@@ -109,5 +109,21 @@ TEST(Utilities, CheckDigitsAndCodedNumbers) {
     EXPECT_EQ(ntop(10, "1BCDEFGHIJ", 0), "BB");
 }
 
+TEST(Utilities, AmountsInCapitalNumerals) {
+    const std::pair<Decimal, const char*> cases[] = {{0, "圓整"},
+                                                     {10, "壹拾圓整"},
+                                                     {1001, "壹仟壹圓整"},
+                                                     {100'100, "壹拾萬壹佰圓整"},
+                                                     {10'010'000, "壹仟壹萬圓整"},
+                                                     {98'765'432, "玖仟捌佰柒拾陸萬伍仟肆佰參拾貳圓整"},
+                                                     {"1234.4999"_dec, "壹仟貳佰參拾肆圓整"},
+                                                     {"-1234.5"_dec, "＜負＞壹仟貳佰參拾伍圓整"},
+                                                     {"99999999.5"_dec, "壹億圓整"},
+                                                     {1'200'000'005, "壹拾貳億伍圓整"},
+                                                     {300'020'000, "參億貳萬圓整"}};
+    for (const auto& [amount, words] : cases)
+        EXPECT_EQ(capprice(amount), words);
+}
+
 } // namespace
 } // namespace revoz

@@ -69,6 +69,11 @@ void compare(const char* name, double limit, const Run& ours, const Run& referen
     failures += our / their > limit;
 }
 
+void atMost(const char* name, double limit, double figure) {
+    std::printf("%s %.1f - - %.1f\n", name, figure, limit);
+    failures += figure > limit;
+}
+
 Text chequeNumber(int n) {
     return code("AB%07d", int(n * 7'654'321LL % 9'999'991)); // a permutation, since the modulus is prime
 }
@@ -106,6 +111,18 @@ void fillTable(DataFolder& data, const Table& table, int count, const std::funct
         writer.finish();
     });
     data.reindex(table);
+}
+
+void fillMasterData(DataFolder& data) {
+    constexpr int partnerCount = 5'000, accountCount = 10;
+    fillTable(data, ctm, partnerCount, [](int n) {
+        return ctm.blankRow()
+            .set(ctm.ctmno, partnerCode(n))
+            .set(ctm.ctmname, QString("第%1商行").arg(n * 37 % partnerCount));
+    });
+    fillTable(data, account, accountCount, [](int n) {
+        return account.blankRow().set(account.accno, accountCode(n)).set(account.accname, QString("青山銀行%1").arg(n));
+    });
 }
 
 } // namespace revoz::bench

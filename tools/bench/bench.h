@@ -20,6 +20,9 @@ using Run = std::function<std::string()>;
 void compare(const char* name, double limit, const Run& ours, const Run& reference,
              const std::function<void()>& reset = {});
 
+/// Prints the line of a figure that has a fixed limit and no reference.
+void atMost(const char* name, double limit, double figure);
+
 /// Adds cases to the benchmark: `const Cases mine({"aging"}, [] { compare("aging", ...); });`
 struct Cases {
     Cases(std::vector<std::string> names, std::function<void()> run);
@@ -75,5 +78,10 @@ Text partnerCode(int n);
 Text accountCode(int n);
 /// Replaces a table's rows by `count` made ones, without holding them in memory.
 void fillTable(DataFolder& data, const Table& table, int count, const std::function<Row(int)>& make);
+/// The customers and accounts of the seeded cheques.
+void fillMasterData(DataFolder& data);
+/// For a reference's query: the cheques received, as `c`, joined to those.
+inline const std::string withNames =
+    " FROM checkin c LEFT JOIN ctm ON ctm.ctmno = c.ctmno LEFT JOIN account a ON a.accno = c.accno ";
 
 } // namespace revoz::bench

@@ -31,11 +31,18 @@ struct GridColumn {
         return *this;
     }
 
+    /// For a column of ticks: a word beside each of them.
+    GridColumn& labelled(const QString& word) {
+        tickLabel = word;
+        return wide(big5::width(word) + 4);
+    }
+
     /// Reads what the column needs before rows can be shown.
     void prepare(Context& context);
     QString text(const Context& context, const Row& row) const;
 
     QString caption;
+    QString tickLabel;
     int width = 0; ///< in bytes of text
     std::optional<AnyField> field;
     Compute value;

@@ -76,7 +76,13 @@ public:
         painter->fillRect(box, background(index));
         if (isTick(column)) {
             const QIcon& mark = index.data(Qt::CheckStateRole) == Qt::Checked ? ticked_ : unticked_;
-            mark.paint(painter, QRect(box.center() - QPoint(7, 7), QSize(16, 16)));
+            const int label =
+                column.tickLabel.isEmpty() ? 0 : option.fontMetrics.horizontalAdvance(column.tickLabel) + cellPadding;
+            const QRect square(box.center() - QPoint(7 + label / 2, 7), QSize(16, 16));
+            mark.paint(painter, square);
+            painter->setPen(look::ink);
+            painter->drawText(QRect(square.right() + cellPadding, box.top(), label, box.height()), Qt::AlignVCenter,
+                              column.tickLabel);
         } else {
             const QRect room = box.adjusted(cellPadding, 0, -cellPadding, 0);
             painter->setPen(column.action ? look::accent : look::ink);

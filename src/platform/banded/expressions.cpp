@@ -10,11 +10,15 @@ Expressions::Expressions(Shape shape, const Variables& variables, Library librar
         variables_[name.toLower()] = value;
 }
 
+const Column* Expressions::columnNamed(const QString& name) const {
+    const auto column = std::ranges::find(shape_.columns(), name.toLower().toStdString(), &Column::name);
+    return column == shape_.columns().end() ? nullptr : &*column;
+}
+
 Expressions::Compiled Expressions::named(const QString& name) const {
+    if (const Column* column = columnNamed(name))
+        return [this, column] { return row->valueAt(*column); };
     const QString lower = name.toLower();
-    const auto column = std::ranges::find(shape_.columns(), lower.toStdString(), &Column::name);
-    if (column != shape_.columns().end())
-        return [this, column = &*column] { return row->valueAt(*column); };
     for (const auto& [counter, value] : {std::pair("recno", &recno), {"pageno", &pageno}, {"ntotpage", &nTotpage}}) {
         if (lower == counter)
             return [value = value] { return Value(*value); };
@@ -37,6 +41,27 @@ Expressions::Compiled Expressions::comparison(const QString& source) const {
                               ? value == right
                               : value.str(DateStyle::YearMonthDay) == right.str(DateStyle::YearMonthDay);
         return Value(same == equal);
+    };
+}
+
+Expressions::Compiled Expressions::sum(const QString& source) const {
+    static const QRegularExpression whole(R"(^\w+(\s*[+-]\s*\w+)+$)"), term(R"(([+-]?)\s*(\w+))");
+    if (!whole.match(source).hasMatch())
+        return {};
+    std::vector<std::pair<const Column*, bool>> terms;
+    for (const auto& match : term.globalMatch(source)) {
+        const Column* column = columnNamed(match.captured(2));
+        if (!column || !column->blank().is<Decimal>())
+            return {};
+        terms.emplace_back(column, match.captured(1) == "-");
+    }
+    return [this, terms] {
+        Decimal total;
+        for (const auto& [column, subtracted] : terms) {
+            const Decimal number = row->valueAt(*column).as<Decimal>();
+            total += subtracted ? -number : number;
+        }
+        return Value(total);
     };
 }
 
@@ -66,6 +91,8 @@ Expressions::Compiled Expressions::compile(const QString& source, int line) {
         return plain;
     if (Compiled compared = comparison(trimmed))
         return compared;
+    if (Compiled added = sum(trimmed))
+        return added;
     return scripted(trimmed, line);
 }
 

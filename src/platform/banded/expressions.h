@@ -1,5 +1,5 @@
-// A layout's expressions. A plain name, and a name compared with a constant, are worked out here; only what is left
-// reaches the script engine, compiled once. Names match in any letter case.
+// A layout's expressions. A plain name, a name compared with a constant, and a sum of number columns are worked out
+// here; only what is left reaches the script engine, compiled once. Names match in any letter case.
 #pragma once
 
 #include "platform/script/script_host.h"
@@ -32,8 +32,11 @@ public:
     bool scriptsReadPageTotal = false;
 
 private:
+    const Column* columnNamed(const QString& name) const;
     Compiled named(const QString& name) const;
     Compiled comparison(const QString& source) const;
+    /// Exact, as a script's sum would not be.
+    Compiled sum(const QString& source) const;
     Compiled scripted(const QString& source, int line);
 
     Shape shape_;
