@@ -30,8 +30,9 @@ private:
             Line{text(account.itemno, "科目代號"), amount(account.cash, "存款餘額")},
             Line{memo(account.remark, "備       註").phrases()},
             Line{text(account.address, "銀行地址")},
-            Line{number(account.exrate, "匯率=NT$", "99999.9999"),
-                 combo(account.curtype, "幣　　別", currenciesWithRates()).onLeave([this] { suggestRate(); })}};
+            Line{
+                number(account.exrate, "匯率=NT$", "99999.9999"),
+                combo(account.curtype, "幣　　別", currenciesWithRates()).width(8).onLeave([this] { suggestRate(); })}};
     }
 
     Item discounting() {

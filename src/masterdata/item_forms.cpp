@@ -19,7 +19,7 @@ public:
              }),
              text(items.itemname, "   科     目     名     稱"),
              text(items.short_, "+/-").tip("請以 - 表示貸方科目,+ 或空白表示借方科目").onLeave([this] { checkSign(); }),
-             combo(items.kindno, "類別", kind.kindno, kind.kindname),
+             combo(items.kindno, "類別", kind.kindno, kind.kindname).width(6),
              GridColumn::nameOf(items.kindno, kind.kindno, kind.kindname, "類別名稱")})
             .insertsAtEnd()
             // No form shows the opening balances, so nobody could take them off the new item again.

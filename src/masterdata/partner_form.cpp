@@ -221,7 +221,7 @@ public:
 
 private:
     std::vector<Item> afterPostalCode() override {
-        return {date(sup.datadate, "建檔日期").calendar(), text(sup.curtype, "幣        別")};
+        return {date(sup.datadate, "建檔日期").calendar(), text(sup.curtype, "幣        別").width(5)};
     }
 
     void add() override {

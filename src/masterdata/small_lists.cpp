@@ -41,7 +41,7 @@ class StaffList : public SmallList {
 public:
     explicit StaffList(const Opening& opening) : SmallList(opening, "業務員資料建立", sales_v, sales.salesno, "CH07") {
         barButton("showbtn").hidden();
-        setColumns({text(sales.salesno, "業務代號"), text(sales.salesname, "業 務 名 稱")});
+        setColumns({text(sales.salesno, "業務代號"), text(sales.salesname, "業 務 名 稱").width(24)});
     }
 };
 
