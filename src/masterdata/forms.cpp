@@ -4,9 +4,17 @@ namespace revoz {
 
 void registerMasterDataForms(FormRegistry& forms) {
     registerLookupWindows(forms);
-    registerBankList(forms);
     registerPartnerForms(forms);
     registerPartnerWindows(forms);
+    registerPartnerLists(forms);
+    registerAddressKeypad(forms);
+    registerAddressMaintenance(forms);
+    registerAddressFileForms(forms);
+    registerSmallLists(forms);
+    registerAccountForms(forms);
+    registerBankList(forms);
+    registerCompanyForms(forms);
+    registerItemForms(forms);
 }
 
 } // namespace revoz

@@ -7,8 +7,16 @@ namespace revoz {
 void registerMasterDataForms(FormRegistry& forms);
 
 void registerLookupWindows(FormRegistry& forms);
-void registerBankList(FormRegistry& forms);
 void registerPartnerForms(FormRegistry& forms);
 void registerPartnerWindows(FormRegistry& forms);
+void registerPartnerLists(FormRegistry& forms);
+void registerAddressKeypad(FormRegistry& forms);
+void registerAddressMaintenance(FormRegistry& forms);
+void registerAddressFileForms(FormRegistry& forms);
+void registerSmallLists(FormRegistry& forms);
+void registerAccountForms(FormRegistry& forms);
+void registerBankList(FormRegistry& forms);
+void registerCompanyForms(FormRegistry& forms);
+void registerItemForms(FormRegistry& forms);
 
 } // namespace revoz

@@ -8,46 +8,108 @@
 namespace revoz {
 namespace {
 
-/// What the twins share. Each arranges its own boxes.
+/// The captions and switches in which the twins differ.
+struct PartnerScreen {
+    QString president, attention, mobile;
+    std::vector<std::pair<TextField, QString>> deliveryAddresses;
+    /// Stock phrases are offered in the addresses and telephone numbers, or else in the name.
+    bool phrasesInContacts;
+    Mark userCaptions, userShown;
+};
+
 class PartnerForm : public RecordForm {
 public:
     ~PartnerForm() override { app._xtelstatus = 0; }
 
 protected:
-    PartnerForm(const Opening& opening, const PartnerKind& kind)
-        : RecordForm(opening, kind.word + "基本資料管理系統", kind.code, kind.code), kind_(kind) {
+    PartnerForm(const Opening& opening, const PartnerKind& kind, PartnerScreen screen)
+        : RecordForm(opening, kind.word + "基本資料管理系統", kind.code, kind.code), kind_(kind),
+          screen_(std::move(screen)) {
         setModal(true);
         if (const Text code = arguments.text().trimmed(); !code.empty())
             logic.show(code);
         app._xtelstatus = 1;
     }
 
-    Editor& codeBox() { return key(kind_.code, kind_.word + "代號").own().lookup(kind_.lookup); }
+    /// Each twin's constructor calls this, once its own boxes can be asked for.
+    void arrange() {
+        setContent(Stack{Beside{nameAndAddresses(), contacts()}, Beside{terms(), userFields()}});
+        extendBar(Bar{button("複製\\<Q", [this] { copyFromAnother(); }).picture("qzcopy").named("copybtn"), divider(),
+                      wizard("傳郵件", "qzemail", mark::mail, "addmail", &PartnerForm::sendMail),
+                      wizard("傳簡訊", "qzsms", mark::sms, "addmsg2", &PartnerForm::sendSms),
+                      wizard("留言", "qzmessage", mark::sms, "addmsg", &PartnerForm::leaveMessage),
+                      wizard("撥號", "qzphone", mark::callerId, "callout", &PartnerForm::dial)});
+    }
+
+    // The boxes that only one twin has.
+    virtual std::vector<Item> afterPostalCode() = 0;
+    virtual std::vector<Item> beforeCountry() { return {}; }
+
+    Editor& wholeAmount(const NumberField& field, const QString& caption) {
+        return number(field, caption, getpiccomma(14, 0));
+    }
+
+private:
+    TextEditor& box(const TextField& field, const QString& caption) { return text(kind_.own(field), caption); }
+
+    Editor& contactBox(const TextField& field, const QString& caption) {
+        return screen_.phrasesInContacts ? box(field, caption).phrases() : box(field, caption);
+    }
 
     Editor& nameBox() {
-        return text(kind_.name, kind_.word + "名稱").onLeave([this] {
+        Editor& name = text(kind_.name, kind_.word + "名稱").onLeave([this] {
             if (get(ctm.shortname).empty())
                 set(ctm.shortname, get(kind_.name).cut(8));
         });
+        return screen_.phrasesInContacts ? name : name.phrases();
     }
 
-    Editor& address(const TextField& field, const QString& caption) {
-        Editor& box = text(field, caption);
-        return box.with(
-            button("...", [this, field] { composeAddress(field); }).tip("按此鈕將出現地址輸入法").whileEditing());
+    Editor& addressBox(const TextField& field, const QString& caption) {
+        Button& keypad = button("...", [this, field] { composeAddress(field); });
+        return contactBox(field, caption).with(keypad.tip("按此鈕將出現地址輸入法").whileEditing());
+    }
+
+    Item nameAndAddresses() {
+        std::vector<Line> lines{Line{key(kind_.code, kind_.word + "代號").own().lookup(kind_.lookup)}, Line{nameBox()},
+                                Line{addressBox(ctm.addressr, "發票地址")}, Line{addressBox(ctm.addressc, "公司地址")}};
+        for (const auto& [field, caption] : screen_.deliveryAddresses)
+            lines.push_back(Line{addressBox(field, caption)});
+        return Section("", lines);
+    }
+
+    Item contacts() {
+        return Section{"",
+                       Line{box(ctm.idno, "統一編號").beside(box(ctm.shortname, "簡        稱"))},
+                       Line{box(ctm.president, screen_.president)},
+                       Line{box(ctm.attention, screen_.attention)},
+                       Line{contactBox(ctm.tel1, "電        話").beside(contactBox(ctm.tel2, "/"))},
+                       Line{box(ctm.mobtel, screen_.mobile)},
+                       Line{contactBox(ctm.fax1, "傳        真").beside(contactBox(ctm.fax2, "/"))},
+                       Line{box(ctm.email, "E_MAIL").width(46)}};
+    }
+
+    Item terms() {
+        const Line payment{options(ctm.paytype, "付款方式", {"貨到", "月結"}), spin(ctm.payday, "天期票", 0, 999),
+                           spin(ctm.debtday, "結 帳 日", 0, 31), wholeAmount(ctm.credit, "信用額度")};
+        Line postal{box(ctm.areano, "郵遞區號")};
+        std::ranges::copy(afterPostalCode(), std::back_inserter(postal.cells));
+        const Line remark{memo(ctm.rem, "備        註").phrases()};
+        Line country(beforeCountry());
+        country.cells.emplace_back(box(ctm.countryno, "國  家  別"));
+        return Section{"", payment, postal, remark, country};
     }
 
     /// The five fields that the settings name and show.
-    Item userFields(Mark captions, Mark shown) {
+    Item userFields() {
         std::vector<Line> lines;
         int number = 0;
         for (const TextField& field : {ctm.udcname1, ctm.udcname2, ctm.udcname3, ctm.udcname4, ctm.udcname5}) {
-            const Text caption = app.marks.text(captions[number]);
-            Editor& box = text(field, caption.empty() ? QString("自定(C%1)").arg(number + 1) : caption.str());
-            if (app.marks.isOn(shown[number++]))
-                lines.push_back(Line{box});
+            const Text caption = app.marks.text(screen_.userCaptions[number]);
+            Editor& userField = box(field, caption.empty() ? QString("自定(C%1)").arg(number + 1) : caption.str());
+            if (app.marks.isOn(screen_.userShown[number++]))
+                lines.push_back(Line{userField});
             else
-                box.hidden();
+                userField.hidden();
         }
         const Section section("", lines);
         if (lines.empty())
@@ -55,47 +117,116 @@ protected:
         return section;
     }
 
-private:
-    bool mayBeSaved() override {
+    bool mayBeSaved() override { return hasCode(",故不可存檔"); }
+
+    bool hasCode(const QString& consequence = {}) {
         if (get(kind_.code).empty())
-            app.msgbox("S" + kind_.word + "代號無法為空白,故不可存檔");
+            app.msgbox("S" + kind_.word + "代號無法為空白" + consequence);
         return !get(kind_.code).empty();
     }
 
     void composeAddress(const TextField& field) {
         const Text composed = app.open("getaddr").value_or(Text());
+        if (field.symbol == ctm.addressc.symbol && get(ctm.areano).empty())
+            set(ctm.areano, postalCodeOf(composed));
         set(field, get(field).trimmed() + composed);
-        focus(field);
+        editor(field).focusAtEnd();
+    }
+
+    void copyFromAnother() {
+        if (!editing() || !hasCode())
+            return;
+        const Text code = app.open(name() + "copy").value_or(Text());
+        if (const auto source = code.empty() ? std::nullopt : app.data.find(kind_.code, code))
+            record.edit([&](Row& row) { copyPartner(kind_, *source, row); });
+    }
+
+    /// A button of an optional module. It does nothing while the module is off or not installed.
+    Button& wizard(const QString& caption, const QString& picture, Mark module, const QString& window,
+                   void (PartnerForm::*action)(const QString&)) {
+        const auto act = [=, this] {
+            if (app.marks.isOn(module) && app.forms.find(window))
+                (this->*action)(window);
+        };
+        return button(caption, act).picture(picture).named(window + "btn");
+    }
+
+    void sendMail(const QString& window) {
+        if (!editing())
+            app.open(window, {.values = {kind_.word, get(kind_.code), get(kind_.name), get(ctm.email)}});
+    }
+
+    void sendSms(const QString& window) {
+        if (!editing())
+            app.open(window, {.values = {get(ctm.mobtel)}});
+    }
+
+    void leaveMessage(const QString& window) {
+        app.open(window, {.values = {kind_.word, get(kind_.code), get(kind_.name)}});
+    }
+
+    void dial(const QString& window) {
+        const auto numbers = std::make_shared<ResultSet>(dialList(record.row()));
+        if (numbers->empty())
+            app.msgbox("S未輸入任何電話可以撥號");
+        else
+            app.open(window, {.rows = numbers});
     }
 
     const PartnerKind& kind_;
+    const PartnerScreen screen_;
 };
 
-class CustomerForm : public PartnerForm {
+class CustomerForm final : public PartnerForm {
 public:
-    explicit CustomerForm(const Opening& opening) : PartnerForm(opening, customers) {
+    explicit CustomerForm(const Opening& opening)
+        : PartnerForm(opening, customers,
+                      {.president = "負  責  人",
+                       .attention = "聯  絡  人",
+                       .mobile = "行　　動",
+                       .deliveryAddresses = {{ctm.addresss, "送貨地址 1"}, {ctm.addresss2, "2"}, {ctm.addresss3, "3"}},
+                       .phrasesInContacts = false,
+                       .userCaptions = mark::customerCaptions,
+                       .userShown = mark::customerShown}) {
         setWindows("ctmsfmt", "lookctmbrs", "pctm");
-        const QString wholeAmount = getpiccomma(14, 0);
-        setContent(Stack{
-            Beside{Section{"", Line{codeBox()}, Line{nameBox().phrases()}, Line{address(ctm.addressr, "發票地址")},
-                           Line{address(ctm.addressc, "公司地址")}, Line{address(ctm.addresss, "送貨地址 1")},
-                           Line{address(ctm.addresss2, "2")}, Line{address(ctm.addresss3, "3")}},
-                   Section{"", Line{text(ctm.idno, "統一編號").beside(text(ctm.shortname, "簡        稱"))},
-                           Line{text(ctm.president, "負  責  人")}, Line{text(ctm.attention, "聯  絡  人")},
-                           Line{text(ctm.tel1, "電        話").beside(text(ctm.tel2, "/"))},
-                           Line{text(ctm.mobtel, "行　　動")},
-                           Line{text(ctm.fax1, "傳        真").beside(text(ctm.fax2, "/"))},
-                           Line{text(ctm.email, "E_MAIL").width(46)}}},
-            Beside{Section{"",
-                           Line{options(ctm.paytype, "付款方式", {"貨到", "月結"}), spin(ctm.payday, "天期票", 0, 999),
-                                spin(ctm.debtday, "結 帳 日", 0, 31), number(ctm.credit, "信用額度", wholeAmount)},
-                           Line{text(ctm.areano, "郵遞區號"), number(ctm.discrate, "折       數").beside(note("％ ")),
-                                number(ctm.usecredit, "使用額度", wholeAmount).readOnly()},
-                           Line{memo(ctm.rem, "備        註").phrases()},
-                           Line{text(ctm.placeno, "區  域  別"), text(ctm.taccount, "帳　　號"),
-                                number(ctm.outside, "盤商等級").beside(note("(0～ 5)")),
-                                text(ctm.countryno, "國  家  別")}},
-                   userFields(mark::customerCaptions, mark::customerShown)}});
+        arrange();
+    }
+
+private:
+    std::vector<Item> afterPostalCode() override {
+        return {number(ctm.discrate, "折       數").beside(note("％ ")), space(),
+                wholeAmount(ctm.usecredit, "使用額度").readOnly()};
+    }
+
+    std::vector<Item> beforeCountry() override {
+        return {text(ctm.placeno, "區  域  別"), text(ctm.taccount, "帳　　號"),
+                number(ctm.outside, "盤商等級").beside(note("(0～ 5)"))};
+    }
+};
+
+class SupplierForm final : public PartnerForm {
+public:
+    explicit SupplierForm(const Opening& opening)
+        : PartnerForm(opening, suppliers,
+                      {.president = "負責人",
+                       .attention = "聯絡人",
+                       .mobile = "行動電話",
+                       .deliveryAddresses = {{sup.addresss, "工廠地址"}},
+                       .phrasesInContacts = true,
+                       .userCaptions = mark::supplierCaptions,
+                       .userShown = mark::supplierShown}) {
+        setWindows("supssfmt", "looksupbrs", "psup");
+        arrange();
+    }
+
+private:
+    std::vector<Item> afterPostalCode() override {
+        return {date(sup.datadate, "建檔日期").calendar(), text(sup.curtype, "幣        別").width(5)};
+    }
+
+    void add() override {
+        PartnerForm::add();
+        set(sup.datadate, app._xtoday);
     }
 };
 
@@ -103,6 +234,7 @@ public:
 
 void registerPartnerForms(FormRegistry& forms) {
     forms.add<CustomerForm>("ctm");
+    forms.add<SupplierForm>("sup");
 }
 
 } // namespace revoz

@@ -2,6 +2,8 @@
 
 #include "core/document_numbers.h"
 #include "core/shipped_files.h"
+#include "platform/tables/free_table.h"
+#include "schema/address_files.h"
 
 #include <random>
 
@@ -208,6 +210,10 @@ private:
 
 SampleRows sampleCompany(const Marks& marks, Date today) {
     return Company(marks, today).rows;
+}
+
+void writeSampleRall1(const Path& file) {
+    FreeTable::create(file, rall1.shape(), listed(rall1, {}));
 }
 
 } // namespace revoz

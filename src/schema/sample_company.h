@@ -11,4 +11,7 @@ using SampleRows = std::map<const Table*, std::vector<Row>>;
 /// Rows for every table; there are no users.
 SampleRows sampleCompany(const Marks& marks, Date today);
 
+/// Writes a tiny invented `rall1.dbf` to this path, on which the address conversion can be tried.
+void writeSampleRall1(const Path& file);
+
 } // namespace revoz

@@ -183,6 +183,11 @@ Editor& Editor::onType(std::function<void()> hook) {
     return *this;
 }
 
+Editor& Editor::onPick(std::function<void()> action) {
+    picker_ = std::move(action);
+    return *this;
+}
+
 Editor& Editor::onRightClick(std::function<void()> action) {
     onRightClick_ = std::move(action);
     return *this;
@@ -233,6 +238,11 @@ void Editor::commit() {
         return discard();
     setValue(entered);
     run(onChange_);
+}
+
+void Editor::focusAtEnd() {
+    form_.focus(*this);
+    moveCaretToEnd();
 }
 
 void Editor::noteTyping() {

@@ -49,6 +49,8 @@ public:
     Editor& onChange(std::function<void()> hook);
     /// After each keystroke; see typed().
     Editor& onType(std::function<void()> hook);
+    /// A double click, or F2.
+    Editor& onPick(std::function<void()> action);
     Editor& onRightClick(std::function<void()> action);
     Editor& onCaptionRightClick(std::function<void()> action);
 
@@ -60,6 +62,8 @@ public:
     virtual QString typed() const { return format(value()); }
     /// Writes what was typed to the field. Throws Error when it is no value for it.
     void commit();
+    /// Takes the focus, with the caret behind the text, so that typing goes on from there.
+    void focusAtEnd();
 
     // For grids.
     void becomeCell(Control& grid, Cursor& rows);

@@ -64,6 +64,8 @@ Button& Grid::rowButton(const QString& picture, const QString& tip, int key, std
 Grid& Grid::rowButtons() {
     const Context& app = form_.app;
     rowButton("qzinsertrow", app.pick("插入一行", "Insert a row"), Qt::Key_Insert, [this] {
+        if (insertsAtEnd_)
+            rows_.last();
         insertLine(rows_);
     }).named("Scmdbtn1");
     rowButton("qzdeleterow", app.pick("刪除一行", "Delete a row"), Qt::Key_Delete,
@@ -73,6 +75,11 @@ Grid& Grid::rowButtons() {
     rowButton("qzcopy", app.pick("覆製一行", "Copy a row"), Qt::Key_D, [this] {
         copyLine(rows_, onCopy_);
     }).named("Scmdbtn3");
+    return *this;
+}
+
+Grid& Grid::insertsAtEnd() {
+    insertsAtEnd_ = true;
     return *this;
 }
 
@@ -100,6 +107,11 @@ Grid& Grid::onCopy(std::function<void(Row&)> adapt) {
 
 Grid& Grid::onChoose(std::function<void()> action) {
     onChoose_ = std::move(action);
+    return *this;
+}
+
+Grid& Grid::onArrive(std::function<void(int)> hook) {
+    onArrive_ = std::move(hook);
     return *this;
 }
 
@@ -174,6 +186,8 @@ void Grid::placeCell() {
 
 void Grid::openCell(Arrival arrival) {
     closeCell();
+    if (onArrive_ && !rows_.pastEnd())
+        onArrive_(column_);
     if (!rows_.pastEnd() && columns_[column_].editor && editable(column_)) {
         cell_ = columns_[column_].editor;
         cell_->discard();

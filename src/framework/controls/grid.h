@@ -27,6 +27,8 @@ public:
     Grid& blankRows();
     /// Insert, delete and copy; also Ctrl+Insert, Ctrl+Delete and Ctrl+D.
     Grid& rowButtons();
+    /// The insert button adds its row after the last, not after the current one.
+    Grid& insertsAtEnd();
     /// Puts more below the grid.
     Grid& below(const Item& item);
     Grid& rowsInSight(int rows);
@@ -36,6 +38,8 @@ public:
     Grid& onCopy(std::function<void(Row&)> adapt);
     /// Enter in the first column, or a double click in one of the first two.
     Grid& onChoose(std::function<void()> action);
+    /// When the cursor arrives in a cell of the current row, editable or not. The hook is given the column, from 0.
+    Grid& onArrive(std::function<void(int)> hook);
 
     /// Puts the focus into a column (from 0) of the current row, without a leave test.
     void focusColumn(int column);
@@ -91,9 +95,11 @@ private:
     bool stale_ = true;         ///< the view has not seen the cursor's rows yet
     bool columnChosen_ = false; ///< the focus is being put into one column, editable or not
     bool blankRows_ = false;
+    bool insertsAtEnd_ = false;
     std::map<int, Button*> rowButtons_;
     std::function<void(Row&)> onCopy_;
     std::function<void()> onChoose_;
+    std::function<void(int)> onArrive_;
 };
 
 } // namespace revoz

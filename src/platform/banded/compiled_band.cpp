@@ -12,6 +12,16 @@ bool isPageTotal(const QString& expression) {
     return expression.trimmed().compare("ntotpage", Qt::CaseInsensitive) == 0;
 }
 
+/// None unless the variable holds one digit.
+int decimalsIn(const Variables& variables, const QString& name) {
+    for (const auto& [variable, value] : variables) {
+        const QString digit = value.str(DateStyle::YearMonthDay);
+        if (variable.compare(name, Qt::CaseInsensitive) == 0 && digit.size() == 1)
+            return digit.toInt();
+    }
+    return 0;
+}
+
 int restartLevelOf(const LayoutItem& item, const Band& band) {
     switch (item.reset) {
     case LayoutItem::Reset::Group: return band.group > 0 ? band.group : INT_MAX; // outside its bands: with any group
@@ -29,6 +39,8 @@ CompiledItem::CompiledItem(const LayoutItem& item, const Band& band, int style, 
       restartLevel_(restartLevelOf(item, band)) {
     if (item.picture == "amount")
         picture_ = Picture{1, surroundings.amountDecimals, true};
+    else if (item.picture.startsWith("amount:"))
+        picture_ = Picture{1, decimalsIn(surroundings.variables, item.picture.section(':', 1)), true};
     else if (!item.picture.isEmpty())
         picture_ = Picture::parse(item.picture);
     if (!item.when.isEmpty())

@@ -43,7 +43,8 @@ struct LayoutItem {
     QRectF box; ///< from the band's top left
     QString source;
     Style style;
-    /// For numbers: "999,999.99", or "amount" for separators and the amount decimals of the settings.
+    /// For numbers: "999,999.99", or "amount" for separators and the amount decimals of the settings;
+    /// "amount:cPridec" takes the decimals from that variable.
     QString picture;
     bool blankWhenZero = false;
     /// Wraps, and makes its band taller, over as many pages as it takes. A box or upright line grows with its band.

@@ -1,0 +1,35 @@
+#include "masterdata/address_picker.h"
+
+#include "masterdata/rules/address_tree.h"
+
+namespace revoz {
+
+NodeWindow::NodeWindow(const Opening& opening)
+    : ResultWindow(opening,
+                   {"縣市資料瀏覽", addr.name, {{addr.name, "縣市名稱"}, {"備註", 36, [](const Row& node) {
+                                                                              return node[addr.scoop].trimmed();
+                                                                          }}}}) {}
+
+void NodeWindow::accept() {
+    if (rows->pastEnd())
+        return quit();
+    std::string answer;
+    for (const TextField& field : {addr.name, addr.serno, addr.areano})
+        answer += (*rows)[field].padded(field.width);
+    finish(Text::fromBytes(answer));
+}
+
+std::optional<AddressNode> pickChildOf(Workspace& app, const Text& parent) {
+    const auto answer = app.open("seekcity1", {.rows = std::make_shared<ResultSet>(childrenOf(app.data, parent))});
+    if (!answer)
+        return std::nullopt;
+    std::string rest = answer->padded(addr.name.width + addr.serno.width + addr.areano.width);
+    const auto take = [&rest](const TextField& field) {
+        const Text part = Text::fromBytes(rest.substr(0, field.width));
+        rest.erase(0, field.width);
+        return part;
+    };
+    return AddressNode{take(addr.name).trimmed(), take(addr.serno), take(addr.areano)};
+}
+
+} // namespace revoz
