@@ -51,10 +51,14 @@ protected:
         addPair(model.app.data, "B");
     }
 
-    /// Runs the pass in a copy of the model; true when it reported success.
-    bool runIn(const Path& folder) {
-        Context context(folder, allDatabases(), model.dialogs, model.desktop);
-        return context.attempt([&] { pass.run(context); });
+    /// Runs the pass in a copy of the model, in a process of its own. It ends with 1 when the pass reports success.
+    int runIn(const Path& folder, int nth) {
+        Child child([&] {
+            Context context(folder, allDatabases(), model.dialogs, model.desktop);
+            const FaultyDisk disk(fault, nth);
+            return int(context.attempt([&] { pass.run(context); }));
+        });
+        return child.wait();
     }
 
     void copyModel(const TempFolder& to) {
@@ -64,8 +68,9 @@ protected:
     int callsOfWholePass() {
         const TempFolder folder;
         copyModel(folder);
+        Context context(folder.path(), allDatabases(), model.dialogs, model.desktop);
         const FaultyDisk disk;
-        EXPECT_TRUE(runIn(folder.path()));
+        pass.run(context);
         return disk.calls();
     }
 
@@ -81,10 +86,7 @@ TEST_P(Interruption, LosesNeitherTheDataNorTheBackup) {
         SCOPED_TRACE(nth);
         const TempFolder folder;
         copyModel(folder);
-        const int outcome = Child([&] {
-                                const FaultyDisk disk(fault, nth);
-                                return int(runIn(folder.path()));
-                            }).wait();
+        const int outcome = runIn(folder.path(), nth);
         ASSERT_NE(outcome, Child::threw);
         const std::string data = pairsIn(folder / "data");
         const std::string backup = pairsIn(folder / (pass.name == std::string("Weekday") ? "6/data" : "bak"));
