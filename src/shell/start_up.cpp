@@ -4,6 +4,8 @@
 #include "core/change_log.h"
 #include "core/environment.h"
 #include "core/shipped_files.h"
+#include "maintenance/forms.h"
+#include "maintenance/rules/sample_folder.h"
 #include "masterdata/forms.h"
 #include "platform/os/files.h"
 #include "platform/os/machine.h"
@@ -36,6 +38,7 @@ void applyRunSettings(Workspace& app) {
 void layOutInstallation(Workspace& app) {
     layOutShippedFiles(app);
     layOutAdjustScripts(app);
+    layOutSampleFolder(app);
 }
 
 /// False when the program is to end; the question then comes again at the next start.
@@ -71,6 +74,7 @@ void checkData(Workspace& app) {
 void registerAllForms(FormRegistry& forms) {
     forms.add<Console>("qztool");
     registerReportForms(forms);
+    registerMaintenanceForms(forms);
     registerMasterDataForms(forms);
     registerChequeForms(forms);
 }
