@@ -9,6 +9,7 @@
 #include "platform/os/machine.h"
 #include "schema/databases.h"
 #include "shell/console.h"
+#include "shell/forms.h"
 
 namespace revoz {
 namespace {
@@ -69,6 +70,7 @@ void registerAllForms(FormRegistry& forms) {
     forms.add<Console>("qztool");
     registerMasterDataForms(forms);
     registerChequeForms(forms);
+    registerShellForms(forms);
 }
 
 std::unique_ptr<MainWindow> startUp(Workspace& app) {
@@ -89,7 +91,7 @@ std::unique_ptr<MainWindow> startUp(Workspace& app) {
     window->showMaximized();
     if (app.marks.rightsOn() && !app.open("getpass"))
         return nullptr;
-    window->installMenu();
+    window->beginWork();
     return window;
 }
 
