@@ -4,6 +4,8 @@
 #include "core/change_log.h"
 #include "core/environment.h"
 #include "core/shipped_files.h"
+#include "maintenance/forms.h"
+#include "maintenance/rules/sample_folder.h"
 #include "masterdata/forms.h"
 #include "platform/os/files.h"
 #include "platform/os/machine.h"
@@ -34,6 +36,7 @@ void applyRunSettings(Workspace& app) {
 /// Only files that are missing are written, so an office's own layouts and scripts stay.
 void layOutInstallation(Workspace& app) {
     layOutShippedFiles(app);
+    layOutSampleFolder(app);
 }
 
 /// False when the program is to end; the question then comes again at the next start.
@@ -68,6 +71,7 @@ void checkData(Workspace& app) {
 
 void registerAllForms(FormRegistry& forms) {
     forms.add<Console>("qztool");
+    registerMaintenanceForms(forms);
     registerMasterDataForms(forms);
     registerChequeForms(forms);
     registerShellForms(forms);

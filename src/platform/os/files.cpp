@@ -1,5 +1,7 @@
 #include "platform/os/files.h"
 
+#include "platform/os/waiting.h"
+
 #include <random>
 
 namespace revoz {
@@ -54,6 +56,7 @@ void copyFile(const Path& from, const Path& to) {
     while (const std::size_t count = source->read(offset, buffer)) {
         target->write(offset, {buffer.data(), count});
         offset += count;
+        keepPainting();
     }
     target->sync();
 }

@@ -1,6 +1,7 @@
 #include "platform/tables/container.h"
 
 #include "platform/os/waiting.h"
+#include "platform/tables/bytes.h"
 
 #include <sqlite3.h>
 
@@ -37,6 +38,15 @@ void Container::create(const Path& path) {
         settings + ("BEGIN; PRAGMA application_id = " + std::to_string(applicationId)) +
         "; CREATE TABLE catalog (name BLOB PRIMARY KEY, tags BLOB, id INT, commits INT, rows INT, redo BLOB);"
         "COMMIT");
+}
+
+bool Container::recognises(const Path& path) {
+    const auto file = fileSystem().open(path, OpenMode::Read);
+    std::string header(100, '\0');
+    file->read(0, header);
+    const std::uint64_t pageSize = loadBig<std::uint16_t>(&header[16]), pages = loadBig<std::uint32_t>(&header[28]);
+    return header.starts_with("SQLite format 3") && loadBig<std::uint32_t>(&header[68]) == applicationId &&
+           file->size() >= pageSize * pages;
 }
 
 sqlite::Connection& Container::open() {

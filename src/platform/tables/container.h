@@ -23,6 +23,8 @@ public:
     explicit Container(const Path& path);
     /// A container that knows no table yet.
     static void create(const Path& path);
+    /// Whether the file is a whole container of ours, as far as its header tells. It is only read.
+    static bool recognises(const Path& path);
 
     void allowWriting(bool allowed) { connection_.allowWriting(allowed); }
     void commit();

@@ -34,9 +34,10 @@ void Staging::container(const Database& database) {
     Container::create(folder_ / database.fileName());
 }
 
-void Staging::copy(const Path& source) {
-    if (!isWorkFile(source.filename().string()))
-        copyFile(source, folder_ / source.filename());
+void Staging::copy(const Path& source, const std::string& name) {
+    const std::string staged = name.empty() ? source.filename().string() : name;
+    if (!isWorkFile(staged))
+        copyFile(source, folder_ / staged);
 }
 
 void Staging::writeList() {

@@ -15,13 +15,15 @@ public:
     TableWriter table(const Table& table);
     /// An empty container; the tags are built from the rows when the tables are next used.
     void container(const Database& database);
-    /// A copy of any file, under its own name.
-    void copy(const Path& source);
+    /// A copy of any file; without a name, under its own.
+    void copy(const Path& source, const std::string& name = {});
     /// A file of the data folder that is to go, unless a staged one takes its place.
     void remove(const std::string& name) { removals_.push_back(name); }
 
     /// Whether a name in a data folder is the engine's own, and no part of the data: copies leave those out.
     static bool isWorkFile(std::string_view name);
+    /// Whether a replacement there was cut short, so that the folder holds old and new files until its next use.
+    static bool hasList(const Path& dataFolder);
 
 private:
     friend class DataFolder;
@@ -30,7 +32,6 @@ private:
     explicit Staging(const Path& dataFolder);
     void writeList();
     void abandon() noexcept;
-    static bool hasList(const Path& dataFolder);
     static void carryOutList(const Path& dataFolder);
 
     Path dataFolder_;

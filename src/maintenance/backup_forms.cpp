@@ -1,0 +1,119 @@
+// `pbackup` and `preduce`: copy the data folder and the settings to a folder of the user's choice, and back.
+#include "maintenance/forms.h"
+#include "maintenance/rules/backup.h"
+#include "maintenance/warning_card.h"
+#include "platform/os/files.h"
+
+namespace revoz {
+namespace {
+
+struct FolderBox {
+    QString label;
+    /// The folder it starts with, in the working folder.
+    const char* standard;
+    QString whenMissing;
+};
+
+struct Copy {
+    QString caption;
+    FolderBox source, target;
+    void (*check)(const Context&, const FolderPair&);
+    void (*run)(Context&, const FolderPair&);
+    /// The kind of box that tells the outcome, good or bad.
+    QString kind;
+    QString success;
+};
+
+const TextField sourceField("source", 254), targetField("target", 254);
+
+class CopyForm : public Form {
+public:
+    CopyForm(const Opening& opening, const Copy& copy) : Form(opening, copy.caption, UsesData::No), copy_(copy) {
+        setModal(true);
+        setContent(
+            Stack{warningCard(*this, "注意",
+                              {"1.執行本功能,系統必需於專用狀況下", "2.請確認無其他使用者，以免造成資料的流失"}),
+                  Section{"", Line{folderBox(sourceField, copy.source)}, Line{folderBox(targetField, copy.target)}}});
+        setFooter(Beside{space(), pictureButton("qzsure", "確定", [this] { confirm(); }).named("confirm").primary(),
+                         pictureButton("qzclose2", "離開", [this] { finish(); }).named("quit").skipsLeaveTest()});
+    }
+
+private:
+    Editor& folderBox(const TextField& field, const FolderBox& box) {
+        Button& browser = button("瀏覽", [this, &field] { browse(field); });
+        browser.named("browse" + QString::fromStdString(field.name()));
+        Editor& editor = text(field, box.label).width(50).beside(browser);
+        // A working folder whose name no box can hold is left out: relative names start there anyway.
+        const QString whole = QString::fromStdString((app.folder / box.standard / "").string());
+        set(field, Text::lossy(whole).cut(field.width).str() == whole ? Text(whole) : Text(box.standard));
+        return editor;
+    }
+
+    void browse(const TextField& field) {
+        const auto chosen = app.dialogs.chooseFile({FileQuestion::Kind::Folder, "請選擇一磁碟目錄", app.folder});
+        set(field, chosen ? Text(chosen->string().c_str()) : Text());
+    }
+
+    QString typed(const TextField& field) const { return get(field).str().trimmed(); }
+
+    Path existingFolder(const TextField& field, const FolderBox& box) const {
+        const Path folder = app.resolve(typed(field));
+        if (!isFolder(folder))
+            throw Error(box.whenMissing.toStdString());
+        return folder;
+    }
+
+    bool mayEmpty(const Path& target) {
+        if (!holdsOnlyOtherFiles(target))
+            return true;
+        const QString question = "目錄(%1)內有其他檔案,繼續執行會將這些檔案全部刪除,是否繼續";
+        return app.dialogs.ask({question.arg(QString::fromStdString(target.string())),
+                                "選擇視窗",
+                                MessageBox::Icon::Question,
+                                {Answer::Yes, Answer::No},
+                                Answer::No}) == Answer::Yes;
+    }
+
+    void confirm() {
+        if (app.msgbox("Y請確定其他人員已離開系統，以免造成資料的流失") != Answer::Yes)
+            return;
+        if (typed(sourceField).isEmpty() || typed(targetField).isEmpty())
+            throw Error("目錄不可為空白，請輸入");
+        const FolderPair folders{existingFolder(sourceField, copy_.source), existingFolder(targetField, copy_.target)};
+        copy_.check(app, folders);
+        try {
+            if (!mayEmpty(folders.target))
+                return;
+            const Progress progress(app.dialogs, "資料整理中,請稍後!");
+            copy_.run(app, folders);
+        } catch (const FileError&) {
+            app.msgbox(copy_.kind + typed(sourceField) + "資料被暫用，請確定其他人都退出系統");
+            return;
+        }
+        app.msgbox(copy_.kind + copy_.success);
+    }
+
+    const Copy copy_;
+};
+
+} // namespace
+
+void registerBackupForms(FormRegistry& forms) {
+    const FolderBox storage{"資料存放目錄", "BAK", "資料庫存放目錄不存在，請先建立"};
+    forms.add<CopyForm>("pbackup", Copy{.caption = "資料庫備份",
+                                        .source = {"資料庫來源", "DATA", "資料庫來源目錄不存在，請先建立"},
+                                        .target = storage,
+                                        .check = checkBackupFolders,
+                                        .run = backUp,
+                                        .kind = "S ",
+                                        .success = "資料庫備份完成，請重新進入系統"});
+    forms.add<CopyForm>("preduce", Copy{.caption = "資料庫還原",
+                                        .source = storage,
+                                        .target = {"資料還原目錄", "DATA", "資料庫還原目錄不存在，請先建立"},
+                                        .check = checkRestoreFolders,
+                                        .run = restore,
+                                        .kind = "W ",
+                                        .success = "資料庫還原成功，請重新進入系統"});
+}
+
+} // namespace revoz

@@ -1,0 +1,40 @@
+// `autondx`: maintenance and structure update of all four databases, and loading the sample company.
+#include "maintenance/forms.h"
+#include "maintenance/gendbc.h"
+#include "maintenance/rules/sample_folder.h"
+
+namespace revoz {
+namespace {
+
+class IndexForm : public Gendbc {
+public:
+    explicit IndexForm(const Opening& opening) : Gendbc(opening, "系統資料索引管理系統") {
+        arrange({button("載入範例", [this] { loadSample(); }).named("sample")});
+    }
+
+private:
+    void maintain(const QString& entry) override {
+        pack({maintainedTables(), [&](const Table&) { return entry == "ZAP"; }});
+    }
+
+    void restructure(const QString& entry) override {
+        update({.source = entry == "NEW" ? std::nullopt : std::optional(entry)});
+    }
+
+    QString worded(const QString& chinese, const QString&) const override { return chinese; }
+
+    void loadSample() {
+        if (app.msgbox("Y載入範例將會覆蓋原有資料,無法回覆") != Answer::Yes)
+            return;
+        set(entryField, sampleEntry);
+        pressRestructure();
+    }
+};
+
+} // namespace
+
+void registerIndexForm(FormRegistry& forms) {
+    forms.add<IndexForm>("autondx");
+}
+
+} // namespace revoz

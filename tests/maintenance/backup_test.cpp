@@ -1,0 +1,168 @@
+#include "maintenance/folders.h"
+#include "maintenance/weekday_backup.h"
+#include "support/faulty_disk.h"
+
+namespace revoz {
+namespace {
+
+const QString backedUp = "資料庫備份完成，請重新進入系統", restored = "資料庫還原成功，請重新進入系統";
+
+class Backup : public testing::Test {
+protected:
+    Backup() {
+        addPair(office.app.data, "A");
+        office.app.settings._xtitle = "甲";
+        office.app.settings._xbkdisk = QString::fromStdString(drive.path().string());
+        office.app.saveSettings();
+    }
+
+    /// Confirms, with these folders or with the standard ones, and returns the last thing said.
+    QString run(const QString& name, const QStringList& folders = {}, Answer second = Answer::No) {
+        office.dialogs.answers = {Answer::Yes, second};
+        office.with(name, [&](Form& form) {
+            if (!folders.isEmpty()) {
+                form.set(TextField("source", 254), folders[0]);
+                form.set(TextField("target", 254), folders[1]);
+            }
+            click(form, "confirm");
+            EXPECT_TRUE(form.isOpen());
+        });
+        return office.said().last();
+    }
+
+    Office office;
+    TempFolder drive;
+    const Path data = office.app.data.path(), bak = office.app.resolve("bak");
+    const Path settings = office.app.folder / Settings::fileName;
+};
+
+TEST_F(Backup, GoesThereAndBackWithTheSettings) {
+    replaceFile(bak / "CTM.DBF", "an older backup");
+    replaceFile(bak / "older.txt", "");
+    auto expected = contentsOf(data);
+    expected[Settings::fileName] = readFile(settings);
+    Office other(office.app.folder);
+    DataUse inside = other.app.data.enter();
+    EXPECT_EQ(run("pbackup"), backedUp);
+    EXPECT_TRUE(contentsOf(bak) == expected);
+    EXPECT_EQ(fileSystem().list(bak).size(), expected.size());
+
+    addPair(office.app.data, "B");
+    office.app.settings._xtitle = "乙";
+    office.app.saveSettings();
+    EXPECT_EQ(run("preduce", {" bak ", "data"}), "bak資料被暫用，請確定其他人都退出系統");
+    EXPECT_EQ(pairsIn(data), "許A許B/A/B");
+    EXPECT_EQ(Settings::load(settings)._xtitle, "乙");
+
+    inside.reset();
+    EXPECT_EQ(run("preduce"), restored);
+    EXPECT_EQ(pairsIn(data), "許A/A");
+    EXPECT_EQ(Settings::load(settings)._xtitle, "甲");
+    EXPECT_FALSE(isFile(data / Settings::fileName));
+    EXPECT_TRUE(contentsOf(bak) == expected);
+}
+
+TEST_F(Backup, FoldersThatWouldLoseDataAreRefused) {
+    ASSERT_EQ(run("pbackup"), backedUp);
+    std::filesystem::create_directory_symlink(bak, drive / "link");
+    const auto dataBefore = contentsOf(data), bakBefore = contentsOf(bak);
+    const std::vector<QStringList> cases = {
+        {"pbackup", "data", " ", "目錄不可為空白，請輸入"},
+        {"pbackup", "none", "bak", "資料庫來源目錄不存在，請先建立"},
+        {"pbackup", "data", "none", "資料庫存放目錄不存在，請先建立"},
+        {"preduce", "bak", "none", "資料庫還原目錄不存在，請先建立"},
+        {"preduce", "BAK\\", asEntry(drive / "link"), "來源與目的不可為同一目錄"},
+        {"preduce", "bak", "data\\..", "目的目錄不可為系統所在的目錄"},
+        {"pbackup", "bak", "DATA", "資料存放目錄不可為使用中的資料目錄"},
+        {"pbackup", "upd", "bak", "資料庫來源目錄內沒有本系統的資料,原有的備份未變更"},
+        {"preduce", "rpt", "data", "資料存放目錄內沒有本系統的資料,無法還原"},
+    };
+    for (const QStringList& given : cases)
+        EXPECT_EQ(run(given[0], given.mid(1, 2)), given[3]);
+    EXPECT_TRUE(contentsOf(data) == dataBefore && contentsOf(bak) == bakBefore);
+}
+
+TEST_F(Backup, ABackupThatIsNotWholeIsNotRestored) {
+    for (const char* name : {"CK.DBC", "CHECKIN.DBF", Settings::fileName}) {
+        ASSERT_EQ(run("pbackup"), backedUp);
+        std::filesystem::resize_file(bak / name, std::filesystem::file_size(bak / name) - 100);
+        EXPECT_THAT(run("preduce").toStdString(), testing::AllOf(HasSubstr(name), HasSubstr("結構更新")));
+    }
+    EXPECT_EQ(pairsIn(data), "許A/A");
+}
+
+TEST_F(Backup, ARestoreFirstFinishesABackupThatStoppedInItsSwap) {
+    ASSERT_EQ(run("pbackup"), backedUp);
+    addPair(office.app.data, "B");
+    {
+        FaultyDisk disk;
+        disk.before = [](std::string_view call, const Path& path) {
+            if (call == "rename" && path.filename() == "CTM.DBF")
+                throw FileInUse(path);
+        };
+        EXPECT_TRUE(run("pbackup").contains("資料被暫用"));
+    }
+    addPair(office.app.data, "C");
+    EXPECT_EQ(run("preduce"), restored);
+    EXPECT_EQ(pairsIn(data), "許A許B/A/B");
+}
+
+TEST_F(Backup, AsksBeforeEmptyingAFolderOfOtherFiles) {
+    makeFolders(drive / "photos");
+    replaceFile(drive / "letter.doc", "");
+    const QStringList folders{"data", asEntry(drive.path())};
+    EXPECT_THAT(run("pbackup", folders).toStdString(), HasSubstr(drive.path().string()));
+    EXPECT_THAT(fileSystem().list(drive.path()), ElementsAre("letter.doc", "photos"));
+    EXPECT_EQ(run("pbackup", folders, Answer::Yes), backedUp);
+    EXPECT_TRUE(!isFile(drive / "letter.doc") && isFolder(drive / "photos"));
+}
+
+TEST_F(Backup, EachWeekdayReplacesItsOwnFolder) {
+    const Path program = drive / "QZ_BACK/QZ_CKV60", saturday = program / "6", script = office.app.folder / "prg/a.prg";
+    office.app.settings._xbkdir = " QZ_BACK\\";
+    office.app.settings._xftppwd = "makes a key file";
+    office.app.saveSettings();
+    replaceFile(script, "");
+    office.dialogs.answers = {Answer::Yes};
+    EXPECT_TRUE(weekdayBackup(office.app));
+    EXPECT_EQ(office.said().last(), "備份完成,請離開系統,重新進入!");
+    EXPECT_EQ(office.dialogs.waits.value(1), "資料整理中>1--2--3--4--5--6--7--OK");
+    EXPECT_EQ(office.dialogs.waits.value(8), "資料整理中>1>>2>>3>>4>>5>>6>>7>>OK");
+    EXPECT_EQ(fileSystem().list(program).size(), 7);
+    EXPECT_THAT(fileSystem().list(saturday), ElementsAre("SYSINIT.OVL", "data", "prg", "rpt"));
+
+    fileSystem().remove(script);
+    addPair(office.app.data, "B");
+    EXPECT_TRUE(weekdayBackup(office.app));
+    EXPECT_EQ(office.said().size(), 1);
+    for (const char* folder : {"rpt", "data", "prg"})
+        EXPECT_TRUE(contentsOf(saturday / folder) == contentsOf(office.app.folder / folder)) << folder;
+
+    office.app.settings._xbkdir = "";
+    office.app.clock = [] { return QDateTime({2025, 3, 16}, {}); };
+    office.dialogs.answers = {Answer::Yes};
+    EXPECT_TRUE(weekdayBackup(office.app));
+    EXPECT_TRUE(isFolder(drive / "QZ_CKV60/1") && holdsTables(drive / "7/data"));
+}
+
+TEST_F(Backup, TheProgramGoesOnOnlyWhenTheWeekdayBackupNeverBegan) {
+    EXPECT_FALSE(weekdayBackup(office.app));
+    EXPECT_THAT(fileSystem().list(drive.path()), IsEmpty());
+
+    replaceFile(drive / "QZ_BACK", "in the way");
+    office.dialogs.answers = {Answer::Yes, Answer::Yes};
+    EXPECT_FALSE(weekdayBackup(office.app));
+    EXPECT_EQ(office.said().last(), "備份目錄無法產生,請確認權限或磁碟空間是否足夠");
+
+    fileSystem().remove(drive / "QZ_BACK");
+    removeTree(office.app.folder / "prg");
+    EXPECT_TRUE(weekdayBackup(office.app));
+    EXPECT_TRUE(office.said().last().contains("QZ_CKV60資料被暫用或是檔案不存在"));
+
+    office.app.settings._xbkdisk = "Q";
+    EXPECT_FALSE(weekdayBackup(office.app));
+    EXPECT_THAT(office.said(), ElementsAre("設定備份磁碟不存在,請檢查設定"));
+}
+
+} // namespace
+} // namespace revoz
