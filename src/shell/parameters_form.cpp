@@ -51,7 +51,7 @@ private:
     }
 
     Item voucherItems() {
-        std::vector<Line> lines{Line{Item(space().body(), note("借方")), note("貸方")}};
+        std::vector<Line> lines{Line{Item(space().body(), note("借方")), Item(space().body(), note("貸方"))}};
         int place = 0;
         for (const char* voucher : {"應付票據傳票轉出", "應收票據傳票轉出", "應付兌現傳票轉出", "應收兌現傳票轉出"}) {
             lines.push_back(

@@ -22,7 +22,7 @@ public:
         logic.addLines(rights_);
         logic.force = Force::No; // a right that was just withdrawn must not come back unseen
         setWindows("seekuser", {}, "pusermark");
-        barButton("adjbtn").hidden();
+        barButton("showbtn").hidden();
         setContent(Stack{person(), rightsGrid()});
     }
 

@@ -222,7 +222,22 @@ private:
         app.msgbox("W程式檔" + program + "未建立,請先建立!");
     }
 
-    void editAdjustScript() {}
+    /// The script is never created here, and it takes effect at the next start.
+    void editAdjustScript() {
+        const QString written = "prg\\Scr_" + internalName + ".prg";
+        const Path file = app.resolve(written);
+        if (!isFile(file)) {
+            app.msgbox("S欄位名稱及程式調整檔(" + written + "),不存在");
+            return;
+        }
+        try {
+            app.open("scripteditor", {.values = {written}});
+            app.msgbox("S按確定編譯程式" + written);
+            ScriptHost::checkSyntax(readScript(file), written);
+        } catch (const Error&) {
+            app.msgbox("W程式" + written + "編寫錯誤,請修正");
+        }
+    }
 
     /// The arrow keys lead to the nearest spot in their direction.
     bool handleKey(QKeyEvent& key) override {
