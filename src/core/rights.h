@@ -38,6 +38,8 @@ public:
     explicit RightsString(const QString& flags) : flags_(flags.trimmed()) {}
 
     bool allows(Right right) const { return flags_.mid(int(right) - 1, 1) != "0"; }
+    /// The desktop's stricter test: only "1" will do.
+    bool grants(Right right) const { return flags_.mid(int(right) - 1, 1) == "1"; }
 
 private:
     QString flags_;

@@ -85,6 +85,13 @@ void Form::setRecord(Cursor& record) {
     recordChanges_ = record.subscribe([this](Cursor::Change) { refresh(); });
 }
 
+void Form::becomeBackdrop() {
+    backdrop_ = true;
+    title_->hide();
+    setContentsMargins({});
+    content_->layout()->setContentsMargins({});
+}
+
 Value Form::valueOf(const AnyField& field) const {
     return record_ && record_->shape().find(field) ? record_->row().value(field) : panel_.value(field);
 }
@@ -138,6 +145,12 @@ void Form::prepare(QWidget* parent) {
 }
 
 void Form::place(QWidget* over) {
+    if (backdrop_ && !modal_) {
+        QLayout* filling = over->layout() ? over->layout() : new QVBoxLayout(over);
+        filling->setContentsMargins({});
+        filling->addWidget(this);
+        return lower();
+    }
     const QWidget* desk = app.area ? app.area.data() : over;
     const QRect screenRoom = (desk ? desk->screen() : screen())->availableGeometry();
     const QRect room = !modal_ ? over->rect() : desk ? QRect(desk->mapToGlobal(QPoint()), desk->size()) : screenRoom;
@@ -163,7 +176,7 @@ void Form::setActive(bool active) {
     look::setStyleFlag(title_, "current", active);
     if (!active)
         return;
-    raise();
+    backdrop_ ? update() : raise(); // the form that closed may have changed the settings
     activateWindow();
     gate_->restore();
     if (!std::exchange(greeted_, true)) {

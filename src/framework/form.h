@@ -166,6 +166,9 @@ public:
 protected:
     /// The cursor whose current row the boxes show. Call this before making them.
     void setRecord(Cursor& record);
+    /// For the desktop: no title and no border. It fills the workspace's area, stays behind the other forms, and has
+    /// the keyboard when none of them has. It does not count among the open forms.
+    void becomeBackdrop();
     /// When the form has appeared; by default the focus goes to its first box.
     virtual void opened();
     /// A word beside the caption.
@@ -200,6 +203,7 @@ private:
     QWidget *shelf_, *toolBar_, *content_, *footer_;
     std::optional<QPointF> cell_;
     bool modal_ = false;
+    bool backdrop_ = false;
     bool prepared_ = false;
     bool greeted_ = false;
     bool finished_ = false;

@@ -89,6 +89,8 @@ Section::Section(const QString& title, const std::vector<Line>& lines) {
             const int end = i + 1 == int(line.cells.size()) ? columns : 2 * i + 2;
             if (QWidget* caption = cell.caption()) {
                 caption->setContentsMargins(i > 0 ? look::gap : 0, 0, 0, 0);
+                if (caption->minimumHeight() == 0) // not a box's own: level with the first line of its body
+                    caption->setMinimumHeight(std::min(look::boxHeight, cell.body()->sizeHint().height()));
                 table->addWidget(caption, row, 2 * i, Qt::AlignTop);
             }
             table->addWidget(cell.body(), row, start, 1, end - start);

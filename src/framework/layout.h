@@ -10,6 +10,8 @@ class Item {
 public:
     Item(Control& control) : caption_(control.captionWidget()), body_(control.frame()) {}
     Item(QWidget* widget) : body_(widget) {}
+    /// Anything under a caption of its own, which lines up with those of the boxes.
+    Item(QWidget* caption, const Item& body) : caption_(caption), body_(body.whole()) {}
 
     QWidget* caption() const { return caption_; }
     QWidget* body() const { return body_; }

@@ -53,7 +53,10 @@ std::optional<Text> Workspace::show(std::unique_ptr<Form> form) {
         form->setModal(true);
     QWidget* over = active_ ? active_->window() : area ? area->window() : nullptr;
     form->prepare(form->isModal() ? over : area.data());
-    open_.push_back(form.get());
+    if (form->backdrop_)
+        backdrop_ = form.get();
+    else
+        open_.push_back(form.get());
     form->show();
     activate(form.get());
     if (form->isModal())
@@ -73,17 +76,21 @@ void Workspace::activate(Form* form) {
         before->setActive(false);
     if (!form)
         return;
-    std::erase(open_, form);
-    open_.push_back(form);
+    if (form != backdrop_) {
+        std::erase(open_, form);
+        open_.push_back(form);
+    }
     form->setActive(true);
 }
 
 void Workspace::closed(Form& form) {
     std::erase(open_, &form);
+    if (backdrop_ == &form)
+        backdrop_ = nullptr;
     if (active_ != &form)
         return;
-    activate(open_.empty() ? nullptr : open_.back());
-    if (open_.empty() && area) {
+    activate(open_.empty() ? backdrop_ : open_.back());
+    if (!active_ && area) {
         area->activateWindow();
         area->setFocus();
     }

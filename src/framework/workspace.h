@@ -29,7 +29,7 @@ public:
     /// In the order they were last active.
     const std::vector<Form*>& openForms() const { return open_; }
     Form* activeForm() const { return active_; }
-    /// Null takes the keyboard from the forms, for the desktop.
+    /// Null takes the keyboard from all forms.
     void activate(Form* form);
     /// Whether a form of the name before the first "." is open.
     bool isnullobj(const QString& path) const;
@@ -48,6 +48,7 @@ private:
 
     std::vector<Form*> open_;
     Form* active_ = nullptr;
+    Form* backdrop_ = nullptr;
     std::vector<QPointer<QWidget>> owned_;
     std::unique_ptr<InputRouter> router_;
     std::map<QString, QIcon> icons_;

@@ -1,56 +1,48 @@
 #include "shell/main_window.h"
 
-#include "framework/windows/help_window.h"
+#include "shell/artwork.h"
+#include "shell/menus.h"
+#include "shell/rules/branding.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
 
 namespace revoz {
 
 MainWindow::MainWindow(Workspace& app) : app_(app) {
-    setWindowTitle("璞洹管理系統 公司名稱:" + QString(app.settings._xtitle).remove(' ') + "   軟體版本:V" +
-                   app.settings._xverno + "(實用版)");
+    setWindowTitle("璞洹管理系統 公司名稱:" + compactTitle(app.settings) + "   軟體版本:V" + app.settings._xverno +
+                   "(實用版)");
     setWindowIcon(app.icon("Morvane.ico"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setCentralWidget(app.area = new QWidget);
+    setCentralWidget(app.area = new ArtworkView({app, "qzbk.jpg"}, Qt::IgnoreAspectRatio));
     resize(1366, 740);
 }
 
-void MainWindow::installMenu() {
-    for (const MenuPad& pad : menuPads())
-        addBars(*menuBar()->addMenu(pad.caption), pad);
+void MainWindow::beginWork() {
+    mmenu(app_, *menuBar());
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] { enterMenu(); });
+    if (app_.marks.isOn(mark::statusBar))
+        showStatusBar();
+    app_.open("revoz_ck86");
 }
 
-void MainWindow::addBars(QMenu& menu, const MenuPad& pad) {
-    QMenu* submenu = &menu;
-    for (const MenuBar& bar : pad.bars) {
-        QAction* action = nullptr;
-        if (bar.kind == MenuBar::Kind::Module)
-            action = (submenu = menu.addMenu(bar.prompt))->menuAction();
-        else
-            action = (bar.wizardSwitch ? submenu : &menu)->addAction(bar.prompt, this, [this, &bar] { choose(bar); });
-        connect(&menu, &QMenu::aboutToShow, action, [this, action, &bar] { action->setEnabled(available(bar)); });
-    }
+void MainWindow::showStatusBar() {
+    const auto show = [this](const QString& text, int stretch) {
+        auto* label = new QLabel(text);
+        label->setTextFormat(Qt::PlainText);
+        statusBar()->addPermanentWidget(label, stretch);
+    };
+    statusBar()->setSizeGripEnabled(false);
+    show("資料目錄:" + QString::fromStdString(app_.data.path().string()), 1);
+    if (!app_._xnowuser.empty())
+        show("使用者:" + app_._xnowuser.str(), 0);
 }
 
-bool MainWindow::available(const MenuBar& bar) const {
-    if (bar.kind != MenuBar::Kind::Form && bar.kind != MenuBar::Kind::Module)
-        return true;
-    return app_.forms.find(bar.form) && !app_.isnullobj(bar.form) &&
-           !app_.isgetright(bar.position.pad, bar.position.function) &&
-           !(bar.wizardSwitch && app_.marks.at(*bar.wizardSwitch) == '0');
-}
-
-void MainWindow::choose(const MenuBar& bar) {
-    app_.attempt([&] {
-        if (bar.kind == MenuBar::Kind::Exit)
-            QApplication::exit();
-        else if (bar.kind == MenuBar::Kind::Help)
-            showHelp(app_);
-        else if (available(bar))
-            app_.open(bar.form, {bar.position, bar.page ? std::vector<Value>{bar.page} : std::vector<Value>()});
-    });
+void MainWindow::enterMenu() {
+    menuBar()->setActiveAction(menuBar()->actions().first());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

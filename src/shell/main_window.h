@@ -2,7 +2,6 @@
 #pragma once
 
 #include "framework/workspace.h"
-#include "shell/menu_table.h"
 
 #include <QMainWindow>
 
@@ -10,15 +9,15 @@ namespace revoz {
 
 class MainWindow : public QMainWindow {
 public:
+    /// It shows only its background, which is all that is seen behind the login.
     explicit MainWindow(Workspace& app);
 
-    /// After the login.
-    void installMenu();
+    /// Brings up the menu, the status bar and the desktop.
+    void beginWork();
 
 private:
-    void addBars(QMenu& menu, const MenuPad& pad);
-    bool available(const MenuBar& bar) const;
-    void choose(const MenuBar& bar);
+    void showStatusBar();
+    void enterMenu();
     /// The program is left through its menu or its desktop.
     void closeEvent(QCloseEvent* event) override;
 

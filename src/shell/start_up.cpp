@@ -13,6 +13,7 @@
 #include "reports/forms.h"
 #include "schema/databases.h"
 #include "shell/console.h"
+#include "shell/forms.h"
 
 namespace revoz {
 namespace {
@@ -77,6 +78,7 @@ void registerAllForms(FormRegistry& forms) {
     registerMaintenanceForms(forms);
     registerMasterDataForms(forms);
     registerChequeForms(forms);
+    registerShellForms(forms);
 }
 
 std::unique_ptr<MainWindow> startUp(Workspace& app) {
@@ -97,7 +99,7 @@ std::unique_ptr<MainWindow> startUp(Workspace& app) {
     window->showMaximized();
     if (app.marks.rightsOn() && !app.open("getpass"))
         return nullptr;
-    window->installMenu();
+    window->beginWork();
     return window;
 }
 

@@ -26,8 +26,14 @@ struct MenuBar {
 struct MenuPad {
     QString caption;
     std::vector<MenuBar> bars;
+    /// How many bars stand between one separator and the next. Without this, each bar stands alone.
+    std::vector<int> groups;
 };
 
 const std::vector<MenuPad>& menuPads();
+/// The pad that the desktop repeats as a pop-up.
+const MenuPad& exchangePad();
+/// The first bar that opens this form; there must be one.
+const MenuBar& barOf(const QString& form);
 
 } // namespace revoz

@@ -1,4 +1,4 @@
-#include "shell/menu_table.h"
+#include "shell/rules/menu_table.h"
 
 namespace revoz {
 
@@ -107,9 +107,22 @@ const std::vector<MenuPad>& menuPads() {
              {"系統操作說明", {}, {}, Kind::Help},
              {"軟體版本說明", "versview", {8, 13}, Kind::About},
              {"結束系統作業", {}, {}, Kind::Exit},
-         }},
+         },
+         {1, 1, 1, 1, 1, 2, 1, 2, 2, 1}},
     };
     return pads;
+}
+
+const MenuPad& exchangePad() {
+    return menuPads()[barOf("inctm").position.pad - 1];
+}
+
+const MenuBar& barOf(const QString& form) {
+    for (const MenuPad& pad : menuPads()) {
+        if (const auto bar = std::ranges::find(pad.bars, form, &MenuBar::form); bar != pad.bars.end())
+            return *bar;
+    }
+    throw std::logic_error("no menu bar opens " + form.toStdString());
 }
 
 } // namespace revoz

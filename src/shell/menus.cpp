@@ -1,0 +1,70 @@
+#include "shell/menus.h"
+
+#include "framework/windows/help_window.h"
+#include "shell/rules/menu_table.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+namespace revoz {
+namespace {
+
+bool available(const Workspace& app, const MenuBar& bar) {
+    if (bar.kind != MenuBar::Kind::Form && bar.kind != MenuBar::Kind::Module)
+        return true;
+    return app.forms.find(bar.form) && !app.isnullobj(bar.form) &&
+           !app.isgetright(bar.position.pad, bar.position.function) &&
+           !(bar.wizardSwitch && app.marks.at(*bar.wizardSwitch) == '0');
+}
+
+void choose(Workspace& app, const MenuBar& bar) {
+    if (bar.kind == MenuBar::Kind::Exit) {
+        QApplication::exit();
+    } else if (bar.kind == MenuBar::Kind::Help) {
+        if (!showHelp(app))
+            app.msgbox("S尚未安裝系統操作說明");
+    } else if (available(app, bar)) {
+        app.open(bar.form, {bar.position, bar.page ? std::vector<Value>{bar.page} : std::vector<Value>()});
+    }
+}
+
+void addBars(Workspace& app, QMenu& menu, const MenuPad& pad) {
+    QMenu* submenu = &menu;
+    for (const MenuBar& bar : pad.bars) {
+        QMenu* holder = bar.wizardSwitch ? submenu : &menu;
+        QAction* action = nullptr;
+        if (bar.kind == MenuBar::Kind::Module)
+            action = (submenu = menu.addMenu(bar.prompt))->menuAction();
+        else
+            action = holder->addAction(bar.prompt, &menu, [&] { app.attempt([&] { choose(app, bar); }); });
+        QObject::connect(holder, &QMenu::aboutToShow, action,
+                         [&app, &bar, action] { action->setEnabled(available(app, bar)); });
+    }
+}
+
+void separate(QMenu& menu, const std::vector<int>& groups) {
+    const QList<QAction*> bars = menu.actions();
+    for (int group = 0, next = 0; (next += groups.empty() ? 1 : groups[group]) < bars.size(); ++group)
+        menu.insertSeparator(bars[next]);
+}
+
+} // namespace
+
+void mmenu(Workspace& app, QMenuBar& menuBar) {
+    for (const MenuPad& pad : menuPads()) {
+        QMenu& menu = *menuBar.addMenu(pad.caption);
+        addBars(app, menu, pad);
+        separate(menu, pad.groups);
+        for (QMenu* submenu : menu.findChildren<QMenu*>())
+            separate(*submenu, {});
+    }
+}
+
+void mmenuio(Workspace& app, const QPoint& at) {
+    auto* menu = new QMenu(app.area);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addBars(app, *menu, exchangePad());
+    menu->popup(at);
+}
+
+} // namespace revoz

@@ -1,0 +1,166 @@
+// The menu and the desktop, in the real main window.
+#include "platform/os/files.h"
+#include "platform/tables/free_table.h"
+#include "shell/rules/branding.h"
+#include "shell/start_up.h"
+#include "support/office.h"
+#include "support/testing.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+namespace revoz {
+namespace {
+
+class Shell : public testing::Test {
+protected:
+    Form& start() {
+        window = std::make_unique<MainWindow>(app);
+        window->show();
+        window->beginWork();
+        QApplication::processEvents();
+        return *app.activeForm();
+    }
+
+    /// The bar as it is when its menu has just been shown.
+    QAction& bar(const QString& prompt) {
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+            for (QAction* action : menu->actions()) {
+                if (action->text() != prompt)
+                    continue;
+                menu->popup({});
+                menu->hide();
+                return *action;
+            }
+        }
+        throw std::logic_error("no bar " + prompt.toStdString());
+    }
+
+    void restrictTo(RightsMatrix rights) {
+        app.marks.put(mark::rights, '1');
+        app._xur = std::move(rights);
+    }
+
+    Office office;
+    Workspace& app = office.app;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Shell, ARefusedFunctionIsOutOfReachOfMenuAndSpot) {
+    restrictTo({{{1, 1}, RightsString("0111111111")}});
+    Form& desktop = start();
+    EXPECT_FALSE(bar("應收票據處理系統").isEnabled());
+    EXPECT_TRUE(bar("應收票據兌現處理").isEnabled());
+    click(desktop, "checkin");
+    press(desktop, Qt::Key_Return);
+    EXPECT_THAT(office.said(), ElementsAre("使用權限不足,不可使用此功能", "使用權限不足,不可使用此功能"));
+    EXPECT_THAT(app.openForms(), IsEmpty());
+
+    app.marks.put(mark::rights, '0');
+    EXPECT_TRUE(bar("應收票據處理系統").isEnabled());
+}
+
+TEST_F(Shell, ASpotHandsOnTheRightsAndItsOpenFormGreysTheBar) {
+    restrictTo({{{1, 1}, RightsString("1011111111")}});
+    Form& desktop = start();
+    click(desktop, "checkin");
+    Form& form = *app.activeForm();
+    alt(form, 'A');
+    EXPECT_EQ(form.state(), FormState::Browse);
+    EXPECT_FALSE(bar("應收票據處理系統").isEnabled());
+
+    click(desktop, "checkin");
+    EXPECT_EQ(app.openForms().size(), 2U);
+    EXPECT_EQ(app.area->children().indexOf(&desktop), 0) << "the desktop stays behind";
+    app.closeAll();
+    EXPECT_TRUE(bar("應收票據處理系統").isEnabled());
+    EXPECT_EQ(app.activeForm(), &desktop);
+}
+
+TEST_F(Shell, ArrowKeysWalkTheDiagramAndF10ReachesTheMenuFromAForm) {
+    Form& desktop = start();
+    EXPECT_FALSE(app.data.anyoneInside()) << "the desktop must not keep maintenance out";
+    for (const auto& [key, spot] : std::vector<std::pair<Qt::Key, QString>>{{Qt::Key_Down, "checkin"},
+                                                                            {Qt::Key_Left, "ctm"},
+                                                                            {Qt::Key_Down, "items"},
+                                                                            {Qt::Key_Up, "ctm"},
+                                                                            {Qt::Key_Right, "checkin"}}) {
+        press(desktop, key);
+        EXPECT_TRUE(hasFocus(desktop, spot)) << spot.toStdString();
+    }
+    press(desktop, Qt::Key_Space);
+    ASSERT_TRUE(app.isnullobj("checkin"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    press(*app.activeForm(), Qt::Key_F10);
+    EXPECT_EQ(window->menuBar()->activeAction(), window->menuBar()->actions().first());
+}
+
+TEST_F(Shell, AWizardsBarsAndIconFollowItsSwitch) {
+    for (const char* name : {"advmark", "addmsg2"})
+        app.forms.add<Form>(name, QString(name));
+    Form& desktop = start();
+    EXPECT_TRUE(bar("簡訊精靈模組").isEnabled());
+    EXPECT_FALSE(bar("簡訊精靈參數設定").isEnabled());
+    click(desktop, "addmsg2");
+    EXPECT_THAT(app.openForms(), IsEmpty());
+
+    app.marks.put(mark::sms, '1');
+    click(desktop, "addmsg2");
+    EXPECT_TRUE(app.isnullobj("addmsg2"));
+    bar("簡訊精靈參數設定").trigger();
+    EXPECT_THAT(app.activeForm()->arguments.values, ElementsAre(2));
+    EXPECT_FALSE(bar("郵件精靈模組").isEnabled());
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
+TEST_F(Shell, TheAdjustScriptBringsOutExtensionButtons) {
+    replaceFile(app.resolve("prg/Scr_revoz_ck86.prg"), "ooKey.mainscrudf1.visible = ooKey.mainscrudf2.visible = true;");
+    replaceFile(app.resolve("prg/mainscrudf1_click.prg"), "msgbox('S早安');");
+    Form& desktop = start();
+    for (const char* name : {"mainscrudf1", "mainscrudf2", "mainscrudf3"})
+        click(desktop, name);
+    EXPECT_THAT(office.said(), ElementsAre("早安", "程式檔mainscrudf2_click未建立,請先建立!"));
+}
+
+TEST_F(Shell, DealerPicturesFollowTheKeyTable) {
+    const auto pictures = [this] {
+        const Branding shown = brandingOf(app);
+        return QStringList{shown.logo, shown.banner, shown.showcase}.join(' ');
+    };
+    const TextField name("vip_name", 30);
+    const NumberField photo("photo_mark", 1);
+    const Shape shape{name, TextField("vip_tel", 20), photo};
+    FreeTable::create(app.resolve("VIPID.KEY"), shape, {Row(shape).set(name, " 青山資訊").set(photo, 1)});
+    replaceFile(app.resolve("vipshow.key"), "x");
+    EXPECT_EQ(pictures(), "vipelogo.key vipebanner.key vipeshow.key");
+    replaceFile(app.resolve("viplogo.key"), "x");
+    EXPECT_EQ(pictures(), "viplogo.key vipebanner.key vipshow.key");
+    EXPECT_EQ(start().findChild<QLabel*>("designer")->text(), "設計:青山資訊");
+
+    replaceFile(app.resolve("VIPID.KEY"), "no table");
+    EXPECT_EQ(pictures(), "viplogo.key vipebanner.key vipshow.key");
+    EXPECT_FALSE(brandingOf(app).showsCaptions);
+}
+
+TEST_F(Shell, ACustomPictureShowsOnlyWhenItsFileExists) {
+    app.marks.put(mark::customPictures, '1');
+    app.marks.put(mark::pictureFolder, "jpg");
+    app.marks.put(mark::logoPicture, "logo.png");
+    app.marks.put(mark::bannerPicture, "none.png");
+    QPixmap(219, 59).save((app.folder / "jpg/LOGO.PNG").c_str());
+    const Form& desktop = start();
+    EXPECT_TRUE(desktop.findChild<QWidget*>("m1"));
+    EXPECT_FALSE(desktop.findChild<QWidget*>("viplogo"));
+}
+
+TEST_F(Shell, GivingUpTheLoginEndsTheProgram) {
+    app.marks.put(mark::rights, '1');
+    app.saveSettings();
+    office.whenOpens("getpass", [](Form& login) { click(login, "Command2"); });
+    EXPECT_FALSE(startUp(app));
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
+} // namespace
+} // namespace revoz

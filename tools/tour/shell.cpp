@@ -1,0 +1,46 @@
+#include "tour.h"
+
+#include "shell/main_window.h"
+#include "shell/rules/user_rights.h"
+
+#include <QScopedValueRollback>
+
+namespace revoz {
+namespace {
+
+/// The sample company has no users. This one keeps the cheques, and may neither delete nor administer.
+Arguments withCashier(Office& office) {
+    const Text id = "cashier";
+    if (office.all(usermark).empty()) {
+        office.add(usermark, {usermark.blankRow()
+                                  .set(usermark.logno, id)
+                                  .set(usermark.logname, "林佳蓉")
+                                  .set(usermark.deptno, "財務部")
+                                  .set(usermark.logname2, "陳志明")
+                                  .set(usermark.tel, "02-5550-0123")
+                                  .set(usermark.rem, "出納")});
+        ResultSet rights = rightsFor(rightsTemplate(office.app));
+        rights.editAll([&](Row& row) {
+            row.set(useritem.ok0, row[useritem.menucol] < 8).set(useritem.ok4, false);
+            followUsableFlag(row);
+            completeRights(row, id);
+        });
+        office.add(useritem, rights.rows());
+    }
+    return {.values = {id}};
+}
+
+const AddStop users("usermark", {withCashier});
+const AddStop userLookup("seekuser", {withCashier});
+const AddStop rightsReport("pusermark", {withCashier});
+
+const AddScene desktop("desktop", [](Office& office, const auto& photograph) {
+    const QScopedValueRollback ownArea(office.app.area);
+    MainWindow window(office.app);
+    window.show();
+    window.beginWork();
+    photograph(window);
+});
+
+} // namespace
+} // namespace revoz
