@@ -7,6 +7,7 @@
 #include "framework/form.h"
 #include "maintenance/weekday_backup.h"
 #include "platform/os/files.h"
+#include "reports/adjust/adjust_windows.h"
 #include "shell/desktop/flow_diagram.h"
 #include "shell/desktop/hot_spot.h"
 #include "shell/menus.h"
@@ -143,7 +144,7 @@ private:
 
         HotSpot& adjust =
             spot("adjust", {1298, 16, 44, 44}, {.icon = app.icon("qzadjust", Qt::white), .colour = Qt::white},
-                 [this] { editAdjustScript(); });
+                 [this] { editDesktopScript(app); });
         adjust.widget()->setToolTip("調整劃面");
         adjust.widget()->setAccessibleName("調整劃面");
         adjust.setVisible(isFile(app.resolve("sysinit.set")));
@@ -220,23 +221,6 @@ private:
         runFormScript(*this, readScript(app.find(file).value_or(app.resolve(file))), file);
     } catch (const Error&) {
         app.msgbox("W程式檔" + program + "未建立,請先建立!");
-    }
-
-    /// The script is never created here, and it takes effect at the next start.
-    void editAdjustScript() {
-        const QString written = "prg\\Scr_" + internalName + ".prg";
-        const Path file = app.resolve(written);
-        if (!isFile(file)) {
-            app.msgbox("S欄位名稱及程式調整檔(" + written + "),不存在");
-            return;
-        }
-        try {
-            app.open("scripteditor", {.values = {written}});
-            app.msgbox("S按確定編譯程式" + written);
-            ScriptHost::checkSyntax(readScript(file), written);
-        } catch (const Error&) {
-            app.msgbox("W程式" + written + "編寫錯誤,請修正");
-        }
     }
 
     /// The arrow keys lead to the nearest spot in their direction.
