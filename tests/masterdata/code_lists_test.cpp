@@ -109,7 +109,7 @@ TEST(Items, TheListLeavesOutEvenBalancesAndPrintsAtItsOwnDecimals) {
     office.app.marks.put(mark::itemReportDecimals, '2');
     const Path pdf = office.app.folder / "items.pdf";
     office.with("pitems", [&](Form& form) {
-        banded::writePdf(pagesOf(office.app, dynamic_cast<ReportForm&>(form).reports().at(0)), pdf, 1, 1);
+        banded::writePdf(pagesOf(office.app, dynamic_cast<ReportForm&>(form).reports().at(0)), pdf);
     });
     const std::string text = outputOf("pdftotext", {"-layout", pdf.c_str(), "-"});
     EXPECT_THAT(text, HasSubstr("1,234.50"));

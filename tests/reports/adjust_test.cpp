@@ -19,7 +19,9 @@ namespace {
 void inNextEditor(std::function<void(QWidget&)> work) {
     QTimer::singleShot(0, [work] {
         QWidget& window = *QApplication::activeModalWidget();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // A dialog calls itself active as soon as its parent is, but its shortcuts need the real thing.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
         work(window);
         QTest::keyClick(&window, Qt::Key_Escape);
     });
@@ -56,7 +58,8 @@ TEST(Designer, AChangeByMouseAndKeysChangesTheNextPrintout) {
         alt(form, 'G');
         const Report report = dynamic_cast<ReportForm&>(form).reports().at(0);
         const banded::Page page = pagesOf(office.app, report).pages.at(0);
-        const auto printed = std::ranges::find(page, report.rows[checkin.checkno].str(), &banded::PlacedItem::text);
+        const auto printed =
+            std::ranges::find(page, report.rows.rows().at(0)[checkin.checkno].str(), &banded::PlacedItem::text);
         ASSERT_NE(printed, page.end());
         EXPECT_DOUBLE_EQ(printed->box.left(), before.margins.left() + number.box.left() + 10.5);
         EXPECT_EQ(std::ranges::count(page, "No.2", &banded::PlacedItem::text), 1);

@@ -35,7 +35,7 @@ public:
         replaceFile(folder_ / "cups-files.conf", "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nStateDir " +
                                                      root + "/state\nCacheDir " + root + "/cache\nErrorLog " + root +
                                                      "/log\nAccessLog " + root + "/log\nPageLog " + root +
-                                                     "/log\nPrintcap\nFileDevice Yes\n");
+                                                     "/log\nPrintcap " + root + "/printcap\nFileDevice Yes\n");
         qputenv("CUPS_SERVER", address.c_str());
         server_.start("/usr/sbin/cupsd",
                       {"-f", "-c", (folder_ / "cupsd.conf").c_str(), "-s", (folder_ / "cups-files.conf").c_str()});

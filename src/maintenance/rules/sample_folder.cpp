@@ -17,6 +17,8 @@ void layOutSampleFolder(const Context& context) {
         return;
     SampleRows rows = sampleCompany(context.marks, context.clockDate());
     makeFolders(folder);
+    if (const Path addresses = resolvePath(folder, "rall1.dbf"); !isFile(addresses))
+        writeSampleRall1(addresses);
     OtherFolder(folder).data().replaceFiles([&](Staging& staging) {
         for (const Table* table : missing) {
             TableWriter writer = staging.table(*table);

@@ -27,8 +27,21 @@ std::vector<double> columnEdges(const Document& document) {
                 (item.band == Band::Kind::Detail ? details : all).insert(std::round(item.box.left()));
         }
     }
-    const std::set<double>& edges = details.empty() ? all : details;
-    return {edges.begin(), edges.end()};
+    if (details.empty())
+        return {all.begin(), all.end()};
+
+    // A column that is empty in every row is known only by its heading.
+    TextLine headings;
+    for (const TextLine& line : textLinesOf(document.pages.front())) {
+        if (line.front()->band == Band::Kind::PageHeader)
+            headings = line;
+    }
+    for (const PlacedItem* heading : headings) {
+        const auto next = details.lower_bound(std::round(heading->box.left()) - 1);
+        if (alignmentOf(document, *heading) == Align::Left && (next == details.end() || *next >= heading->box.right()))
+            details.insert(std::round(heading->box.left()));
+    }
+    return {details.begin(), details.end()};
 }
 
 Workbook::Format cellFormat(const Document& document, const PlacedItem& item) {
@@ -49,7 +62,7 @@ int twips(double mm) {
 QString richText(const QString& text) {
     QString escaped;
     for (const QChar c : text)
-        escaped += c.unicode() >= 0x80                ? QString("\\u%1?").arg(short(c.unicode()))
+        escaped += c.unicode() >= 0x80                ? QString("\\u%1\\'3f").arg(short(c.unicode()))
                    : QStringView(u"\\{}").contains(c) ? '\\' + QString(c)
                                                       : c;
     return escaped;

@@ -55,7 +55,7 @@ public:
     explicit DesktopForm(const Opening& opening)
         : Form(opening, "璞洹管理系統", UsesData::No), background_(app, "qz_ckv50.jpg"),
           headingPicture_(app, "heading.png"),
-          canvas_(*new Canvas([this](QPainter& painter, const Canvas&) { paintScene(painter); })) {
+          canvas_(*new DesktopCanvas([this](QPainter& painter, const DesktopCanvas&) { paintScene(painter); })) {
         becomeBackdrop();
         setContent(&canvas_);
         const Branding branding = brandingOf(app);
@@ -252,7 +252,7 @@ private:
 
     Artwork background_;
     Artwork headingPicture_;
-    Canvas& canvas_;
+    DesktopCanvas& canvas_;
     std::vector<HotSpot*> spots_;
 };
 

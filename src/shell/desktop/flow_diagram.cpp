@@ -155,7 +155,7 @@ const std::vector<FlowStep>& flowSteps() {
     return steps;
 }
 
-void paintFlow(QPainter& painter, const Canvas& canvas) {
+void paintFlow(QPainter& painter, const DesktopCanvas& canvas) {
     const QTransform stretch = canvas.stretch();
     const double unit = canvas.scale();
     for (const Lane& lane : lanes)

@@ -1,7 +1,7 @@
 // The picture of the cheque and funds work: its steps, the lanes they stand in, and the arrows between them.
 #pragma once
 
-#include "shell/desktop/canvas.h"
+#include "shell/desktop/desktop_canvas.h"
 
 namespace revoz {
 
@@ -23,6 +23,6 @@ inline const QString exchangeStep = "mmenuio";
 /// In the order of the work, which is the tab order.
 const std::vector<FlowStep>& flowSteps();
 /// All but the steps themselves, which are hot spots.
-void paintFlow(QPainter& painter, const Canvas& canvas);
+void paintFlow(QPainter& painter, const DesktopCanvas& canvas);
 
 } // namespace revoz

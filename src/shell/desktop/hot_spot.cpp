@@ -1,7 +1,7 @@
 #include "shell/desktop/hot_spot.h"
 
 #include "framework/form.h"
-#include "shell/desktop/canvas.h"
+#include "shell/desktop/desktop_canvas.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -25,7 +25,7 @@ QColor faded(QColor colour, int alpha) {
 /// Lengths are those of the design; `unit_` turns them into pixels.
 class HotSpot::Face : public QAbstractButton {
 public:
-    Face(const HotSpot& spot, const Canvas& canvas) : spot_(spot), look_(spot.look_), canvas_(canvas) {
+    Face(const HotSpot& spot, const DesktopCanvas& canvas) : spot_(spot), look_(spot.look_), canvas_(canvas) {
         setAttribute(Qt::WA_Hover);
     }
 
@@ -109,11 +109,11 @@ private:
 
     const HotSpot& spot_;
     const SpotLook& look_;
-    const Canvas& canvas_;
+    const DesktopCanvas& canvas_;
     double unit_ = 1;
 };
 
-HotSpot::HotSpot(Form& form, const Canvas& canvas, SpotLook look, std::function<void()> action)
+HotSpot::HotSpot(Form& form, const DesktopCanvas& canvas, SpotLook look, std::function<void()> action)
     : Control(form), look_(std::move(look)), action_(std::move(action)) {
     auto* face = new Face(*this, canvas);
     setWidget(face);

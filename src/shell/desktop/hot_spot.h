@@ -7,7 +7,7 @@
 
 namespace revoz {
 
-class Canvas;
+class DesktopCanvas;
 
 struct SpotLook {
     enum class Kind {
@@ -32,7 +32,7 @@ struct SpotLook {
 class HotSpot : public Control {
 public:
     /// Without an action it only lights up, and is no tab stop.
-    HotSpot(Form& form, const Canvas& canvas, SpotLook look, std::function<void()> action);
+    HotSpot(Form& form, const DesktopCanvas& canvas, SpotLook look, std::function<void()> action);
 
     QString caption() const override { return look_.title; }
     void setCaption(const QString& caption) override;

@@ -1,4 +1,4 @@
-#include "shell/desktop/canvas.h"
+#include "shell/desktop/desktop_canvas.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -6,7 +6,7 @@
 
 namespace revoz {
 
-class Canvas::Places : public QLayout {
+class DesktopCanvas::Places : public QLayout {
 public:
     struct Entry {
         std::unique_ptr<QLayoutItem> item;
@@ -14,7 +14,7 @@ public:
         int fontPixels = 0;
     };
 
-    explicit Places(Canvas& canvas) : QLayout(&canvas), canvas_(canvas) {}
+    explicit Places(DesktopCanvas& canvas) : QLayout(&canvas), canvas_(canvas) {}
 
     std::vector<Entry> entries;
 
@@ -42,27 +42,27 @@ public:
     }
 
 private:
-    Canvas& canvas_;
+    DesktopCanvas& canvas_;
 };
 
-Canvas::Canvas(std::function<void(QPainter&, const Canvas&)> paint)
+DesktopCanvas::DesktopCanvas(std::function<void(QPainter&, const DesktopCanvas&)> paint)
     : paint_(std::move(paint)), places_(new Places(*this)) {}
 
-void Canvas::put(QWidget* widget, const QRectF& place, int fontPixels) {
+void DesktopCanvas::put(QWidget* widget, const QRectF& place, int fontPixels) {
     places_->addWidget(widget);
     places_->entries.back().place = place;
     places_->entries.back().fontPixels = fontPixels;
 }
 
-double Canvas::scale() const {
+double DesktopCanvas::scale() const {
     return std::min(stretch().m11(), stretch().m22());
 }
 
-QTransform Canvas::stretch() const {
+QTransform DesktopCanvas::stretch() const {
     return QTransform::fromScale(width() / designSize.width(), height() / designSize.height());
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
+void DesktopCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paint_(painter, *this);

@@ -8,12 +8,12 @@
 
 namespace revoz {
 
-class Canvas : public QWidget {
+class DesktopCanvas : public QWidget {
 public:
     static constexpr QSizeF designSize{1366, 690};
 
     /// `paint` draws what lies under the widgets.
-    explicit Canvas(std::function<void(QPainter&, const Canvas&)> paint);
+    explicit DesktopCanvas(std::function<void(QPainter&, const DesktopCanvas&)> paint);
 
     /// In the tab order. With `fontPixels`, the widget's font grows with the canvas.
     void put(QWidget* widget, const QRectF& place, int fontPixels = 0);
@@ -28,7 +28,7 @@ private:
 
     void paintEvent(QPaintEvent*) override;
 
-    std::function<void(QPainter&, const Canvas&)> paint_;
+    std::function<void(QPainter&, const DesktopCanvas&)> paint_;
     Places* places_;
 };
 
