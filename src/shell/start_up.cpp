@@ -1,9 +1,11 @@
 #include "shell/start_up.h"
 
+#include "bank/forms.h"
 #include "cheques/forms.h"
 #include "core/change_log.h"
 #include "core/environment.h"
 #include "core/shipped_files.h"
+#include "exchange/forms.h"
 #include "maintenance/forms.h"
 #include "maintenance/rules/sample_folder.h"
 #include "masterdata/forms.h"
@@ -78,6 +80,8 @@ void registerAllForms(FormRegistry& forms) {
     registerMaintenanceForms(forms);
     registerMasterDataForms(forms);
     registerChequeForms(forms);
+    registerBankForms(forms);
+    registerExchangeForms(forms);
     registerShellForms(forms);
 }
 

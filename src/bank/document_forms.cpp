@@ -1,0 +1,7 @@
+#include "bank/forms.h"
+
+namespace revoz {
+
+void registerDocumentForms(FormRegistry& /*forms*/) {}
+
+} // namespace revoz

@@ -1,0 +1,7 @@
+#include "bank/forms.h"
+
+namespace revoz {
+
+void registerFundReports(FormRegistry& /*forms*/) {}
+
+} // namespace revoz

@@ -1,0 +1,7 @@
+#include "exchange/forms.h"
+
+namespace revoz {
+
+void registerImportForms(FormRegistry& /*forms*/) {}
+
+} // namespace revoz

@@ -1,0 +1,7 @@
+#include "exchange/forms.h"
+
+namespace revoz {
+
+void registerVoucherForms(FormRegistry& /*forms*/) {}
+
+} // namespace revoz
