@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -28,6 +29,17 @@ QIcon iconOf(MessageBox::Icon icon) {
     case MessageBox::Icon::Stop: return look::icon("stop", QColor(0xB9, 0x3A, 0x2E));
     default: return {};
     }
+}
+
+/// A short text makes a narrow box, whose title bar the window manager would cut to "訊…". A strut keeps the box as
+/// wide as its title and the frame's buttons need.
+void fitTitle(QMessageBox& window) {
+    auto* grid = qobject_cast<QGridLayout*>(window.layout());
+    if (!grid)
+        return;
+    const int width = std::max(260, window.fontMetrics().horizontalAdvance(window.windowTitle()) + 150);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 } // namespace
@@ -136,6 +148,7 @@ Answer WindowDialogs::ask(const MessageBox& box) {
         if (answer == preselected)
             window.setDefaultButton(button);
     }
+    fitTitle(window);
     const int pressed = window.exec();
     for (const auto& [answer, button] : standardButtons) {
         if (button == pressed)

@@ -13,12 +13,23 @@
 namespace revoz {
 
 MainWindow::MainWindow(Workspace& app) : app_(app) {
-    setWindowTitle("璞洹管理系統 公司名稱:" + compactTitle(app.settings) + "   軟體版本:V" + app.settings._xverno +
-                   "(實用版)");
+    showTitle();
     setWindowIcon(app.icon("Morvane.ico"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setCentralWidget(app.area = new ArtworkView({app, "qzbk.jpg"}, Qt::IgnoreAspectRatio));
     resize(1366, 740);
+}
+
+void MainWindow::showTitle() {
+    setWindowTitle("璞洹管理系統 公司名稱:" + compactTitle(app_.settings) + "   軟體版本:V" + app_.settings._xverno +
+                   "(實用版)");
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // The title and the version can change in a modal form, which hands the activation back when it closes.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showTitle();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::beginWork() {

@@ -16,6 +16,9 @@ public:
     void beginWork();
 
 private:
+    /// The company's title and the version, in the caption.
+    void showTitle();
+    void changeEvent(QEvent* event) override;
     void showStatusBar();
     void enterMenu();
     /// The program is left through its menu or its desktop.
