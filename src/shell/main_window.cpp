@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -53,7 +54,16 @@ void MainWindow::showStatusBar() {
 }
 
 void MainWindow::enterMenu() {
-    menuBar()->setActiveAction(menuBar()->actions().first());
+    // As the keyboard opens a menu: with its first bar lit, so that Enter opens it and Down goes to the second.
+    QAction* pad = menuBar()->actions().first();
+    menuBar()->setActiveAction(pad);
+    if (QMenu* menu = pad->menu()) {
+        const QList<QAction*> bars = menu->actions();
+        const auto usable = std::ranges::find_if(
+            bars, [](const QAction* bar) { return bar->isEnabled() && bar->isVisible() && !bar->isSeparator(); });
+        if (usable != bars.end())
+            menu->setActiveAction(*usable);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,208 @@
+#!/usr/bin/python3
+"""A clerk's first morning, on the real program in a screen of its own, by keyboard.
+
+It starts the program in an empty folder, sets the company title, loads the sample company, enters a customer and a
+cheque from that customer, cashes the cheque, and ends the program from the menu. Then it reads the tables with an
+independent reader. Usage: walk.py PROGRAM [FOLDER]; with FOLDER, pictures of the failing step are left there.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from dbfread import DBF
+
+TITLE = "走查測試股份有限公司"
+MAIN = "璞洹管理系統"
+
+
+class Screen:
+    """Xvfb with a window manager, on a display number of its own."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            self.display = ":" + answer.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+
+    def close(self):
+        for process in (self.manager, self.server):
+            process.terminate()
+            process.wait(10)
+
+    def xdotool(self, *words):
+        return subprocess.run(["xdotool", *words], env=self.env, capture_output=True, text=True).stdout.strip()
+
+    def key(self, *keys, pause=0.15):
+        for key in keys:
+            self.xdotool("key", key)
+            time.sleep(pause)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "25", text)
+        time.sleep(0.2)
+
+    def active(self):
+        return self.xdotool("getactivewindow", "getwindowname")
+
+    def picture(self, path):
+        try:
+            from PIL import ImageGrab
+            ImageGrab.grab(xdisplay=self.display).save(path)
+        except Exception as error:  # a missing picture must not hide the failure itself
+            print("no picture:", error)
+
+
+class Walk:
+    def __init__(self, program, pictures):
+        self.pictures = pictures
+        self.folder = tempfile.mkdtemp(prefix="walk-")
+        self.screen = Screen()
+        self.log = open(os.path.join(self.folder, "walk.log"), "w+")
+        self.program = subprocess.Popen([program], cwd=self.folder, env=self.screen.env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.step = "start"
+        self.wait_for(MAIN, 30)
+        # Out of the way of the menus, whose first highlighted item would follow the pointer.
+        self.screen.xdotool("mousemove", "1365", "130")
+
+    def close(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.program.wait(10)
+        self.screen.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def fail(self, text):
+        if self.pictures:
+            self.screen.picture(os.path.join(self.pictures, "walk-failed.png"))
+            self.log.seek(0)
+            print(self.log.read()[-3000:])
+        raise AssertionError(f"{self.step}: {text}")
+
+    def wait_for(self, title, seconds=10):
+        """Until the active window's title contains this."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if title in self.screen.active():
+                time.sleep(0.3)
+                return
+            if self.program.poll() is not None:
+                self.log.seek(0)
+                self.fail("the program ended: " + self.log.read()[-2000:])
+            time.sleep(0.1)
+        self.fail(f"no window '{title}', but '{self.screen.active()}'")
+
+    def menu(self, pad, bar):
+        """The bar-th usable bar of the pad-th menu, from the desktop."""
+        time.sleep(1)
+        self.screen.key("F10", *["Right"] * (pad - 1))
+        self.screen.key(*(["Down"] * (bar - 1)))
+        self.screen.key("Return")
+        time.sleep(1)
+
+    def answer(self, box, key):
+        self.wait_for(box)
+        self.screen.key(key)
+        time.sleep(0.5)
+
+    def table(self, name):
+        return list(DBF(os.path.join(self.folder, "data", name.upper() + ".DBF"), encoding="cp950",
+                        ignore_missing_memofile=True))
+
+    def run(self):
+        s = self.screen
+
+        self.step = "company title"
+        self.menu(8, 5)
+        self.wait_for("公司抬頭設定")
+        s.type(TITLE)
+        s.key(*["Return"] * 10)  # through the other fields to OK, and OK
+        self.answer("訊息視窗", "Return")
+        self.wait_for(TITLE)
+
+        self.step = "sample company"
+        self.menu(8, 1)
+        self.wait_for("系統資料索引管理系統")
+        s.key("Tab", "Tab", "Tab", "space")
+        self.answer("選擇視窗", "alt+y")
+        self.wait_for("訊息視窗", 60)
+        s.key("Return")  # the window closes with the old data
+        self.wait_for(MAIN)
+
+        self.step = "customer"
+        self.menu(6, 1)
+        self.wait_for("客戶基本資料管理系統")
+        s.key("alt+a")
+        s.type("Z001")
+        s.key("Return")
+        s.type("走查貿易有限公司")
+        s.key("Return", "F3")
+        self.answer("選擇視窗", "alt+n")
+        s.key("alt+c")
+        self.wait_for(MAIN)
+
+        self.step = "receivable cheque"
+        self.menu(1, 1)
+        time.sleep(1)
+        s.key("alt+a")
+        s.type("WK0000001")
+        s.key("Return")
+        s.type("1151201")  # received
+        s.key("Return")
+        s.type("1151215")  # due
+        s.key("Return")
+        s.type("12345")
+        s.key("Return")
+        s.type("Z001")
+        s.key("Return", "F3")
+        self.answer("選擇視窗", "alt+n")
+        s.key("alt+c")
+        self.wait_for(MAIN)
+
+        self.step = "cashing"
+        self.menu(3, 1)
+        s.key("Tab", "space")  # the due cheques, ticked
+        time.sleep(1.5)
+        s.key("Tab", "Tab", "space")  # save
+        self.answer("選擇視窗", "alt+n")
+        if self.pictures:
+            s.picture(os.path.join(self.pictures, "cashed.png"))
+        self.wait_for(MAIN)
+
+        cheque = [row for row in self.table("checkin") if row["CHECKNO"] == "WK0000001"]
+        if len(cheque) != 1 or cheque[0]["CTMNO"] != "Z001" or cheque[0]["AMOUNT"] != 12345 or \
+                cheque[0]["OUTCHK"] != 2:
+            self.fail(f"the cheque is not as entered: {cheque}")
+        if not [row for row in self.table("ctm") if row["CTMNO"] == "Z001" and row["CTMNAME"] == "走查貿易有限公司"]:
+            self.fail("the customer is not stored")
+
+        self.step = "end"
+        self.menu(8, 13)
+        if self.program.wait(15) != 0:
+            self.fail("the program did not end cleanly")
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    pictures = sys.argv[2] if len(sys.argv) > 2 else None
+    walk = Walk(program, pictures)
+    try:
+        walk.run()
+    finally:
+        walk.close()
+
+
+if __name__ == "__main__":
+    main()
