@@ -3,6 +3,8 @@
 
 #include "cheques/rules/report_filters.h"
 
+#include <QStringList>
+
 namespace revoz {
 
 /// The columns that an aging adds after the names.

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <utility>
 
 namespace revoz::sqlite {
 namespace {

@@ -54,5 +54,7 @@ struct Range {
 
     bool contains(const T& value) const { return from <= value && value <= to; }
 };
+template <class T>
+Range(T, T) -> Range<T>;
 
 } // namespace revoz

@@ -82,7 +82,7 @@ void Designer::addBandTools() {
     auto* menu = new QMenu(this);
     for (const Kind kind : {Kind::Title, Kind::PageHeader, Kind::Detail, Kind::PageFooter, Kind::Summary})
         menu->addAction(captionOf({kind}), this, [this, kind] { draft_.addBand(kind); });
-    addTool("區段", "qzinsertrow", QKeySequence("Ctrl+B"), [this, menu] { menu->popup(QCursor::pos()); });
+    addTool("區段", "qzinsertrow", QKeySequence("Ctrl+B"), [menu] { menu->popup(QCursor::pos()); });
     addTool("群組", "qzbrowse", QKeySequence("Ctrl+G"), [this] { draft_.addGroup({}); });
 }
 
