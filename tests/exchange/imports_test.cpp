@@ -4,6 +4,7 @@
 #include "schema/ck.h"
 #include "schema/ga.h"
 #include "schema/st.h"
+#include "shell/rules/menu_table.h"
 #include "support/faulty_disk.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -75,8 +76,10 @@ protected:
 };
 
 TEST_F(Imports, EveryBarOpensAFormThatSharesOneScriptAndClosesThroughItsExitButton) {
-    for (const QString name : {"inctm", "insup", "incheckin", "incheckout", "initems"}) {
-        const QPointer<Form> form = &office.open(name, {.menu = MenuPosition{5, 1}});
+    // The first five bars of the pad, which the desktop's pop-up repeats.
+    for (const MenuBar& bar : std::span(exchangePad().bars).first(5)) {
+        const QString name = bar.form;
+        const QPointer<Form> form = &office.open(name, {.menu = bar.position});
         EXPECT_EQ(form->internalName, "payin");
         EXPECT_TRUE(form->editing());
         EXPECT_TRUE(form->control("runbtn")->enabled()) << name.toStdString();
