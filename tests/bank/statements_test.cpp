@@ -169,5 +169,18 @@ TEST_F(Statements, TheReconciliationListsCashedChequesReconciledFromTheDate) {
     EXPECT_THAT(names, ElementsAre("永和紙業", "", "一二三四五", "永和紙業")); // the first of a code, cut to 10 bytes
 }
 
+TEST_F(Statements, EachReportOpensItsOwnAdjustWindow) {
+    for (const QString name : {"pacclist", "pbalance", "padjust", "ppcashio", "pmonlist", "pacccash"}) {
+        QString opened;
+        office.whenOpens("scr_" + name, [&](Form& window) {
+            opened = window.caption();
+            window.finish();
+        });
+        office.with(name, [](Form& form) { alt(form, 'G'); });
+        EXPECT_EQ(opened, "調整處理視窗") << name.toStdString();
+    }
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
 } // namespace
 } // namespace revoz
