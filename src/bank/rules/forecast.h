@@ -37,7 +37,8 @@ struct FlowQuery {
     bool forecastLines = true;
 };
 
-/// For each account of the range, in stored order: the opening balance and the expected flows of the period. The
+/// For each account of the range, in stored order (a code stored twice counts once, as its first row): the opening
+/// balance and the expected flows of the period. The
 /// opening is the balance of the account's item, its bank lines before the start (undated ones too) and, when they
 /// count, its forecast lines before the start. The flows are its cheques of the period and, when they count, a flow
 /// for each non-zero amount of its forecast lines of the period. Bank lines of the period are the past, and
