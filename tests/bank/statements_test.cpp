@@ -169,6 +169,18 @@ TEST_F(Statements, TheReconciliationListsCashedChequesReconciledFromTheDate) {
     EXPECT_THAT(names, ElementsAre("永和紙業", "", "一二三四五", "永和紙業")); // the first of a code, cut to 10 bytes
 }
 
+TEST_F(Statements, AnAccountNotOnFileIsRefusedByKeyboard) {
+    office.with("pacclist", [](Form& form) {
+        fill(form, filter::account, "A9");
+        press(form, Qt::Key_Tab);
+        EXPECT_TRUE(hasFocus(form, "cbankno"));
+        fill(form, filter::account, "A2");
+        press(form, Qt::Key_Tab);
+        EXPECT_FALSE(hasFocus(form, "cbankno"));
+    });
+    EXPECT_THAT(office.said(), ElementsAre("此資料不在檔內"));
+}
+
 TEST_F(Statements, EachReportOpensItsOwnAdjustWindow) {
     for (const QString name : {"pacclist", "pbalance", "padjust", "ppcashio", "pmonlist", "pacccash"}) {
         QString opened;
