@@ -197,6 +197,27 @@ TEST_F(Forecast, ThirtyDaysGiveEachAccountTwoHalvesWithTheirOwnDates) {
     EXPECT_EQ(cells(rows[3])[2], cells(rows[1])[16]); // nothing moves A1 then
 }
 
+TEST_F(Forecast, TheStatementGoesByCodeAndTheTableAsTheAccountsAreStored) {
+    office.add(account, {account.blankRow().set(account.accno, "A0").set(account.baabbr, "後加")});
+    QStringList blocks;
+    office.with("pmonlist", [&](Form& form) {
+        form.set(filter::accounts.from, "A0");
+        form.set(filter::period, {start, start - 1}); // an end before the start: the openings alone
+        const Report report = dynamic_cast<ReportForm&>(form).reports().at(0);
+        for (const Row& row : report.rows)
+            blocks << row[forecast::accno].str() + ' ' + row[forecast::totamt].plain().c_str();
+    });
+    EXPECT_THAT(blocks, ElementsAre("A0 0", "A1 1120", "A2 40"));
+    office.with("pacccash", [&](Form& form) {
+        form.set(filter::accounts.from, "A0");
+        blocks.clear();
+        const Report report = dynamic_cast<ReportForm&>(form).reports().at(0);
+        for (const Row& row : report.rows)
+            blocks << row[daily::accname].str();
+    });
+    EXPECT_THAT(blocks, ElementsAre("銀行", "青山", "海晏", "後加"));
+}
+
 TEST(AmountText, IsRightAlignedAndNeverCut) {
     EXPECT_EQ(amountText(Decimal::fromScaled(-12345, 1)).str(), "      -1235");
     EXPECT_EQ(amountText(Decimal::fromScaled(5, 1)).str(), "          1");
