@@ -7,7 +7,10 @@
 
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextList>
+#include <QTextTable>
 
 namespace revoz {
 namespace {
@@ -18,14 +21,15 @@ public:
         : Form(opening, "系統操作說明", UsesData::No), topics_(std::move(topics)) {
         auto* contents = new QListWidget;
         auto* page = new QTextBrowser;
-        contents->setFixedWidth(230);
-        page->setMinimumSize(700, 520);
+        contents->setFixedWidth(270);
+        contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        page->setMinimumSize(760, 560);
         page->setOpenLinks(false);
         page->document()->setDocumentMargin(16);
         for (const Row& topic : topics_)
             contents->addItem(topic[helpqz.topic].str());
         connect(contents, &QListWidget::currentRowChanged, page,
-                [this, page](int row) { page->setMarkdown(topics_[row][helpqz.details].str()); });
+                [this, page](int row) { showPage(*page, topics_[row][helpqz.details].str()); });
         contents->setCurrentRow(start);
 
         adjustable = false;
@@ -35,6 +39,44 @@ public:
     }
 
 private:
+    /// Markdown leaves paragraphs close together; a page that is read at length needs air between them.
+    static void showPage(QTextBrowser& page, const QString& markdown) {
+        page.setMarkdown(markdown);
+        QTextCursor cursor(page.document());
+        for (QTextBlock block = page.document()->begin(); block.isValid(); block = block.next()) {
+            QTextBlockFormat format = block.blockFormat();
+            cursor.setPosition(block.position());
+            const bool inTable = cursor.currentTable() != nullptr;
+            format.setLineHeight(inTable ? 115 : 135, QTextBlockFormat::ProportionalHeight);
+            if (!inTable && (!block.textList() || block.next().textList() != block.textList()))
+                format.setBottomMargin(std::max(format.bottomMargin(), 6.0));
+            cursor.setBlockFormat(format);
+        }
+        for (QTextFrame* frame : page.document()->rootFrame()->childFrames()) {
+            if (auto* table = qobject_cast<QTextTable*>(frame)) {
+                QTextTableFormat format = table->format();
+                format.setBorderCollapse(true);
+                format.setBorder(1);
+                format.setBorderBrush(QColor(0xc9, 0xce, 0xd6));
+                format.setCellSpacing(0);
+                format.setCellPadding(5);
+                format.setBottomMargin(8);
+                table->setFormat(format);
+                for (int row = 0; row < table->rows(); ++row) {
+                    for (int column = 0; column < table->columns(); ++column) {
+                        QTextTableCell cell = table->cellAt(row, column);
+                        QTextTableCellFormat lines = cell.format().toTableCellFormat();
+                        lines.setBorder(1);
+                        lines.setBorderBrush(QColor(0xc9, 0xce, 0xd6));
+                        if (row == 0)
+                            lines.setBackground(QColor(0xf0, 0xf2, 0xf4));
+                        cell.setFormat(lines);
+                    }
+                }
+            }
+        }
+    }
+
     std::vector<Row> topics_;
 };
 
