@@ -44,7 +44,7 @@ const AddScene desktop("desktop", [](Office& office, const auto& photograph) {
 });
 
 const AddScene guide("helpqz", [](Office& office, const auto& photograph) {
-    showHelp(office.app, "CH16");
+    showHelp(office.app, "CH19");
     photograph(*office.app.activeForm());
     office.app.closeAll();
 });

@@ -43,12 +43,19 @@ private:
     static void showPage(QTextBrowser& page, const QString& markdown) {
         page.setMarkdown(markdown);
         QTextCursor cursor(page.document());
+        const auto isCode = [](const QTextBlock& block) {
+            return block.isValid() && block.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
+        };
         for (QTextBlock block = page.document()->begin(); block.isValid(); block = block.next()) {
             QTextBlockFormat format = block.blockFormat();
             cursor.setPosition(block.position());
-            const bool inTable = cursor.currentTable() != nullptr;
-            format.setLineHeight(inTable ? 115 : 135, QTextBlockFormat::ProportionalHeight);
-            if (!inTable && (!block.textList() || block.next().textList() != block.textList()))
+            const bool inTable = cursor.currentTable() != nullptr, code = isCode(block);
+            format.setLineHeight(code ? 100 : inTable ? 115 : 135, QTextBlockFormat::ProportionalHeight);
+            if (code)
+                format.setBackground(QColor(0xf3, 0xf4, 0xf6));
+            const bool lastOfGroup =
+                code ? !isCode(block.next()) : !block.textList() || block.next().textList() != block.textList();
+            if (!inTable && lastOfGroup)
                 format.setBottomMargin(std::max(format.bottomMargin(), 6.0));
             cursor.setBlockFormat(format);
         }
