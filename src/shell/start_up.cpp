@@ -6,6 +6,7 @@
 #include "core/environment.h"
 #include "core/shipped_files.h"
 #include "exchange/forms.h"
+#include "framework/windows/help_window.h"
 #include "maintenance/forms.h"
 #include "maintenance/rules/sample_folder.h"
 #include "masterdata/forms.h"
@@ -53,6 +54,7 @@ bool bringUpToVersion(Workspace& app) {
         return false;
     }
     layOutInstallation(app);
+    layOutHelp(app, true); // the guide tells of this version
     if (app.open("autondx") == Text("FAILED"))
         return false;
     app.settings._xoldverno = app.settings._xverno;

@@ -7,8 +7,10 @@
 #include "support/testing.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace revoz {
 namespace {
@@ -152,6 +154,45 @@ TEST_F(Shell, ACustomPictureShowsOnlyWhenItsFileExists) {
     const Form& desktop = start();
     EXPECT_TRUE(desktop.findChild<QWidget*>("m1"));
     EXPECT_FALSE(desktop.findChild<QWidget*>("viplogo"));
+}
+
+/// The topic that the guide shows, and its page.
+std::pair<QString, QString> shownTopic(Workspace& app) {
+    const Form* guide = app.activeForm();
+    if (!guide || guide->caption() != "系統操作說明")
+        return {};
+    return {guide->findChild<QListWidget*>()->currentItem()->text(), guide->findChild<QTextBrowser*>()->toPlainText()};
+}
+
+TEST_F(Shell, TheMenusHelpBarAndTheSalesFormsHelpButtonOpenTheGuideAtTheirTopics) {
+    start();
+    const auto named = [](const QList<QAction*>& actions, const QString& text) {
+        const auto found = std::ranges::find(actions, text, &QAction::text);
+        return found == actions.end() ? nullptr : *found;
+    };
+    QMenuBar& menuBar = *window->menuBar();
+    QAction* pad = named(menuBar.actions(), "系統維護");
+    ASSERT_TRUE(pad);
+    QTest::mouseClick(&menuBar, Qt::LeftButton, {}, menuBar.actionGeometry(pad).center());
+    QMenu& menu = *pad->menu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QAction* help = named(menu.actions(), "系統操作說明");
+    ASSERT_TRUE(help);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(help).center());
+    const auto [first, firstPage] = shownTopic(app);
+    EXPECT_EQ(first, "開始使用與登入");
+    EXPECT_THAT(firstPage.toStdString(), HasSubstr("./run"));
+    EXPECT_TRUE(isFile(app.resolve("helpqz.dbf"))) << "the guide is laid out as the help table";
+    app.closeAll();
+
+    office.whenOpens("helpqz", [&](Form& guide) {
+        const auto [topic, page] = shownTopic(app);
+        EXPECT_EQ(topic, "業務員資料");
+        EXPECT_THAT(page.toStdString(), HasSubstr("業務代號"));
+        guide.finish();
+    });
+    office.with("sales", [&](Form& form) { click(form, "qzhelp"); });
+    EXPECT_THAT(office.said(), IsEmpty());
 }
 
 TEST_F(Shell, GivingUpTheLoginEndsTheProgram) {

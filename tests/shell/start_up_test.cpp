@@ -1,5 +1,7 @@
 #include "core/environment.h"
+#include "framework/windows/help_window.h"
 #include "platform/os/files.h"
+#include "platform/tables/free_table.h"
 #include "shell/start_up.h"
 #include "support/faulty_disk.h"
 #include "support/office.h"
@@ -114,11 +116,13 @@ TEST_F(NewVersion, IsNotRecordedWhenDeclinedOrWhenThePassFailed) {
     EXPECT_EQ(recorded(), "05.00.0001");
 }
 
-TEST_F(NewVersion, LaysOutMissingFilesAndKeepsTheOfficesOwn) {
+TEST_F(NewVersion, LaysOutMissingFilesKeepsTheOfficesOwnAndRenewsTheGuide) {
     const Path own = office.app.folder / "rpt/RPCKIN.FRX";
     removeTree(own.parent_path());
     makeFolders(own.parent_path());
     replaceFile(own, "ours");
+    const Path guide = office.app.resolve("helpqz.dbf");
+    FreeTable::create(guide, helpqz.shape(), {helpqz.blankRow().set(helpqz.topic, "舊版說明")});
     office.dialogs.answers = {Answer::Yes};
     office.whenOpens("autondx", [](Form& form) { form.finish(); });
     EXPECT_TRUE(startUp(office.app));
@@ -126,6 +130,10 @@ TEST_F(NewVersion, LaysOutMissingFilesAndKeepsTheOfficesOwn) {
     EXPECT_EQ(recorded(), "06.00.0016");
     EXPECT_EQ(readFile(own), "ours");
     EXPECT_FALSE(isFile(own.parent_path() / "rpckin.frx"));
+    const std::vector<Row> topics = FreeTable(guide).rows().toVector();
+    ASSERT_GT(topics.size(), 7U);
+    EXPECT_EQ(topics[0][helpqz.topic], Text("開始使用與登入"));
+    EXPECT_EQ(topics[6][helpqz.code], Text("CH07"));
 }
 
 TEST(StartUp, ComparesSystemVersionsAsText) {

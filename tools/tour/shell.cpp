@@ -1,5 +1,6 @@
 #include "tour.h"
 
+#include "framework/windows/help_window.h"
 #include "shell/main_window.h"
 #include "shell/rules/user_rights.h"
 
@@ -40,6 +41,12 @@ const AddScene desktop("desktop", [](Office& office, const auto& photograph) {
     window.show();
     window.beginWork();
     photograph(window);
+});
+
+const AddScene guide("helpqz", [](Office& office, const auto& photograph) {
+    showHelp(office.app, "CH19");
+    photograph(*office.app.activeForm());
+    office.app.closeAll();
 });
 
 } // namespace

@@ -1,4 +1,8 @@
 // The user guide, from the free table `helpqz.dbf` of the working folder.
+//
+// The guide comes with the program as Markdown (`assets/help/guide.md`). A line `<!-- CH07 -->` starts a topic and
+// gives its code; the heading that follows is its title. The table is written from it when it is missing, and again
+// when the program's version changes.
 #pragma once
 
 #include "framework/workspace.h"
@@ -13,7 +17,12 @@ struct HelpqzTable : Table {
 };
 inline const HelpqzTable helpqz;
 
-/// Opens the guide at a topic, or at its first. False, and nothing shown, when there is no guide or no such topic.
+/// The topics of a guide, in its order. What stands before the first topic is left out.
+std::vector<Row> guideTopics(const QString& markdown);
+/// Writes the program's guide into `helpqz.dbf`, in place of one that is there only when `replace` is true.
+void layOutHelp(const Context& context, bool replace);
+
+/// Opens the guide at a topic, or at its first. False, and nothing shown, when there is no such topic.
 bool showHelp(Workspace& app, const QString& topic = {});
 
 } // namespace revoz
