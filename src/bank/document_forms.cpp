@@ -2,6 +2,9 @@
 
 namespace revoz {
 
-void registerDocumentForms(FormRegistry& /*forms*/) {}
+void registerDocumentForms(FormRegistry& forms) {
+    registerBankDocumentForm(forms);
+    registerDocumentWindows(forms);
+}
 
 } // namespace revoz
