@@ -4,6 +4,10 @@
 #include "support/office.h"
 #include "support/testing.h"
 
+#include "framework/controls/grid_view.h"
+
+#include <QTest>
+
 namespace revoz {
 namespace {
 
@@ -24,6 +28,19 @@ void store(Office& office, const Text& number, const Text& code, Decimal in, Dec
                          {bankio.blankRow().set(bankio.tradeno, number).set(bankio.accno, code),
                           {bkioitem.blankRow().set(bkioitem.pricea, in).set(bkioitem.priceb, out)}});
     });
+}
+
+void clickCell(Form& form, int row, int column) {
+    GridView& view = dynamic_cast<Grid&>(*form.control("xbrowse1")).view();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(row, column).center());
+}
+
+/// Types over a cell.
+void retype(Form& form, int row, int column, const QString& text) {
+    clickCell(form, row, column);
+    press(form, Qt::Key_A, Qt::ControlModifier);
+    press(form, Qt::Key_Backspace);
+    type(form, text);
 }
 
 class BankDocuments : public ::testing::Test {
@@ -89,6 +106,151 @@ TEST_F(BankDocuments, ASaveReplacesTheStoredEffectByTheNewOne) {
         EXPECT_THAT(fresh.all(account.cash), testing::ElementsAreArray(resave.balances));
         EXPECT_EQ(fresh.all(bkioitem).size(), resave.lines.size());
     }
+}
+
+TEST_F(BankDocuments, OfTwoWorkstationsTheLaterSaveWinsWholeAndADocumentGoneFailsWithoutEffect) {
+    store("D", "A1", 500);
+    Form &one = office.open("bankio"), &two = office.open("bankio");
+    alt(one, 'E');
+    alt(two, 'E');
+    retype(one, 0, 3, "800");
+    press(one, Qt::Key_Down);
+    retype(one, 1, 2, "加一行");
+    retype(one, 1, 3, "100");
+    press(one, Qt::Key_F3);
+    EXPECT_THAT(balances(), ElementsAre(50 + 900, 0));
+    fill(two, bankio.accno, "A2\n");
+    press(two, Qt::Key_F3); // over the lines it read: one line of 500, now on A2
+    EXPECT_THAT(balances(), ElementsAre(50, 500));
+    EXPECT_THAT(office.all(bkioitem.accno), ElementsAre("A2"));
+    EXPECT_THAT(office.said(), IsEmpty());
+
+    alt(one, 'E'); // reads the document again
+    EXPECT_EQ(one.get(bankio.accno), "A2");
+    office.dialogs.answers = {Answer::Yes};
+    alt(two, 'D');
+    EXPECT_THAT(office.said(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(balances(), ElementsAre(50, 0));
+    retype(one, 0, 3, "900");
+    press(one, Qt::Key_F3);
+    EXPECT_THAT(office.said(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(one.state(), FormState::Browse);
+    EXPECT_THAT(office.all(bkioitem), IsEmpty());
+    EXPECT_THAT(balances(), ElementsAre(50, 0));
+
+    store("E", "A1", 70);
+    alt(one, 'I');
+    alt(two, 'I');
+    office.dialogs.answers = {Answer::Yes, Answer::Yes};
+    alt(one, 'D');
+    alt(two, 'D'); // already gone: nothing comes off twice
+    EXPECT_THAT(office.said(), ElementsAre("確定刪除本筆資料", "確定刪除本筆資料", "存檔不成功,請重存!"));
+    EXPECT_THAT(balances(), ElementsAre(50, 0));
+    alt(one, 'D');
+    alt(one, 'E');
+    EXPECT_THAT(office.said(), ElementsAre("檔內無任何資料", "檔內無任何資料"));
+    EXPECT_EQ(one.state(), FormState::Browse);
+}
+
+TEST_F(BankDocuments, OnlyRowsWithNothingTypedAreDroppedAndNumbersAreMadeUnique) {
+    Form& form = office.open("bankio");
+    alt(form, 'A');
+    type(form, "\nA1\n");
+    press(form, Qt::Key_F6);
+    type(form, "\n\n一\n10\n");
+    press(form, Qt::Key_Down);
+    type(form, "5"); // on a row whose number was never set
+    press(form, Qt::Key_Down);
+    press(form, Qt::Key_F3); // and one with nothing in it
+    EXPECT_THAT(office.all(bkioitem.bkmemo), ElementsAre("一", ""));
+    EXPECT_THAT(office.all(bkioitem.line_no), ElementsAre(1, 2));
+    EXPECT_THAT(balances(), ElementsAre(55, 0));
+
+    alt(form, 'E');
+    retype(form, 1, 0, "1\n"); // twice 1
+    press(form, Qt::Key_F3);
+    EXPECT_THAT(office.all(bkioitem.line_no), ElementsAre(1, 2));
+    alt(form, 'E');
+    retype(form, 0, 0, "7\n"); // 7 and 2 stay as typed
+    press(form, Qt::Key_F3);
+    EXPECT_THAT(office.all(bkioitem.line_no), ElementsAre(7, 2));
+}
+
+TEST_F(BankDocuments, RefusalsKeepTheInputAndTheState) {
+    Form& form = office.open("bankio");
+    office.app.marks.put(mark::bankNumbering, '1');
+    alt(form, 'A');
+    press(form, Qt::Key_F3);
+    EXPECT_THAT(office.said(), ElementsAre("單號不可空白"));
+    EXPECT_TRUE(hasFocus(form, "tradeno"));
+    type(form, "T1\n\nA1\n");
+    store("T1", "A2", 5); // meanwhile, elsewhere
+    press(form, Qt::Key_F3);
+    EXPECT_THAT(office.said(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(form.state(), FormState::Add);
+    EXPECT_THAT(balances(), ElementsAre(50, 5));
+    fill(form, bankio.tradeno, "T2\n");
+    press(form, Qt::Key_F3);
+    EXPECT_THAT(office.all(bankio.tradeno), ElementsAre("T1", "T2"));
+    EXPECT_THAT(office.said(), ElementsAre("存檔完成,是否繼續"));
+
+    office.app.marks.put(mark::bankNumbering, ' '); // unset: by month
+    alt(form, 'A');
+    fill(form, bankio.tradedate, "\n");
+    EXPECT_THAT(office.said(), ElementsAre("建檔日期未輸入"));
+    EXPECT_EQ(form.get(bankio.tradeno), "");
+    press(form, Qt::Key_F3);
+    EXPECT_THAT(office.said(), ElementsAre("建檔日期未輸入"));
+    EXPECT_TRUE(hasFocus(form, "tradedate"));
+
+    office.add(seqno, {seqno.blankRow().set(seqno.bkseqno, "14039999")});
+    fill(form, bankio.tradedate, "1140315\n");
+    EXPECT_THAT(office.said(), ElementsAre("本期單號已用完"));
+    fill(form, bankio.tradedate, "1140401\n");
+    EXPECT_EQ(form.get(bankio.tradeno), "B14040001");
+
+    fill(form, bankio.accno, "A1\n");
+    press(form, Qt::Key_F6);
+    type(form, "\n\n\n999999999\n"); // fits the line, not the balance
+    press(form, Qt::Key_F3);
+    EXPECT_THAT(office.said(), ElementsAre("數值超出欄位範圍"));
+    EXPECT_EQ(form.state(), FormState::Add);
+    EXPECT_THAT(balances(), ElementsAre(50, 5));
+    EXPECT_EQ(office.all(bankio).size(), 2u);
+}
+
+TEST_F(BankDocuments, TheQueryAndBrowseWindowsFindADocumentOrLeaveTheFormWhereItWas) {
+    for (const char* number : {"B2", "B1", "C1"})
+        store(number, "A1", 1);
+    Form& form = office.open("bankio");
+    alt(form, 'L');
+    const auto after = [&](char key, const QString& window, const std::function<void(Form&)>& work) {
+        office.whenOpens(window, work);
+        alt(form, key);
+        return form.get(bankio.tradeno);
+    };
+    EXPECT_EQ(after('R', "bankiofmt", [](Form& query) { press(query, Qt::Key_Escape); }), "C1");
+    EXPECT_EQ(after('R', "bankiofmt",
+                    [&](Form& query) {
+                        type(query, "ZZ\n");
+                        EXPECT_THAT(office.said(), ElementsAre("此資料不在檔內"));
+                        fill(query, bankio.tradeno, "B2\n");
+                        click(query, "Command1");
+                    }),
+              "B2");
+    EXPECT_EQ(after('R', "bankiofmt", [](Form& query) { click(query, "Command1"); }), "B1");
+    EXPECT_EQ(after('M', "lookbankiobrs", [](Form& browse) { press(browse, Qt::Key_Escape); }), "B1");
+    EXPECT_EQ(after('M', "lookbankiobrs",
+                    [](Form& browse) {
+                        fill(browse, TextField("getkey1", 40), "C\n");
+                        click(browse, "Command1");
+                    }),
+              "C1");
+    const auto listed = office.with("seekbankio", {.values = {Text("B2"), 5, 5}}, [](Form& lookup) {
+        press(lookup, Qt::Key_End);
+        type(lookup, "\n");
+    });
+    EXPECT_EQ(listed, Text("C1"));
 }
 
 } // namespace
