@@ -38,11 +38,7 @@ private:
                                        amount(bkioitem.priceb, "提 出")})
                               .lines()
                               .rowsInSight(12);
-        movements.onArrive([this](int column) {
-            if (column == 0 && editing() && lines[bkioitem.line_no] == 0)
-                lines.set(bkioitem.line_no, lines.position() + 1);
-        });
-        return movements;
+        return numbersOnArrival(movements, bkioitem.line_no);
     }
 
     /// The account's number and short name, when the code names an account.

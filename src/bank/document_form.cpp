@@ -33,6 +33,13 @@ Editor& DocumentForm::dateBox(const QString& caption) {
     return date(date_, caption).calendar().test([this] { return previewNumber(); });
 }
 
+Grid& DocumentForm::numbersOnArrival(Grid& grid, const NumberField& lineNumber) {
+    return grid.onArrive([this, lineNumber](int column) {
+        if (column == 0 && editing() && lines[lineNumber] == 0)
+            lines.set(lineNumber, lines.position() + 1);
+    });
+}
+
 bool DocumentForm::previewNumber() {
     if (state() != FormState::Add || typesNumbers())
         return true;

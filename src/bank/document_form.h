@@ -35,6 +35,9 @@ protected:
     /// New documents start on today. Leaving the box while adding shows the number it would get.
     Editor& dateBox(const QString& caption);
 
+    /// Lines' grid: while editing, a row that arrives in its first column without a number gets its place.
+    Grid& numbersOnArrival(Grid& lines, const NumberField& lineNumber);
+
     /// Refuses a new document without a number, or without a date to number it by, and takes its number.
     bool mayBeSaved() override;
     /// Starts on the date, under every scheme.

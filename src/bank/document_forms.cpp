@@ -4,6 +4,7 @@ namespace revoz {
 
 void registerDocumentForms(FormRegistry& forms) {
     registerBankDocumentForm(forms);
+    registerForecastForm(forms);
     registerDocumentWindows(forms);
 }
 
