@@ -137,20 +137,15 @@ TEST_F(ForecastDocuments, TheQueryListsTodaysForecastsAndQuittingLeavesTheFormAl
                     }),
               "F2");
     EXPECT_EQ(after('M', "lookpcashiobrs", [](Form& browse) { press(browse, Qt::Key_Escape); }), "F2");
-    EXPECT_EQ(after('M', "lookpcashiobrs",
-                    [](Form& browse) {
-                        type(browse, "\t公司名稱");
-                        fill(browse, TextField("getkey1", 40), "甲\n");
-                        click(browse, "Command1");
-                    }),
-              "F2");
-    EXPECT_EQ(after('M', "lookpcashiobrs",
-                    [](Form& browse) {
-                        type(browse, "\t公司名稱");
-                        fill(browse, TextField("getkey1", 40), "乙\n");
-                        click(browse, "Command1");
-                    }),
-              "F1");
+    const auto byCompanyName = [&](const QString& name) {
+        return after('M', "lookpcashiobrs", [=](Form& browse) {
+            type(browse, "\t公司名稱");
+            fill(browse, TextField("getkey1", 40), name + '\n');
+            click(browse, "Command1");
+        });
+    };
+    EXPECT_EQ(byCompanyName("甲"), "F2");
+    EXPECT_EQ(byCompanyName("乙"), "F1");
 }
 
 } // namespace
