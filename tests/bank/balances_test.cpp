@@ -245,5 +245,30 @@ TEST(Balances, FourWorkstationsKilledAtRandomMoveEachBalanceByItsLines) {
         EXPECT_TRUE(after[n].sameAs(before[n])) << n;
 }
 
+TEST(Balances, TheAccountFormNeverWritesBackABalanceThatADocumentMovedMeanwhile) {
+    Office office;
+    office.add(account, {account.blankRow().set(account.accno, "A1").set(account.cash, 100)});
+    const auto deposit = [&](const Text& number) {
+        office.app.data.write([&](Transaction& db) {
+            saveBankDocument(db, office.app,
+                             {bankio.blankRow().set(bankio.tradeno, number).set(bankio.accno, "A1"),
+                              {bkioitem.blankRow().set(bkioitem.pricea, 50)}});
+        });
+    };
+    office.with("account", [&](Form& form) {
+        alt(form, 'E');
+        fill(form, account.contact, "王先生");
+        deposit("D1");
+        press(form, Qt::Key_F3);
+        EXPECT_EQ(office.all(account.cash), std::vector<Decimal>{150});
+
+        alt(form, 'E');
+        fill(form, account.cash, "999");
+        press(form, Qt::Key_F3);
+        deposit("D2");
+    });
+    EXPECT_EQ(office.all(account.cash), std::vector<Decimal>{1049}); // a typed balance survives, and moves on
+}
+
 } // namespace
 } // namespace revoz
