@@ -172,6 +172,7 @@ TEST(Balances, FourWorkstationsKilledAtRandomMoveEachBalanceByItsLines) {
     // What the logs acknowledge.
     std::map<Text, Acknowledged> lastOf;
     std::set<int> acknowledged;
+    std::map<Kind, int> kinds;
     for (int station = 0; station < stations; ++station) {
         QFile file(logOf(station));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -181,12 +182,15 @@ TEST(Balances, FourWorkstationsKilledAtRandomMoveEachBalanceByItsLines) {
                 continue;
             const int now = parts[0].toInt();
             acknowledged.insert(now);
+            ++kinds[Kind(parts[2].toInt())];
             Acknowledged& last = lastOf[Text(QString(parts[1]))];
             if (now > last.tick)
                 last = {now, Kind(parts[2].toInt())};
         }
     }
     EXPECT_GT(acknowledged.size(), 700u);
+    for (const Kind kind : {Kind::Add, Kind::Edit, Kind::Account, Kind::Delete})
+        EXPECT_GT(kinds[kind], 50) << int(kind);
     const int finalTick = model.all(clock).at(0).str().toInt();
     const auto unacknowledgedAfter = [&](int tick) {
         for (int now = tick + 1; now <= finalTick; ++now) {
@@ -237,7 +241,6 @@ TEST(Balances, FourWorkstationsKilledAtRandomMoveEachBalanceByItsLines) {
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(before[n][account.cash], sums[before[n][account.accno]]) << n;
     EXPECT_EQ(before[3][account.cash], 0);
-    EXPECT_NE(sums["A1"], 0);
 
     rebuildBalances(model.app.data, [](const Text&) {});
     const std::vector<Row> after = model.all(account);
