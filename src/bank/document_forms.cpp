@@ -2,6 +2,10 @@
 
 namespace revoz {
 
-void registerDocumentForms(FormRegistry& /*forms*/) {}
+void registerDocumentForms(FormRegistry& forms) {
+    registerBankDocumentForm(forms);
+    registerForecastForm(forms);
+    registerDocumentWindows(forms);
+}
 
 } // namespace revoz

@@ -52,9 +52,14 @@ KeyEditor& KeyEditor::whole() {
     return *this;
 }
 
+KeyEditor& KeyEditor::upperCase() {
+    upperCase_ = true;
+    return *this;
+}
+
 QString KeyEditor::admit(const QString& text) const {
     QString code = foldFullWidth(text);
-    if (form_.app.marks.isOn(mark::upperCaseKeys)) {
+    if (upperCase_ || form_.app.marks.isOn(mark::upperCaseKeys)) {
         for (QChar& c : code)
             c = c.unicode() < 0x80 ? c.toUpper() : c;
     }

@@ -22,6 +22,8 @@ public:
     KeyEditor& bare();
     /// Only a whole stored code passes, whatever the settings say.
     KeyEditor& whole();
+    /// Typed letters become capitals, whatever the settings say.
+    KeyEditor& upperCase();
 
     QString kindName() const override { return "fgetkey"; }
 
@@ -39,6 +41,7 @@ private:
     bool own_ = false;
     bool bare_ = false;
     bool whole_ = false;
+    bool upperCase_ = false;
 };
 
 } // namespace revoz

@@ -54,6 +54,11 @@ void RecordLogic::browse() {
 }
 
 void RecordLogic::write(Transaction& db, QString& results) {
+    if (writes) {
+        const RowId stored = writes(db);
+        db.afterCommit([this, stored] { head_.goTo(stored); });
+        return;
+    }
     if (head_.adding() && !head_[key_].empty() && db.find(key_, head_[key_]))
         throw DuplicateKey(context_);
     if (beforeWriting)
@@ -126,6 +131,8 @@ bool RecordLogic::remove() {
     head_.remove();
     try {
         context_.data.write([&](Transaction& db) {
+            if (removes)
+                return removes(db);
             if (beforeWriting)
                 beforeWriting(db);
             head_.store(db, Force::Yes);

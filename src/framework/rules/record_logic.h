@@ -37,6 +37,12 @@ public:
     std::function<void(Transaction&)> beforeWriting;
     /// In place of the usual messages of a failed save and a failed delete.
     QString failureMessage;
+    /// In place of the usual writes of a save, for a record whose save does more than store its rows: writes the head
+    /// and its lines, and gives the head's stored row. It throws DuplicateKey to refuse a new key, and Conflict when
+    /// the record is gone.
+    std::function<RowId(Transaction&)> writes;
+    /// In place of the usual deletes of the head and its lines. It throws Conflict when the record is gone.
+    std::function<void(Transaction&)> removes;
 
     void add();
     /// Reads the record again, so a conflict counts from now. False when there is none.
