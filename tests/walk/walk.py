@@ -2,8 +2,8 @@
 """A clerk's first morning, on the real program in a screen of its own, by keyboard.
 
 It starts the program in an empty folder, sets the company title, loads the sample company, enters a customer and a
-cheque from that customer, cashes the cheque, and ends the program from the menu. Then it reads the tables with an
-independent reader. Usage: walk.py PROGRAM [FOLDER]; with FOLDER, pictures of the failing step are left there.
+cheque from that customer, cashes the cheque, saves a deposit, and ends the program from the menu. After each step it
+reads the tables with an independent reader. Usage: walk.py PROGRAM [FOLDER]; with FOLDER, pictures of the failing step are left there.
 """
 
 import os
@@ -50,7 +50,7 @@ class Screen:
             time.sleep(pause)
 
     def type(self, text):
-        self.xdotool("type", "--delay", "25", text)
+        self.xdotool("type", "--delay", "80", text)
         time.sleep(0.2)
 
     def active(self):
@@ -121,6 +121,9 @@ class Walk:
         return list(DBF(os.path.join(self.folder, "data", name.upper() + ".DBF"), encoding="cp950",
                         ignore_missing_memofile=True))
 
+    def balance(self, code):
+        return [row["CASH"] for row in self.table("account") if row["ACCNO"] == code][0]
+
     def run(self):
         s = self.screen
 
@@ -187,6 +190,30 @@ class Walk:
             self.fail(f"the cheque is not as entered: {cheque}")
         if not [row for row in self.table("ctm") if row["CTMNO"] == "Z001" and row["CTMNAME"] == "走查貿易有限公司"]:
             self.fail("the customer is not stored")
+
+        self.step = "bank document"
+        before = self.balance("A01")
+        self.menu(4, 2)
+        time.sleep(1)
+        s.key("alt+a")
+        time.sleep(0.5)
+        s.key("Return")  # today's date
+        s.type("A01")
+        s.key("Return", "F6", "Tab")  # into the first line, past its number
+        s.type("1151229")
+        s.key("Tab")
+        s.type("走查存入")
+        s.key("Tab")
+        s.type("5000")
+        s.key("Tab", "F3")
+        self.answer("選擇視窗", "alt+n")
+        s.key("alt+c")
+        self.wait_for(MAIN)
+        lines = [row for row in self.table("bkioitem") if row["BKMEMO"] == "走查存入"]
+        if len(lines) != 1 or lines[0]["PRICEA"] != 5000 or lines[0]["ACCNO"] != "A01":
+            self.fail(f"the line is not as entered: {self.table('bkioitem')[-2:]}")
+        if self.balance("A01") != before + 5000:
+            self.fail(f"the balance went from {before} to {self.balance('A01')}")
 
         self.step = "end"
         self.menu(8, 13)
