@@ -85,12 +85,12 @@ void VoucherForm::load() {
 }
 
 bool VoucherForm::datesGiven(const VoucherRun& run, const std::vector<Row>& ticked) {
-    // An undated cheque would get an undated voucher in a period of no day.
-    const bool undated =
-        std::ranges::any_of(ticked, [&](const Row& line) { return voucherDate(kind_, line, run).empty(); });
-    if (undated || (run.date && run.date->empty()))
+    // The typed date is asked for even when nothing is ticked. An undated cheque would get a voucher of no period.
+    const auto undated = [&](const Row& line) { return line[kind_.date()].empty(); };
+    const bool given = run.date ? !run.date->empty() : std::ranges::none_of(ticked, undated);
+    if (!given)
         app.msgbox("S請輸入傳票日期");
-    return !undated && !(run.date && run.date->empty());
+    return given;
 }
 
 void VoucherForm::save() {

@@ -185,7 +185,9 @@ TEST_F(Vouchers, SavingWritesOneBalancedVoucherForEachTickedCheque) {
         office.dialogs.answers = {Answer::Yes};
         click(form, "savebtn");
         EXPECT_FALSE(form.control("savebtn")->widget()->isEnabled());
-        EXPECT_TRUE(form.control("clearbtn")->widget()->isEnabled());
+        click(form, "clearbtn");
+        EXPECT_TRUE(form.control("loadbtn")->widget()->isEnabled());
+        EXPECT_THAT(shown(form, 0), IsEmpty());
     });
     EXPECT_THAT(office.said(), ElementsAre("是否確定無人使用會計總帳傳票資料或其相關功能", "存檔完畢!"));
     EXPECT_THAT(office.dialogs.waits, testing::Contains("應付票據資料已轉帳至會計總帳!!"));
@@ -218,7 +220,7 @@ TEST_F(Vouchers, ARefusedSaveWritesNothing) {
         const char* what;
         const char* form;
         std::function<void(Office&, Form&)> before;
-        std::vector<Answer> answers;
+        Answer sure;
         QString said;
         bool saveStaysOn;
     };
@@ -228,34 +230,19 @@ TEST_F(Vouchers, ARefusedSaveWritesNothing) {
     const auto ranFrom = [](Date start) {
         return [=](Office&, Form& form) { form.set(DateField("fromdate"), start); };
     };
-    const Case cases[] = {{"not sure", "chkoutacc", {}, {Answer::No}, "", true},
-                          {"no debit item",
-                           "chkoutacc",
-                           put(mark::voucherItems[0], "00000000"),
-                           {Answer::Yes},
-                           "請至系統參數中設定借方科目及貸方科目",
-                           true},
-                          {"no ledger",
-                           "chkoutacc",
-                           put(mark::ledgerFolder, ""),
-                           {Answer::Yes},
-                           "請至系統參數系統設定會計總帳路徑",
-                           true},
-                          {"no typed date",
-                           "chkoutacc",
-                           [](Office&, Form& form) { form.set(FlagField("bychequedate"), false); },
-                           {Answer::Yes},
-                           "請輸入傳票日期",
-                           true},
-                          {"an undated cheque", "ckchinacc", ranFrom({}), {Answer::Yes}, "請輸入傳票日期", true},
-                          {"typed numbers",
-                           "chkoutacc",
-                           put(mark::voucherNumbering, "1"),
-                           {Answer::Yes},
-                           "傳票編號不可自行輸入,請至系統參數重新設定",
-                           false}};
+    const Case cases[] = {
+        {"not sure", "chkoutacc", {}, Answer::No, "", true},
+        {"no debit item", "chkoutacc", put(mark::voucherItems[0], "00000000"), Answer::Yes,
+         "請至系統參數中設定借方科目及貸方科目", true},
+        {"no ledger", "chkoutacc", put(mark::ledgerFolder, ""), Answer::Yes, "請至系統參數系統設定會計總帳路徑", true},
+        {"no typed date", "chkoutacc", [](Office&, Form& form) { form.set(FlagField("bychequedate"), false); },
+         Answer::Yes, "請輸入傳票日期", true},
+        {"an undated cheque", "ckchinacc", ranFrom({}), Answer::Yes, "請輸入傳票日期", true},
+        {"typed numbers", "chkoutacc", put(mark::voucherNumbering, "1"), Answer::Yes,
+         "傳票編號不可自行輸入,請至系統參數重新設定", false},
+        {"nothing to write", "chkoutacc", ranFrom(today + 1), Answer::Yes, "無此資料/存檔完畢!", false}};
     const std::string before = ledgerRows();
-    for (const auto& [what, name, change, answers, said, saveStaysOn] : cases) {
+    for (const auto& [what, name, change, sure, said, saveStaysOn] : cases) {
         office.app.marks.put(mark::voucherNumbering, '0');
         office.app.marks.put(mark::ledgerFolder, Text("ledger"));
         office.app.marks.put(mark::voucherItems[0], Text("1121"));
@@ -263,12 +250,13 @@ TEST_F(Vouchers, ARefusedSaveWritesNothing) {
             if (change)
                 change(office, form);
             click(form, "loadbtn");
-            office.dialogs.answers = {answers.begin(), answers.end()};
+            office.dialogs.answers = {sure};
             click(form, "savebtn");
             EXPECT_EQ(form.control("savebtn")->widget()->isEnabled(), saveStaysOn) << what;
         });
-        const QStringList messages = office.said();
-        EXPECT_EQ(messages.value(1), said) << what;
+        QStringList messages = office.said();
+        messages.removeAll("是否確定無人使用會計總帳傳票資料或其相關功能");
+        EXPECT_EQ(messages.join('/'), said) << what;
         EXPECT_EQ(ledgerRows(), before) << what;
     }
 }
