@@ -130,6 +130,23 @@ TEST_F(Vouchers, ASerialPastItsWidthIsRefusedAndTheCounterKept) {
                 HasSubstr("欄位seqno容不下單號"));
 }
 
+TEST_F(Vouchers, TheSaveWaitsForTheCounterAndStopsWhenThePeriodIsFull) {
+    office.add(checkout, {payableCheque("P1")});
+    makeTable("seqno.dbf", seqnoShape, "db3", "t.append(('14039999',))");
+    FreeTable ledgerPackage(ledger / "seqno.dbf", FreeTable::Access::Write);
+    ASSERT_TRUE(ledgerPackage.tryLockFile());
+    office.dialogs.meanwhile = [&](const MessageBox& box) {
+        if (box.text == "目前檔案被鎖定,請重試")
+            ledgerPackage.unlock();
+    };
+    office.with("chkoutacc", [&](Form& form) {
+        loadAndSave(form);
+        EXPECT_TRUE(form.control("savebtn")->widget()->isEnabled());
+    });
+    EXPECT_THAT(office.said(), ElementsAre(testing::_, "目前檔案被鎖定,請重試", "本期單號已用完"));
+    EXPECT_EQ(ledgerRows(), "--\n--\n14039999|\n");
+}
+
 TEST_F(Vouchers, EachExportListsItsChequesOnceInNumberOrderWithAMemo) {
     office.add(checkout, {payableCheque("P3").set(checkout.outchk, 3), payableCheque("P1", "S10"),
                           payableCheque("P2", "S9").set(checkout.outchk, 2).set(checkout.accno, "A1"),
