@@ -36,9 +36,8 @@ Item VoucherForm::filters() {
     const auto itemBoxes = [this](const TextField& codeBox, const TextField& nameBox, const QString& caption,
                                   const Text& code) -> Editor& {
         const Text name = code.trimmed().empty() ? Text() : getfldname(app.data, code, items.itemno, items.itemname);
-        return display(codeBox, caption, [code] { return code; }).beside(display(nameBox, "/", [name] {
-                                                                             return name;
-                                                                         }).width(items.itemname.width));
+        Editor& nameShown = display(nameBox, "/", [name] { return name; }).width(items.itemname.width);
+        return display(codeBox, caption, [code] { return code; }).beside(nameShown);
     };
     const PartnerKind& partners = kind_.partners();
     const auto blankForAll = [](Editor& box) -> Editor& { return box.beside(note("(空白表示全部)")); };
@@ -96,14 +95,14 @@ bool VoucherForm::datesGiven(const VoucherRun& run, const std::vector<Row>& tick
 void VoucherForm::save() {
     if (app.msgbox("Y是否確定無人使用會計總帳傳票資料或其相關功能") != Answer::Yes)
         return;
-    const auto items = voucherItems(app.marks, kind_);
-    if (!items)
+    const auto codes = voucherItems(app.marks, kind_);
+    if (!codes)
         return void(app.msgbox("s請至系統參數中設定借方科目及貸方科目"));
     const std::optional<Path> ledger = ledgerFolder(app);
     if (!ledger)
         return void(app.msgbox("S請至系統參數系統設定會計總帳路徑"));
-    VoucherRun run{.debit = items->first,
-                   .credit = items->second,
+    VoucherRun run{.debit = codes->first,
+                   .credit = codes->second,
                    .date = get(byChequeDate) ? std::nullopt : std::optional(get(voucherDay)),
                    .today = app.clockDate()};
     std::vector<Row> ticked;

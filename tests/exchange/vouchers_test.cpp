@@ -371,10 +371,7 @@ protected:
     VoucherFaults() {
         office.add(checkout, {payableCheque("P1"), payableCheque("P2")});
         cheques = tickedOf(voucherCheques(office.app.data, office.app.marks, payableVouchers, {{today, today}}));
-        makeTable("ACC.DBF", accShape, "db3", "t.append(('A14020001', None, None, 5, 5))");
-        makeTable("acitem.dbf", acitemShape, "vfp",
-                  "t.append(('A14020001', None, 1, '1121', 5, 0, '舊的', '', '備註'))\n"
-                  "t.append(('A14020001', None, 2, '2121', 0, 5, '舊的', '', ''))");
+        reset();
     }
 
     /// One voucher, which was entered in the ledger.
@@ -415,20 +412,17 @@ TEST_F(VoucherFaults, AFailedWriteLeavesTheLedgersRowsAsTheyWere) {
     }
 }
 
-TEST_F(VoucherFaults, AKillLeavesNoHeadWithoutItsLines) {
-    for (int nth = 1, outcome = 0; outcome != 2; ++nth) {
-        outcome = Child([&] { return run(Fault::Kill, nth); }).wait();
-        if (outcome == 2)
-            break;
-        EXPECT_EQ(outcome, Child::killed) << "call " << nth;
-        // A reader that goes by the end mark can see some of the new heads before they are counted.
-        EXPECT_THAT(python(balanceCheck, ledger), testing::MatchesRegex("[1-3] vouchers\n")) << "call " << nth;
-        makeTable("ACC.DBF", accShape, "db3", "t.append(('A14020001', None, None, 5, 5))");
-        makeTable("acitem.dbf", acitemShape, "vfp",
-                  "t.append(('A14020001', None, 1, '1121', 5, 0, '舊的', '', '備註'))\n"
-                  "t.append(('A14020001', None, 2, '2121', 0, 5, '舊的', '', ''))");
-        if (HasFailure())
-            break;
+TEST_F(VoucherFaults, AKillOrAPowerCutLeavesNoHeadWithoutItsLines) {
+    for (const Fault fault : {Fault::Kill, Fault::PowerCut}) {
+        int nth = 1, outcome = 0;
+        for (; (outcome = Child([&] { return run(fault, nth); }).wait()) == Child::killed; ++nth) {
+            // A reader that goes by the end mark can see some of the new heads before they are counted.
+            EXPECT_THAT(python(balanceCheck, ledger), testing::MatchesRegex("[1-3] vouchers\n")) << "call " << nth;
+            reset();
+            if (HasFailure())
+                return;
+        }
+        EXPECT_EQ(outcome, 2) << "the run ends after " << nth - 1 << " calls";
     }
 }
 
