@@ -293,7 +293,11 @@ TEST_F(Vouchers, LedgerTablesThatCannotTakeTheVouchersFailTheRunBeforeANumberIsT
                           {"a number that would be cut", "ACC.DBF",
                            "accno C(8); accdate D; indate D; tpricea N(14,4); "
                            "tpriceb N(14,4); pno N(3,0); memo C(50)",
-                           "容不下傳票號碼"},
+                           "欄位accno容不下A1403"},
+                          {"an item code that would be cut", "acitem.dbf",
+                           "accno C(10); accdate D; line_no N(5,1); itemno C(3); pricea N(14,4); "
+                           "priceb N(14,4); memo C(50)",
+                           "欄位itemno容不下1121"},
                           {"an amount too wide", "ACC.DBF",
                            "accno C(10); accdate D; indate D; tpricea N(8,2); tpriceb N(8,2); "
                            "pno N(3,0); memo C(50)",

@@ -18,12 +18,6 @@ void requireCounterField(const FreeTable& counters, const Numbering& numbering) 
         throw FileDamaged(counters.path(), "欄位seqno容不下單號");
 }
 
-/// Lets go of a table's lock however the work ends.
-struct Held {
-    FreeTable& table;
-    ~Held() { table.unlock(); }
-};
-
 /// Where a period stands during one take.
 struct Period {
     std::optional<Row> row; ///< the one holding its greatest counter; none for a new period
@@ -50,7 +44,7 @@ std::optional<Numbering> voucherNumbering(const Marks& marks, Date date) {
     return documentNumbering(marks, scheme, date, "A");
 }
 
-void lockWhole(FreeTable& table, const std::function<void()>& stillLocked) {
+WholeTableLock::WholeTableLock(FreeTable& table, const std::function<void()>& stillLocked) : table_(table) {
     while (!waitUntil([&] { return table.tryLockFile(); }, FreeTable::patience)) {
         if (stillLocked)
             stillLocked();
@@ -69,8 +63,7 @@ std::vector<Text> takeVoucherNumbers(FreeTable& counters, const std::vector<Numb
                                      const std::function<void()>& stillLocked) {
     for (const Numbering& numbering : numberings)
         requireCounterField(counters, numbering);
-    lockWhole(counters, stillLocked);
-    const Held held{counters};
+    const WholeTableLock held(counters, stillLocked);
 
     // The counter moves past every number this run takes, so none of them is probed twice.
     std::map<std::string, Period> periods;

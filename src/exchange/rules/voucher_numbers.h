@@ -19,8 +19,17 @@ Path ledgerTable(const Path& folder, std::string_view name);
 /// The period, prefix and serial of the voucher dated so; nothing under the typed scheme "1" or an unknown one.
 std::optional<Numbering> voucherNumbering(const Marks& marks, Date date);
 
-/// Waits for a whole-table lock of a table that other programs share. `stillLocked` runs after each failed wait.
-void lockWhole(FreeTable& table, const std::function<void()>& stillLocked);
+/// A whole-table lock of a table that other programs share, held for as long as this lives.
+class WholeTableLock {
+public:
+    /// Waits for it; `stillLocked` runs after each failed wait.
+    WholeTableLock(FreeTable& table, const std::function<void()>& stillLocked);
+    WholeTableLock(const WholeTableLock&) = delete;
+    ~WholeTableLock() { table_.unlock(); }
+
+private:
+    FreeTable& table_;
+};
 /// The numbers that the voucher heads carry.
 std::set<Text> numbersInUse(FreeTable& vouchers);
 

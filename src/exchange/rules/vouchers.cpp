@@ -23,12 +23,12 @@ Text memoOf(const Marks& marks, const VoucherKind& kind, const Row& cheque) {
     return Text(text).cut(voucher::remnote.width);
 }
 
-/// A voucher number is never cut: a cut one would name another voucher.
-void setNumber(const FreeTable& table, Row& row, const Text& number) {
-    const Column* column = table.shape().find(accno);
-    if (!column || column->type != FieldType::Text || column->width < number.width())
-        throw FileDamaged(table.path(), "欄位accno容不下傳票號碼");
-    row.setAt(*column, number);
+/// A voucher number or an item code is never cut: a cut one would name another voucher or item.
+void setWhole(const FreeTable& table, Row& row, const TextField& field, const Text& code) {
+    const Column* column = table.shape().find(field);
+    if (!column || column->type != FieldType::Text || column->width < code.width())
+        throw FileDamaged(table.path(), "欄位" + field.name() + "容不下" + code.str().toStdString());
+    row.setAt(*column, code);
 }
 
 /// The decimals of the amount fields of both tables: an amount rounded to the fewest of them is stored alike in the
@@ -47,12 +47,6 @@ int amountDecimals(const FreeTable& acc, const FreeTable& acitem) {
     return decimals;
 }
 
-/// Lets go of a table's lock however the run ends.
-struct Held {
-    FreeTable& table;
-    ~Held() { table.unlock(); }
-};
-
 /// One run's vouchers, put together in the shapes of the ledger's own tables.
 struct Vouchers {
     std::vector<Row> heads;
@@ -61,9 +55,9 @@ struct Vouchers {
 
     void number(FreeTable& acc, FreeTable& acitem, const std::vector<Text>& numbers) {
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            setNumber(acc, heads[i], numbers[i]);
-            setNumber(acitem, lines[2 * i], numbers[i]);
-            setNumber(acitem, lines[2 * i + 1], numbers[i]);
+            setWhole(acc, heads[i], accno, numbers[i]);
+            setWhole(acitem, lines[2 * i], accno, numbers[i]);
+            setWhole(acitem, lines[2 * i + 1], accno, numbers[i]);
         }
     }
 };
@@ -88,7 +82,8 @@ Vouchers compose(FreeTable& acc, FreeTable& acitem, const Marks& marks, const Vo
         head.set(memo, remark);
         for (const auto& [line, item, price] : {std::tuple(1, run.debit, pricea), std::tuple(2, run.credit, priceb)}) {
             Row& row = made.lines.emplace_back(acitem.shape());
-            row.set(accdate, date).set(lineNo, line).set(itemno, item).set(price, amount).set(memo, remark);
+            row.set(accdate, date).set(lineNo, line).set(price, amount).set(memo, remark);
+            setWhole(acitem, row, itemno, item);
         }
         made.numberings.push_back(*numbering);
     }
@@ -144,10 +139,8 @@ Exported exportVouchers(const Path& ledger, const Marks& marks, const VoucherKin
     // in one append that counts its rows only once they are all on disk: a run that dies anywhere leaves at worst
     // lines without a head, never a head without its lines. When the heads fail, the lines are taken back, and the
     // ledger's rows are as they were; only the numbers taken stay used.
-    lockWhole(acitem, run.stillLocked);
-    const Held linesHeld{acitem};
-    lockWhole(acc, run.stillLocked);
-    const Held headsHeld{acc};
+    const WholeTableLock linesHeld(acitem, run.stillLocked);
+    const WholeTableLock headsHeld(acc, run.stillLocked);
     const std::set<Text> used = numbersInUse(acc);
     vouchers.number(
         acc, acitem,
