@@ -25,10 +25,10 @@ Text memoOf(const Marks& marks, const VoucherKind& kind, const Row& cheque) {
 
 /// A voucher number or an item code is never cut: a cut one would name another voucher or item.
 void setWhole(const FreeTable& table, Row& row, const TextField& field, const Text& code) {
-    const Column* column = table.shape().find(field);
-    if (!column || column->type != FieldType::Text || column->width < code.width())
+    const Column& column = table.shape().column(field);
+    if (column.type != FieldType::Text || column.width < code.width())
         throw FileDamaged(table.path(), "欄位" + field.name() + "容不下" + code.str().toStdString());
-    row.setAt(*column, code);
+    row.setAt(column, code);
 }
 
 /// The decimals of the amount fields of both tables: an amount rounded to the fewest of them is stored alike in the
