@@ -78,10 +78,6 @@ protected:
     Path ledger = office.app.folder / "Ledger";
 };
 
-std::vector<Row> tickedOf(const ResultSet& list) {
-    return list.rows();
-}
-
 TEST_F(Vouchers, NumbersFollowTheLedgersCounterAndSkipThoseInUse) {
     const Numbering march = *voucherNumbering(office.app.marks, today);
     EXPECT_EQ(march.prefix.bytes() + march.periodKey, "A1403"); // the Taiwan year 114
@@ -117,11 +113,13 @@ TEST_F(Vouchers, NumbersFollowTheLedgersCounterAndSkipThoseInUse) {
 
 TEST_F(Vouchers, ASerialPastItsWidthIsRefusedAndTheCounterKept) {
     const Numbering march = *voucherNumbering(office.app.marks, today);
-    for (const char* used : {"", "t.append(('A14039999',))"}) {
-        makeTable("seqno.dbf", seqnoShape, "db3", used[0] ? "t.append(('14039998',))" : "t.append(('14039999',))");
+    // The last serial is taken, or the probe steps past it.
+    const std::pair<const char*, const char*> full[] = {{"14039999", ""}, {"14039998", "t.append(('A14039999',))"}};
+    for (const auto& [counter, used] : full) {
+        makeTable("seqno.dbf", seqnoShape, "db3", QString("t.append(('%1',))").arg(counter));
         makeTable("ACC.DBF", accShape, "db3", used);
-        EXPECT_EQ(errorOf([&] { getgaccno(ledger, march, NumberMode::Take); }), "本期單號已用完") << used;
-        EXPECT_EQ(read("seqno.dbf"), used[0] ? "14039998|\n" : "14039999|\n");
+        EXPECT_EQ(errorOf([&] { getgaccno(ledger, march, NumberMode::Take); }), "本期單號已用完") << counter;
+        EXPECT_EQ(read("seqno.dbf"), std::string(counter) + "|\n");
     }
     // Ten digits do not go into eight.
     makeTable("seqno.dbf", "seqno C(8)", "db3");
@@ -356,7 +354,7 @@ TEST_F(Vouchers, TwoWorkstationsExportingAtOnceGetDifferentNumbers) {
     for (int n = 0; n < 15; ++n)
         office.add(checkout, {payableCheque(Text(QString("P%1").arg(n, 2, 10, QChar('0'))))});
     const std::vector<Row> cheques =
-        tickedOf(voucherCheques(office.app.data, office.app.marks, payableVouchers, {{today, today}}));
+        voucherCheques(office.app.data, office.app.marks, payableVouchers, {{today, today}}).rows();
     const Marks marks = office.app.marks;
     const auto results = inProcesses(2, [&](int) {
         const VoucherRun run{.debit = "1121", .credit = "2121", .today = today};
@@ -374,7 +372,7 @@ class VoucherFaults : public Vouchers {
 protected:
     VoucherFaults() {
         office.add(checkout, {payableCheque("P1"), payableCheque("P2")});
-        cheques = tickedOf(voucherCheques(office.app.data, office.app.marks, payableVouchers, {{today, today}}));
+        cheques = voucherCheques(office.app.data, office.app.marks, payableVouchers, {{today, today}}).rows();
         reset();
     }
 
