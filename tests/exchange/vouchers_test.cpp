@@ -2,8 +2,11 @@
 // which another program (python3-dbf) makes and another (python3-dbfread) reads back.
 #include "cheques/clerk.h"
 #include "exchange/rules/vouchers.h"
+#include "shell/menus.h"
 #include "support/faulty_disk.h"
 #include "support/processes.h"
+
+#include <QMenu>
 
 namespace revoz {
 namespace {
@@ -77,6 +80,27 @@ protected:
 
     Path ledger = office.app.folder / "Ledger";
 };
+
+TEST_F(Vouchers, EachBarOfTheImportAndExportPopUpOpensItsExport) {
+    QStringList opened;
+    for (const char* name : {"chkoutacc", "chkinacc", "ckchoutacc", "ckchinacc"}) {
+        office.whenOpens(name, [&](Form& form) {
+            opened << form.caption() + (form.editing() ? "" : " not in edit");
+            click(form, "exitbtn");
+        });
+    }
+    mmenuio(office.app, {});
+    QMenu& menu = *office.app.area->findChildren<QMenu*>().last();
+    menu.hide();
+    const QList<QAction*> bars = menu.actions();
+    for (const char* bar : {"應付票據傳票轉出", "應收票據傳票轉出", "應付兌現傳票轉出", "應收兌現傳票轉出"}) {
+        QAction& action = **std::ranges::find(bars, bar, &QAction::text);
+        EXPECT_TRUE(action.isEnabled()) << bar;
+        action.trigger();
+    }
+    EXPECT_THAT(opened, ElementsAre("應付票據傳票轉出", "應收票據傳票轉出", "應付兌現傳票轉出", "應收兌現傳票轉出"));
+    EXPECT_THAT(office.said(), IsEmpty());
+}
 
 TEST_F(Vouchers, NumbersFollowTheLedgersCounterAndSkipThoseInUse) {
     const Numbering march = *voucherNumbering(office.app.marks, today);
