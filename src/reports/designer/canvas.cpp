@@ -23,6 +23,12 @@ double snapped(double mm) {
 /// prints one. The sketch draws one of each such set, the selected item when it is among them, so that their texts do
 /// not run over each other; the others keep their outlines and are reached by Tab.
 std::vector<bool> drawnOf(const Band& band, int selected) {
+    // Boxes that merely touch are neighbours; alternatives cover most of each other.
+    const auto shared = [](const QRectF& one, const QRectF& other) {
+        const QRectF common = one.intersected(other);
+        const auto area = [](const QRectF& box) { return box.width() * box.height(); };
+        return area(common) > 0.5 * std::min(area(one), area(other));
+    };
     const auto written = [](const LayoutItem& item) {
         return item.kind != LayoutItem::Kind::Box && item.kind != LayoutItem::Kind::Line;
     };
@@ -32,7 +38,7 @@ std::vector<bool> drawnOf(const Band& band, int selected) {
         for (int j = 0; j < i && drawn[i] && written(item); ++j) {
             const LayoutItem& earlier = band.items[j];
             if (drawn[j] && written(earlier) && !(item.when.isEmpty() && earlier.when.isEmpty()) &&
-                item.box.intersects(earlier.box))
+                shared(item.box, earlier.box))
                 drawn[i == selected ? j : i] = false;
         }
     }
