@@ -71,6 +71,24 @@ band pagefooter 5
                 ElementsAre("1/3|1|3|3", "2/3|7|4", "3/3 末頁|15|8"));
 }
 
+TEST(Banded, ARepeatedHeadingOpensEachPageThatItsGroupRunsOnTo) {
+    const QString bands = R"(group "area"
+band pageheader 5
+ text 0 0 20 5 "頁{pageno}"
+band groupheader 5 group=1 repeat
+ text 0 0 20 5 "[{area}]"
+band detail 5
+ field 0 0 20 5 "shop"
+band groupfooter 5 group=1
+ text 0 0 20 5 "計"
+)";
+    const std::vector<Row> rows{sale("北", "a", 1), sale("北", "b", 1), sale("北", "c", 1), sale("北", "d", 1),
+                                sale("南", "e", 1)};
+    EXPECT_THAT(printed(bands, rows, 20), ElementsAre("頁1|[北]|a|b", "頁2|[北]|c|d", "頁3|[北]|計", "頁4|[南]|e|計"));
+    QString once = bands;
+    EXPECT_THAT(printed(once.remove(" repeat"), rows, 20), ElementsAre("頁1|[北]|a|b", "頁2|c|d|計", "頁3|[南]|e|計"));
+}
+
 TEST(Banded, AGrowingFieldRunsOverPagesAndLosesNoLine) {
     const std::vector<std::string> pages =
         printed("band detail 5\n field 0 0 7 5 \"story\" grows\nband summary 5\n text 0 0 9 5 \"完\"",
@@ -82,12 +100,13 @@ TEST(Banded, ALayoutSurvivesItsTextAndADamagedOneIsNamed) {
     const QString text =
         "layout 1\npaper 175 85\nmargins 0 1.5 0 0\nfont \"A B\" 11\nprinter \"P\" tray=\"Manual\" copies=2\ngroup "
         "\"a\"\n\n"
+        "band groupheader 5 group=1 repeat\n\n"
         "band groupfooter 5 group=1 newpage when=\"x\"\n"
         "  field 1 2 3 4 \"\\\"\\\\許\" size=8 bold align=right fill=#ececec total=sum picture=\"amount\" grows\n";
     EXPECT_EQ(layoutText(parseLayout(text, "a.frx")), text);
     for (const char* damaged :
          {"", "\x30\x07 binary", "layout 1\ntext 0 0 1 1 \"no band\"", "layout 1\nband detail 5 bolt",
-          "layout 1\nband groupheader 5", "layout 1\npaper 0 nan"})
+          "layout 1\nband detail 5 repeat", "layout 1\nband groupheader 5", "layout 1\npaper 0 nan"})
         EXPECT_THAT(errorOf([&] { parseLayout(damaged, "rpt/a.frx"); }), HasSubstr("rpt/a.frx")) << damaged;
     EXPECT_THAT(errorOf([] { printed("band summary 5\n field 0 0 9 5 \"nosuch\"", {}); }), HasSubstr("a.frx 第5行"));
 }

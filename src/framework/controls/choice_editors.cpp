@@ -96,6 +96,7 @@ OptionsEditor::OptionsEditor(Form& form, const NumberField& field, const QString
     table->setContentsMargins(0, 0, 0, 0);
     table->setHorizontalSpacing(look::gap);
     table->setVerticalSpacing(0);
+    table->setAlignment(Qt::AlignVCenter); // a taller row leaves the options together, not spread over its height
     group_ = new QButtonGroup(box);
     group_->setExclusive(false); // so that none can be chosen
     const int across = perRow > 0 ? perRow : int(choices.size());

@@ -182,6 +182,10 @@ QRect GridView::cellRect(int row, int column) const {
     return visualRect(model_->index(row, column));
 }
 
+bool GridView::showsWhole(int column, const QString& text) const {
+    return fontMetrics().horizontalAdvance(text) <= columnWidth(column) - 2 * cellPadding;
+}
+
 int GridView::pageRows() const {
     return std::max(1, viewport()->height() / look::rowHeight - 1);
 }

@@ -18,6 +18,8 @@ public:
     void updateHeaders();
     QRect cellRect(int row, int column) const;
     int pageRows() const;
+    /// Whether a cell of the column shows the text whole, as it is now wide.
+    bool showsWhole(int column, const QString& text) const;
 
     /// An invalid colour leaves a row or a column its usual one.
     std::function<QColor(const Row&)> rowColour;

@@ -65,6 +65,7 @@ struct Band {
     int group = 0; ///< for a group's header and footer: from 1, the outermost first
     double height = 0;
     bool newPage = false; ///< starts a page
+    bool repeats = false; ///< a group's header: printed again at the top of each page that its group runs on to
     QString when;
     std::vector<LayoutItem> items;
 

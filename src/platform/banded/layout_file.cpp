@@ -147,9 +147,11 @@ void readBand(StatementReader& reader, Layout& layout) {
     double group = ofGroup ? 1 : 0;
     reader.option("group", group, 0);
     reader.option("newpage", band.newPage, false);
+    reader.option("repeat", band.repeats, false);
     reader.option("when", band.when, {});
     band.group = int(group);
-    require(kind >= 0 && band.height >= 0 && band.group <= int(layout.groups.size()) && ofGroup == (band.group > 0));
+    require(kind >= 0 && band.height >= 0 && band.group <= int(layout.groups.size()) && ofGroup == (band.group > 0) &&
+            (!band.repeats || band.kind == Band::Kind::GroupHeader));
 }
 
 void readStatement(StatementReader& reader, Layout& layout, int line) {
@@ -243,6 +245,7 @@ QString layoutText(const Layout& layout) {
         OptionWriter head{"band " + bandKinds[int(band.kind)] + lengths({band.height})};
         head.option("group", double(band.group), 0);
         head.option("newpage", band.newPage, false);
+        head.option("repeat", band.repeats, false);
         head.option("when", band.when, {});
         lines << "" << head.line;
         for (const LayoutItem& item : band.items) {

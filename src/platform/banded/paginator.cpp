@@ -224,13 +224,16 @@ private:
             for (int inner = level + 1; inner <= int(groups_.size()); ++inner)
                 following += heightOf(Kind::GroupHeader, inner);
             print(Kind::GroupHeader, level, following);
+            open_ = level;
         }
     }
 
     void closeGroups(int outermost, const Row& lastRow, int number) {
         look(&lastRow, number);
-        for (int level = int(groups_.size()); level >= outermost; --level)
+        for (int level = int(groups_.size()); level >= outermost; --level) {
             print(Kind::GroupFooter, level);
+            open_ = level - 1;
+        }
     }
 
     void restartTotals(int level) {
@@ -250,6 +253,13 @@ private:
         if (++expressions_.pageno == 1)
             putBands(Kind::Title);
         putBands(Kind::PageHeader);
+        // The groups that run on from the page before, so that their rows are not left without their heading.
+        for (int level = 1; level <= open_; ++level) {
+            forEachBand(Kind::GroupHeader, level, [&](const CompiledBand& band) {
+                if (band.band->repeats)
+                    put(evaluate(band));
+            });
+        }
         top_ = y_;
     }
 
@@ -277,6 +287,7 @@ private:
     Document document_;
     std::pair<const Row*, int> lastPrinted_;
     double y_ = 0;
+    int open_ = 0;   ///< the groups whose header is printed and whose footer is not
     double top_ = 0; ///< below the page's header
     double bottom_;  ///< above its footer
 };

@@ -19,10 +19,40 @@ double snapped(double mm) {
     return std::round(mm * 2) / 2;
 }
 
+/// Items that print only under a condition may share their place with others, as alternatives of which the report
+/// prints one. The sketch draws one of each such set, the selected item when it is among them, so that their texts do
+/// not run over each other; the others keep their outlines and are reached by Tab.
+std::vector<bool> drawnOf(const Band& band, int selected) {
+    // Boxes that merely touch are neighbours; alternatives cover most of each other.
+    const auto shared = [](const QRectF& one, const QRectF& other) {
+        const QRectF common = one.intersected(other);
+        const auto area = [](const QRectF& box) { return box.width() * box.height(); };
+        return area(common) > 0.5 * std::min(area(one), area(other));
+    };
+    const auto written = [](const LayoutItem& item) {
+        return item.kind != LayoutItem::Kind::Box && item.kind != LayoutItem::Kind::Line;
+    };
+    std::vector<bool> drawn(band.items.size(), true);
+    for (int i = 0; i < int(band.items.size()); ++i) {
+        const LayoutItem& item = band.items[i];
+        for (int j = 0; j < i && drawn[i] && written(item); ++j) {
+            const LayoutItem& earlier = band.items[j];
+            if (drawn[j] && written(earlier) && !(item.when.isEmpty() && earlier.when.isEmpty()) &&
+                shared(item.box, earlier.box))
+                drawn[i == selected ? j : i] = false;
+        }
+    }
+    return drawn;
+}
+
 /// A band as a page of its own, with each item showing its source.
-Document sketchOf(const Layout& layout, const Band& band) {
+Document sketchOf(const Layout& layout, const Band& band, int selected) {
     Document sketch{.pages = {{}}};
-    for (const LayoutItem& item : band.items) {
+    const std::vector<bool> drawn = drawnOf(band, selected);
+    for (int i = 0; i < int(band.items.size()); ++i) {
+        const LayoutItem& item = band.items[i];
+        if (!drawn[i])
+            continue;
         Style& style = sketch.styles.emplace_back(item.style);
         style.font = style.font.isEmpty() ? layout.font : style.font;
         style.size = style.size > 0 ? style.size : layout.fontSize;
@@ -104,7 +134,7 @@ void Canvas::paintBand(QPainter& painter, int index) const {
     painter.setPen(QPen(look::line, 1));
     for (const LayoutItem& item : band.items)
         painter.drawRect(boxOf(index, item));
-    const Document sketch = sketchOf(layout, band);
+    const Document sketch = sketchOf(layout, band, index == draft_.bandIndex() ? draft_.itemIndex() : -1);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(boxOf(index, {}).topLeft());

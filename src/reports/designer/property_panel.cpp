@@ -185,6 +185,10 @@ void PropertyPanel::addBandPage() {
     form->addRow("高度", number(ofBand([](auto& band) -> auto& { return band.height; })));
     form->addRow("列印條件", text(ofBand([](auto& band) -> auto& { return band.when; })));
     form->addRow("", flag("從新的一頁開始", ofBand([](auto& band) -> auto& { return band.newPage; })));
+    QWidget* repeats = flag("跨頁時在每頁重印", ofBand([](auto& band) -> auto& { return band.repeats; }));
+    showers_.push_back(
+        [=, this] { repeats->setEnabled(draft_.band() && draft_.band()->kind == Band::Kind::GroupHeader); });
+    form->addRow("", repeats);
     QWidget* expression = named(
         "group", text({[=, this] { return group() ? draft_.layout().groups[group() - 1] : QString(); }, regroup}));
     showers_.push_back([=] { expression->setEnabled(group()); });
