@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include <ranges>
+#include <algorithm>
 
 namespace revoz {
 namespace {
@@ -91,8 +91,18 @@ void BrowseWindow::search() {
         const Value value = column.value(table_->at(position));
         return value.is<Text>() ? value.as<Text>() : Text(value.str(app.marks.dateStyle()));
     };
-    const auto positions = std::views::iota(0, table_->count());
-    table_->moveTo(int(std::ranges::lower_bound(positions, wanted, {}, textAt) - positions.begin()));
+    // The rows stand in the column's order: the first one that is not below the wanted text.
+    int first = 0;
+    for (int count = table_->count(); count > 0;) {
+        const int half = count / 2;
+        if (textAt(first + half) < wanted) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    table_->moveTo(first);
     grid_->focusColumn(sortColumn_);
 }
 
