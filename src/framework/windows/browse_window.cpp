@@ -42,16 +42,11 @@ BrowseWindow::BrowseWindow(const Opening& opening, const Browse& description)
     set(sortBox, first.caption);
     sortColumn_ = first.column - 1;
     table_->setOrder(orderOf(first));
-    goToStart();
+    table_->first();
 }
 
 void BrowseWindow::opened() {
     grid_->focusColumn(0);
-}
-
-void BrowseWindow::goToStart() {
-    if (!description_.keepsItsRow || !table_->locate(list.answer, arguments.text()))
-        table_->first();
 }
 
 Order BrowseWindow::orderOf(const SortChoice& choice) const {
@@ -60,7 +55,8 @@ Order BrowseWindow::orderOf(const SortChoice& choice) const {
         return Order(column.value);
     const DateStyle style = app.marks.dateStyle();
     const bool yearFirst = style == DateStyle::Taiwan || style == DateStyle::YearMonthDay;
-    if (column.field->type != FieldType::Date || yearFirst || choice.byCalendar)
+    // Dates sort as they are displayed, since the quick search compares texts.
+    if (column.field->type != FieldType::Date || yearFirst)
         return *column.field;
     return Order([field = *column.field, style](const Row& row) { return Value(row.value(field).str(style)); });
 }
@@ -74,7 +70,7 @@ void BrowseWindow::sortBy(const QString& caption) {
         table_->setOrder(orderOf(*choice));
         editor(sortBox).setValue(caption);
     }
-    goToStart();
+    table_->first();
     grid_->view().updateHeaders();
     if (marked_)
         grid_->focusColumn(sortColumn_);
