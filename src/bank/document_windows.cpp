@@ -3,7 +3,7 @@
 #include "bank/forms.h"
 
 #include "framework/windows/browse_window.h"
-#include "masterdata/code_window.h"
+#include "framework/windows/code_window.h"
 #include "schema/databases.h"
 
 namespace revoz {

@@ -3,6 +3,7 @@
 #include "exchange/forms.h"
 
 #include "exchange/rules/cheque_imports.h"
+#include "exchange/rules/outside_tables.h"
 #include "framework/form.h"
 #include "framework/rules/record_logic.h"
 #include "platform/os/files.h"
@@ -117,12 +118,12 @@ public:
 
 private:
     std::optional<Path> source() override {
-        const Text folder = app.marks.text(mark::salesFolder);
-        if (folder.empty()) {
+        const std::optional<Path> folder = outsideFolder(app, mark::salesFolder);
+        if (!folder) {
             app.msgbox("S請至系統參數系統設定進銷存貨路徑");
             return std::nullopt;
         }
-        return fileInFolder(app.folder, folder.str(), chequeSource(side_));
+        return outsideTable(*folder, chequeSource(side_));
     }
 
     ImportKind kind() override { return chequeImport(side_, panel()[partnerRange], panel()[settledRange]); }

@@ -1,6 +1,7 @@
 #include "exchange/voucher_form.h"
 
 #include "core/lookups.h"
+#include "exchange/rules/outside_tables.h"
 #include "framework/rules/record_logic.h"
 #include "schema/ga.h"
 
@@ -98,7 +99,7 @@ void VoucherForm::save() {
     const auto codes = voucherItems(app.marks, kind_);
     if (!codes)
         return void(app.msgbox("s請至系統參數中設定借方科目及貸方科目"));
-    const std::optional<Path> ledger = ledgerFolder(app);
+    const std::optional<Path> ledger = outsideFolder(app, mark::ledgerFolder);
     if (!ledger)
         return void(app.msgbox("S請至系統參數系統設定會計總帳路徑"));
     VoucherRun run{.debit = codes->first,

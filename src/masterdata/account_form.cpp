@@ -3,8 +3,8 @@
 
 #include "core/lookups.h"
 #include "framework/windows/browse_window.h"
+#include "framework/windows/code_window.h"
 #include "framework/windows/record_form.h"
-#include "masterdata/code_window.h"
 #include "schema/databases.h"
 
 namespace revoz {

@@ -1,8 +1,8 @@
 // `company`: the companies to which cheques and forecasts belong, with their tax registration.
 #include "masterdata/forms.h"
 
+#include "framework/windows/code_window.h"
 #include "framework/windows/record_form.h"
-#include "masterdata/code_window.h"
 #include "schema/databases.h"
 
 namespace revoz {

@@ -2,7 +2,7 @@
 #include "masterdata/forms.h"
 
 #include "framework/windows/browse_window.h"
-#include "masterdata/code_window.h"
+#include "framework/windows/code_window.h"
 #include "masterdata/rules/partners.h"
 #include "masterdata/rules/text_search.h"
 

@@ -119,16 +119,20 @@ TEST_F(Statements, ThePrintedStatementAddsUp) {
 }
 
 TEST_F(Statements, TheBalanceListComparesWithTheSafetyBalance) {
-    const std::pair<int, QStringList> cases[] = {{1, {"A1"}}, {2, {"A2", "A3"}}, {3, {"A1", "A2", "A3"}}};
-    for (const auto& [choice, expected] : cases) {
+    struct Case {
+        int choice;
+        QStringList expected;
+    };
+    const Case cases[] = {{1, {"A1"}}, {2, {"A2", "A3"}}, {3, {"A1", "A2", "A3"}}};
+    for (const Case& one : cases) {
         office.with("pbalance", [&](Form& form) {
-            form.set(filter::safety, choice);
+            form.set(filter::safety, one.choice);
             QStringList listed;
             for (const Report& report : dynamic_cast<ReportForm&>(form).reports()) {
                 for (const Row& row : report.rows)
                     listed << row[account.accno].str();
             }
-            EXPECT_EQ(listed, expected) << choice;
+            EXPECT_EQ(listed, one.expected) << one.choice;
         });
     }
     office.with("pbalance", [&](Form& form) {

@@ -281,22 +281,22 @@ TEST_F(Vouchers, ARefusedSaveWritesNothing) {
          "傳票編號不可自行輸入,請至系統參數重新設定", false},
         {"nothing to write", "chkoutacc", ranFrom(today + 1), Answer::Yes, "無此資料/存檔完畢!", false}};
     const std::string before = ledgerRows();
-    for (const auto& [what, name, change, sure, said, saveStaysOn] : cases) {
+    for (const Case& one : cases) {
         office.app.marks.put(mark::voucherNumbering, '0');
         office.app.marks.put(mark::ledgerFolder, Text("ledger"));
         office.app.marks.put(mark::voucherItems[0], Text("1121"));
-        office.with(name, [&](Form& form) {
-            if (change)
-                change(office, form);
+        office.with(one.form, [&](Form& form) {
+            if (one.before)
+                one.before(office, form);
             click(form, "loadbtn");
-            office.dialogs.answers = {sure};
+            office.dialogs.answers = {one.sure};
             click(form, "savebtn");
-            EXPECT_EQ(form.control("savebtn")->widget()->isEnabled(), saveStaysOn) << what;
+            EXPECT_EQ(form.control("savebtn")->widget()->isEnabled(), one.saveStaysOn) << one.what;
         });
         QStringList messages = office.said();
         messages.removeAll("是否確定無人使用會計總帳傳票資料或其相關功能");
-        EXPECT_EQ(messages.join('/'), said) << what;
-        EXPECT_EQ(ledgerRows(), before) << what;
+        EXPECT_EQ(messages.join('/'), one.said) << one.what;
+        EXPECT_EQ(ledgerRows(), before) << one.what;
     }
 }
 
@@ -326,24 +326,24 @@ TEST_F(Vouchers, LedgerTablesThatCannotTakeTheVouchersFailTheRunBeforeANumberIsT
                            "數值超出欄位範圍"},
                           {"a counter field too narrow", "seqno.dbf", "seqno C(6)", "欄位seqno容不下單號"},
                           {"no counter table", "seqno.dbf", "", "找不到檔案"}};
-    for (const auto& [what, table, shape, cause] : cases) {
+    for (const Case& one : cases) {
         makeTable("ACC.DBF", accShape, "db3", "t.append(('A14030001', None, None, 5, 5))");
         makeTable("acitem.dbf", acitemShape, "vfp");
         makeTable("seqno.dbf", seqnoShape, "db3", "t.append(('14030001',))");
-        if (shape[0])
-            makeTable(table, shape, "db3");
+        if (one.shape[0])
+            makeTable(one.table, one.shape, "db3");
         else
-            std::filesystem::remove(ledger / table);
-        const std::string before = shape[0] ? ledgerRows() : "";
+            std::filesystem::remove(ledger / one.table);
+        const std::string before = one.shape[0] ? ledgerRows() : "";
         office.with("chkoutacc", [&](Form& form) {
             loadAndSave(form);
-            EXPECT_TRUE(form.control("savebtn")->widget()->isEnabled()) << what;
+            EXPECT_TRUE(form.control("savebtn")->widget()->isEnabled()) << one.what;
         });
         const QStringList said = office.said();
-        EXPECT_THAT(said.value(1).toStdString(), testing::StartsWith("存檔不成功,請重存!")) << what;
-        EXPECT_THAT(said.value(1).toStdString(), HasSubstr(cause)) << what;
-        if (shape[0]) {
-            EXPECT_EQ(ledgerRows(), before) << what;
+        EXPECT_THAT(said.value(1).toStdString(), testing::StartsWith("存檔不成功,請重存!")) << one.what;
+        EXPECT_THAT(said.value(1).toStdString(), HasSubstr(one.cause)) << one.what;
+        if (one.shape[0]) {
+            EXPECT_EQ(ledgerRows(), before) << one.what;
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "support/faulty_disk.h"
 
+#include <algorithm>
 #include <csignal>
-#include <ranges>
 
 namespace revoz {
 namespace {
@@ -112,11 +112,11 @@ void FaultyDisk::call(std::string_view name, const Path& path, const std::functi
 void FaultyDisk::cutPower() {
     // Writes reach the disk in any order. Changes of names reach it in order, so only the latest are lost.
     bool losingNames = true;
-    for (const Step& step : unsynced_ | std::views::reverse) {
+    for (auto step = unsynced_.rbegin(); step != unsynced_.rend(); ++step) {
         const unsigned dice = random_() % 4;
-        losingNames = losingNames && (step.file || dice > 0);
-        if (step.file ? dice > 0 : losingNames)
-            step.undo(dice == 1);
+        losingNames = losingNames && (step->file || dice > 0);
+        if (step->file ? dice > 0 : losingNames)
+            step->undo(dice == 1);
     }
     std::raise(SIGKILL);
     std::abort();
@@ -184,7 +184,7 @@ void FaultyDisk::makeFolder(const Path& path) {
 void FaultyDisk::syncFolder(const Path& path) {
     call("syncFolder", path);
     // Names reach the disk in order: all up to this folder's last change are safe.
-    const auto last = std::ranges::find(unsynced_ | std::views::reverse, path, &Step::folder).base();
+    const auto last = std::ranges::find(unsynced_.rbegin(), unsynced_.rend(), path, &Step::folder).base();
     unsynced_.erase(std::remove_if(unsynced_.begin(), last, [](const Step& step) { return !step.file; }), last);
 }
 

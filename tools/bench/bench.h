@@ -30,6 +30,18 @@ struct Cases {
 /// Whether the command line asks for this case.
 bool wanted(const std::string& name);
 
+/// A run's result as a digest of each row's text and number, in order.
+class Digest {
+public:
+    void add(const std::string& text, std::int64_t number) {
+        hash_ = hash_ * 31 + std::hash<std::string>()(text) + std::size_t(number);
+    }
+    std::string str() const { return std::to_string(hash_); }
+
+private:
+    std::size_t hash_ = 0;
+};
+
 /// The same rows in a plain SQLite file.
 class PlainSqlite {
 public:

@@ -10,18 +10,6 @@ namespace {
 
 const Range<Text> everyone{partnerCode(0), partnerCode(4999)};
 
-/// Of each row's text and number, in order.
-class Digest {
-public:
-    void add(const std::string& text, std::int64_t number) {
-        hash_ = hash_ * 31 + std::hash<std::string>()(text) + std::size_t(number);
-    }
-    std::string str() const { return std::to_string(hash_); }
-
-private:
-    std::size_t hash_ = 0;
-};
-
 std::string digestOf(const ResultSet& rows, const TextField& text, const NumberField& number) {
     Digest digest;
     for (const Row& row : rows)

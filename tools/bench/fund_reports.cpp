@@ -49,17 +49,6 @@ void fillFunds(DataFolder& data) {
     });
 }
 
-class Digest {
-public:
-    void add(const std::string& text, std::int64_t number) {
-        hash_ = hash_ * 31 + std::hash<std::string>()(text) + std::size_t(number);
-    }
-    std::string str() const { return std::to_string(hash_); }
-
-private:
-    std::size_t hash_ = 0;
-};
-
 /// Each row's number and balance; the opening rows without their caption.
 std::string ours(DataFolder& data, const FlowQuery& query) {
     Digest digest;

@@ -49,7 +49,7 @@ public:
         }
         for (const auto& [name, scene] : scenes()) {
             if (only.isEmpty() || only.contains(name))
-                checked(name, [&] { scene(office_, [&](QWidget& window) { photograph(window, name); }); });
+                play(name, scene);
         }
         for (const std::string& file : fileSystem().list(office_.app.resolve("rpt"))) {
             if (only.isEmpty() && !layouts_.contains(Path(file).stem().c_str()))
@@ -62,6 +62,10 @@ private:
         office_.app.attempt(work);
         for (const QString& message : office_.said())
             fault(name + ": " + message);
+    }
+
+    void play(const QString& name, const Scene& scene) {
+        checked(name, [&] { scene(office_, [&](QWidget& window) { photograph(window, name); }); });
     }
 
     void visit(const QString& name) {

@@ -44,7 +44,7 @@ void moveBalances(Transaction& db, const std::map<Text, Decimal>& changes) {
         if (code.empty() || change == 0)
             continue;
         if (const std::optional<Row> first = db.find(account.accno, code))
-            db.update(account, first->id(), [&](Row& row) { row.set(account.cash, row[account.cash] + change); });
+            db.update(account, first->id(), [by = change](Row& row) { row.set(account.cash, row[account.cash] + by); });
     }
 }
 

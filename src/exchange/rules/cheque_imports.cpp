@@ -10,8 +10,8 @@ const NumberField payment("checkpay", 20, 4);
 
 } // namespace
 
-QString chequeSource(const Register& side) {
-    return &side == &receivable ? "cashin.dbf" : "cashout.dbf";
+std::string_view chequeSource(const Register& side) {
+    return &side == &receivable ? "cashin" : "cashout";
 }
 
 ImportKind chequeImport(const Register& side, const Range<Text>& partners, const Range<Date>& settled) {

@@ -7,8 +7,8 @@
 
 namespace revoz {
 
-/// The package's table for this side of the register.
-QString chequeSource(const Register& side);
+/// The bare name of the package's table for this side of the register.
+std::string_view chequeSource(const Register& side);
 
 /// The rows of partners within the codes that were settled within the dates. Each becomes a cheque dated by its
 /// payment date and worth its payment, with the other fields that our cheques have by name. A row without a cheque

@@ -91,11 +91,4 @@ int importTable(DataFolder& data, const Path& source, const ImportKind& kind, Du
     });
 }
 
-Path fileInFolder(const Path& workingFolder, const QString& folder, const QString& name) {
-    QString written = folder.trimmed();
-    if (!written.isEmpty() && !written.endsWith('\\') && !written.endsWith('/'))
-        written += '\\';
-    return resolvePath(workingFolder, (written + name).toStdString());
-}
-
 } // namespace revoz

@@ -40,8 +40,4 @@ struct ImportKind {
 int importTable(DataFolder& data, const Path& source, const ImportKind& kind, Duplicates duplicates,
                 const Progress& progress);
 
-/// A file in a folder that a setting names: with '\' or '/', the last one supplied when missing, seen from the
-/// working folder, and found in any letter case.
-Path fileInFolder(const Path& workingFolder, const QString& folder, const QString& name);
-
 } // namespace revoz

@@ -1,6 +1,6 @@
 #include "exchange/rules/voucher_numbers.h"
 
-#include "platform/os/paths.h"
+#include "exchange/rules/outside_tables.h"
 #include "platform/os/waiting.h"
 
 namespace revoz {
@@ -25,17 +25,6 @@ struct Period {
 };
 
 } // namespace
-
-std::optional<Path> ledgerFolder(const Context& app) {
-    const Text written = app.marks.text(mark::ledgerFolder);
-    if (written.empty())
-        return std::nullopt;
-    return app.resolve(written.str());
-}
-
-Path ledgerTable(const Path& folder, std::string_view name) {
-    return resolvePath(folder, std::string(name) + ".dbf");
-}
 
 std::optional<Numbering> voucherNumbering(const Marks& marks, Date date) {
     const char scheme = marks.at(mark::voucherNumbering);
@@ -94,12 +83,12 @@ std::vector<Text> takeVoucherNumbers(FreeTable& counters, const std::vector<Numb
 Text getgaccno(const Path& ledger, const Numbering& numbering, NumberMode mode,
                const std::function<void()>& stillLocked) {
     if (mode == NumberMode::Preview) {
-        FreeTable counters(ledgerTable(ledger, "seqno"));
+        FreeTable counters(outsideTable(ledger, "seqno"));
         requireCounterField(counters, numbering);
         return numbering.number(lastIssued(counters.rows(), counter, numbering).second + 1);
     }
-    FreeTable vouchers(ledgerTable(ledger, "acc"));
-    FreeTable counters(ledgerTable(ledger, "seqno"), FreeTable::Access::Write);
+    FreeTable vouchers(outsideTable(ledger, "acc"));
+    FreeTable counters(outsideTable(ledger, "seqno"), FreeTable::Access::Write);
     std::optional<std::set<Text>> used; // read under the counter's lock, so that it sees every voucher numbered before
     const auto inUse = [&](const Text& number) {
         if (!used)

@@ -10,12 +10,6 @@
 
 namespace revoz {
 
-/// The folder of the ledger's tables; nothing while the setting is blank or all "0". Seen from the working folder,
-/// with "\" or "/", the last separator optional.
-std::optional<Path> ledgerFolder(const Context& app);
-/// One of the ledger's tables by its bare name, in whatever letter case it has on disk.
-Path ledgerTable(const Path& folder, std::string_view name);
-
 /// The period, prefix and serial of the voucher dated so; nothing under the typed scheme "1" or an unknown one.
 std::optional<Numbering> voucherNumbering(const Marks& marks, Date date);
 

@@ -1,5 +1,7 @@
 #include "exchange/rules/vouchers.h"
 
+#include "exchange/rules/outside_tables.h"
+
 namespace revoz {
 namespace {
 
@@ -129,9 +131,9 @@ Exported exportVouchers(const Path& ledger, const Marks& marks, const VoucherKin
                         const std::vector<Row>& cheques, const VoucherRun& run) {
     if (cheques.empty())
         return {};
-    FreeTable acc(ledgerTable(ledger, "acc"), FreeTable::Access::Write);
-    FreeTable acitem(ledgerTable(ledger, "acitem"), FreeTable::Access::Write);
-    FreeTable seqno(ledgerTable(ledger, "seqno"), FreeTable::Access::Write);
+    FreeTable acc(outsideTable(ledger, "acc"), FreeTable::Access::Write);
+    FreeTable acitem(outsideTable(ledger, "acitem"), FreeTable::Access::Write);
+    FreeTable seqno(outsideTable(ledger, "seqno"), FreeTable::Access::Write);
     Vouchers vouchers = compose(acc, acitem, marks, kind, cheques, run);
 
     // The ledger has no transaction of ours, so the order of the writes keeps it whole. Both voucher tables stay

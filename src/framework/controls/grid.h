@@ -43,7 +43,6 @@ public:
 
     /// Puts the focus into a column (from 0) of the current row, without a leave test.
     void focusColumn(int column);
-    int currentColumn() const { return column_; }
     const std::vector<GridColumn>& columns() const { return columns_; }
     GridView& view() const { return *view_; }
 

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include <ranges>
+#include <algorithm>
 
 namespace revoz {
 namespace {
@@ -42,16 +42,11 @@ BrowseWindow::BrowseWindow(const Opening& opening, const Browse& description)
     set(sortBox, first.caption);
     sortColumn_ = first.column - 1;
     table_->setOrder(orderOf(first));
-    goToStart();
+    table_->first();
 }
 
 void BrowseWindow::opened() {
     grid_->focusColumn(0);
-}
-
-void BrowseWindow::goToStart() {
-    if (!description_.keepsItsRow || !table_->locate(list.answer, arguments.text()))
-        table_->first();
 }
 
 Order BrowseWindow::orderOf(const SortChoice& choice) const {
@@ -60,7 +55,8 @@ Order BrowseWindow::orderOf(const SortChoice& choice) const {
         return Order(column.value);
     const DateStyle style = app.marks.dateStyle();
     const bool yearFirst = style == DateStyle::Taiwan || style == DateStyle::YearMonthDay;
-    if (column.field->type != FieldType::Date || yearFirst || choice.byCalendar)
+    // Dates sort as they are displayed, since the quick search compares texts.
+    if (column.field->type != FieldType::Date || yearFirst)
         return *column.field;
     return Order([field = *column.field, style](const Row& row) { return Value(row.value(field).str(style)); });
 }
@@ -74,7 +70,7 @@ void BrowseWindow::sortBy(const QString& caption) {
         table_->setOrder(orderOf(*choice));
         editor(sortBox).setValue(caption);
     }
-    goToStart();
+    table_->first();
     grid_->view().updateHeaders();
     if (marked_)
         grid_->focusColumn(sortColumn_);
@@ -91,8 +87,18 @@ void BrowseWindow::search() {
         const Value value = column.value(table_->at(position));
         return value.is<Text>() ? value.as<Text>() : Text(value.str(app.marks.dateStyle()));
     };
-    const auto positions = std::views::iota(0, table_->count());
-    table_->moveTo(int(std::ranges::lower_bound(positions, wanted, {}, textAt) - positions.begin()));
+    // The rows stand in the column's order: the first one that is not below the wanted text.
+    int first = 0;
+    for (int count = table_->count(); count > 0;) {
+        const int half = count / 2;
+        if (textAt(first + half) < wanted) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    table_->moveTo(first);
     grid_->focusColumn(sortColumn_);
 }
 

@@ -9,8 +9,6 @@ namespace revoz {
 struct SortChoice {
     QString caption;
     int column; ///< from 1
-    /// Dates sort as they are displayed, since the quick search compares texts, unless this is set.
-    bool byCalendar = false;
 };
 
 struct Browse {
@@ -19,8 +17,6 @@ struct Browse {
     /// The first is the order at opening.
     std::vector<SortChoice> sortChoices;
     QString searchCaption = "速        查";
-    /// Opens on the row whose key is its argument, and returns to that row after each sort.
-    bool keepsItsRow = false;
 };
 
 class BrowseWindow : public PickWindow {
@@ -32,7 +28,6 @@ private:
     void sortBy(const QString& caption);
     Order orderOf(const SortChoice& choice) const;
     void search();
-    void goToStart();
 
     Browse description_;
     std::shared_ptr<TableCursor> table_;

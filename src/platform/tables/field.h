@@ -75,13 +75,6 @@ using NumberField = Field<Decimal>;
 using DateField = Field<Date>;
 using FlagField = Field<bool>;
 
-/// The same kind of field under another name, for a second column of a result set or a panel.
-template <class T>
-Field<T> renamed(Field<T> field, std::string_view name) {
-    static_cast<AnyField&>(field) = AnyField(name, field.type, field.width, field.decimals);
-    return field;
-}
-
 /// Keeps an argument out of type deduction, so that `row.set(checkin.outchk, 1)` converts.
 template <class T>
 using Given = const std::type_identity_t<T>&;

@@ -76,7 +76,7 @@ std::optional<Row> TableCursor::neighbourInList(const Row* from, Direction direc
     if (!from)
         return firstAlive(forward ? 0 : count() - 1, forward ? 1 : -1);
     // The place where the row stands, or would stand if it is gone.
-    const auto [low, high] = std::ranges::equal_range(all.keys, order_.key(*from));
+    const auto [low, high] = std::equal_range(all.keys.begin(), all.keys.end(), order_.key(*from));
     const auto begin = all.records.begin() + (low - all.keys.begin()), end = begin + (high - low);
     if (forward)
         return firstAlive(int(std::upper_bound(begin, end, from->id().record) - all.records.begin()), 1);

@@ -72,9 +72,9 @@ QPolygonF cornersOf(Route route, const QRectF& from, const QRectF& to) {
         return {{{from.right(), a.y()}, {gap, a.y()}, {gap, b.y()}, {to.left(), b.y()}}};
     }
     if (to.left() > from.right())
-        return {{{from.right(), a.y()}, {to.left(), b.y()}}};
-    return b.y() > a.y() ? QPolygonF{{{a.x(), from.bottom()}, {b.x(), to.top()}}}
-                         : QPolygonF{{{a.x(), from.top()}, {b.x(), to.bottom()}}};
+        return QList<QPointF>{{from.right(), a.y()}, {to.left(), b.y()}};
+    return b.y() > a.y() ? QList<QPointF>{{a.x(), from.bottom()}, {b.x(), to.top()}}
+                         : QList<QPointF>{{a.x(), from.top()}, {b.x(), to.bottom()}};
 }
 
 QPointF towards(QPointF from, QPointF to, double distance) {

@@ -1,4 +1,4 @@
-#include "masterdata/code_window.h"
+#include "framework/windows/code_window.h"
 
 namespace revoz {
 
