@@ -157,6 +157,18 @@ TEST_F(Shell, ACustomPictureShowsOnlyWhenItsFileExists) {
 }
 
 /// The topic that the guide shows, and its page.
+TEST_F(Shell, EndingTheProgramAsksFirstWhileARecordIsUnsaved) {
+    Form& desktop = start();
+    click(desktop, "checkin");
+    Form& form = *app.activeForm();
+    alt(form, 'A');
+    for (const QString spot : {"backup7", "exit"})
+        click(desktop, spot); // and No
+    EXPECT_THAT(office.said(), ElementsAre("尚有資料未存檔,是否確定結束?", "尚有資料未存檔,是否確定結束?"));
+    EXPECT_THAT(office.dialogs.waits, IsEmpty()) << "no backup";
+    EXPECT_EQ(form.state(), FormState::Add);
+}
+
 std::pair<QString, QString> shownTopic(Workspace& app) {
     const Form* guide = app.activeForm();
     if (!guide || guide->caption() != "系統操作說明")
