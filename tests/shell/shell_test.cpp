@@ -205,6 +205,16 @@ TEST_F(Shell, TheMenusHelpBarAndTheSalesFormsHelpButtonOpenTheGuideAtTheirTopics
     });
     office.with("sales", [&](Form& form) { click(form, "qzhelp"); });
     EXPECT_THAT(office.said(), IsEmpty());
+
+    // One copied in from an old folder, of other fields.
+    const TextField title("title", 40);
+    FreeTable::create(app.resolve("helpqz.dbf"), {title}, {Row(Shape{title}).set(title, "舊說明")});
+    office.whenOpens("helpqz", [&](Form& guide) {
+        EXPECT_EQ(shownTopic(app).first, "業務員資料");
+        guide.finish();
+    });
+    office.with("sales", [&](Form& form) { click(form, "qzhelp"); });
+    EXPECT_THAT(office.said(), IsEmpty());
 }
 
 TEST_F(Shell, GivingUpTheLoginEndsTheProgram) {
