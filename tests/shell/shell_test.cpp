@@ -164,6 +164,8 @@ TEST_F(Shell, EndingTheProgramAsksFirstWhileARecordIsUnsaved) {
     alt(form, 'A');
     for (const QString spot : {"backup7", "exit"})
         click(desktop, spot); // and No
+    ASSERT_FALSE(office.dialogs.boxes.empty());
+    EXPECT_EQ(office.dialogs.boxes[0].preselected, Answer::No) << "a stray Enter keeps the record";
     EXPECT_THAT(office.said(), ElementsAre("尚有資料未存檔,是否確定結束?", "尚有資料未存檔,是否確定結束?"));
     EXPECT_THAT(office.dialogs.waits, IsEmpty()) << "no backup";
     EXPECT_EQ(form.state(), FormState::Add);
