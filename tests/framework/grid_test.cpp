@@ -48,6 +48,19 @@ TEST_F(Grids, CellsHaveTheTestsOfBoxesAndEnterWalksThroughTheLines) {
     EXPECT_FALSE(dynamic_cast<SmallDocument&>(form).lines.changed());
 }
 
+TEST_F(Grids, TheNextRecordsFirstLineStartsAtItsFirstCell) {
+    Form& form = office.open("document");
+    alt(form, 'A');
+    type(form, "D1\na\tC1\t100\t");
+    press(form, Qt::Key_F3);
+    alt(form, 'A');
+    type(form, "D2\nb\tC1\t5");
+    press(form, Qt::Key_F3);
+    EXPECT_THAT(office.said(), IsEmpty());
+    EXPECT_THAT(office.all(pcashitem.meno), ElementsAre("a", "b"));
+    EXPECT_THAT(office.all(pcashitem.pricea), ElementsAre(100, 5));
+}
+
 TEST_F(Grids, RowButtonsRenumberAndLeaveOtherWorkstationsChangesAlone) {
     office.add(pcashio, {pcashio.blankRow().set(pcashio.tradeno, "D")});
     for (int number = 1; number <= 3; ++number)

@@ -157,6 +157,20 @@ TEST_F(Shell, ACustomPictureShowsOnlyWhenItsFileExists) {
 }
 
 /// The topic that the guide shows, and its page.
+TEST_F(Shell, EndingTheProgramAsksFirstWhileARecordIsUnsaved) {
+    Form& desktop = start();
+    click(desktop, "checkin");
+    Form& form = *app.activeForm();
+    alt(form, 'A');
+    for (const QString spot : {"backup7", "exit"})
+        click(desktop, spot); // and No
+    ASSERT_FALSE(office.dialogs.boxes.empty());
+    EXPECT_EQ(office.dialogs.boxes[0].preselected, Answer::No) << "a stray Enter keeps the record";
+    EXPECT_THAT(office.said(), ElementsAre("尚有資料未存檔,是否確定結束?", "尚有資料未存檔,是否確定結束?"));
+    EXPECT_THAT(office.dialogs.waits, IsEmpty()) << "no backup";
+    EXPECT_EQ(form.state(), FormState::Add);
+}
+
 std::pair<QString, QString> shownTopic(Workspace& app) {
     const Form* guide = app.activeForm();
     if (!guide || guide->caption() != "系統操作說明")
@@ -189,6 +203,16 @@ TEST_F(Shell, TheMenusHelpBarAndTheSalesFormsHelpButtonOpenTheGuideAtTheirTopics
         const auto [topic, page] = shownTopic(app);
         EXPECT_EQ(topic, "業務員資料");
         EXPECT_THAT(page.toStdString(), HasSubstr("業務代號"));
+        guide.finish();
+    });
+    office.with("sales", [&](Form& form) { click(form, "qzhelp"); });
+    EXPECT_THAT(office.said(), IsEmpty());
+
+    // One copied in from an old folder, of other fields.
+    const TextField title("title", 40);
+    FreeTable::create(app.resolve("helpqz.dbf"), {title}, {Row(Shape{title}).set(title, "舊說明")});
+    office.whenOpens("helpqz", [&](Form& guide) {
+        EXPECT_EQ(shownTopic(app).first, "業務員資料");
         guide.finish();
     });
     office.with("sales", [&](Form& form) { click(form, "qzhelp"); });

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A clerk's first morning, on the real program in a screen of its own, by keyboard.
 
-It starts the program in an empty folder, sets the company title, loads the sample company, enters a customer and a
-cheque from that customer, cashes the cheque, saves a deposit, and ends the program from the menu. After each step it
-reads the tables with an independent reader. Usage: walk.py PROGRAM [FOLDER]; with FOLDER, pictures of the failing step are left there.
+It starts the program in an empty folder, sets the company title, loads the sample company, adds a user, turns logins
+on and logs in again, enters a customer and a cheque from that customer, cashes the cheque, converts the aging report
+to a PDF file, saves a deposit, and ends the program from the menu. After each step it reads the tables with an
+independent reader, and the PDF file with pdftotext. Usage: walk.py PROGRAM [FOLDER]; with FOLDER, pictures of the failing step are left there.
 """
 
 import os
@@ -70,12 +71,21 @@ class Walk:
         self.folder = tempfile.mkdtemp(prefix="walk-")
         self.screen = Screen()
         self.log = open(os.path.join(self.folder, "walk.log"), "w+")
-        self.program = subprocess.Popen([program], cwd=self.folder, env=self.screen.env, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+        self.path = program
         self.step = "start"
-        self.wait_for(MAIN, 30)
+        self.start(MAIN)
+
+    def start(self, first):
+        self.program = subprocess.Popen([self.path], cwd=self.folder, env=self.screen.env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.wait_for(first, 30)
         # Out of the way of the menus, whose first highlighted item would follow the pointer.
         self.screen.xdotool("mousemove", "1365", "130")
+
+    def end(self):
+        self.menu(8, 13)
+        if self.program.wait(15) != 0:
+            self.fail("the program did not end cleanly")
 
     def close(self):
         if self.program.poll() is None:
@@ -106,7 +116,7 @@ class Walk:
 
     def menu(self, pad, bar):
         """The bar-th usable bar of the pad-th menu, from the desktop."""
-        time.sleep(1)
+        time.sleep(0.5)
         self.screen.key("F10", *["Right"] * (pad - 1))
         self.screen.key(*(["Down"] * (bar - 1)))
         self.screen.key("Return")
@@ -142,6 +152,33 @@ class Walk:
         self.answer("選擇視窗", "alt+y")
         self.wait_for("訊息視窗", 60)
         s.key("Return")  # the window closes with the old data
+        self.wait_for(MAIN)
+
+        self.step = "user and logins"
+        self.menu(8, 3)
+        time.sleep(1)
+        s.key("alt+a")
+        s.type("WALK")
+        s.key("Return")
+        s.type("walk-secret")
+        s.key("Return", "F3")
+        self.answer("選擇視窗", "alt+n")
+        s.key("alt+c")
+        self.wait_for(MAIN)
+        users = [row for row in self.table("usermark") if row["LOGNO"] == "WALK"]
+        with open(os.path.join(self.folder, "data", "USERMARK.DBF"), "rb") as file:
+            if len(users) != 1 or b"walk-secret" in file.read():
+                self.fail(f"the user is not stored, or its password is in the clear: {users}")
+        self.menu(8, 4)
+        s.key("Tab", "Tab", "Right")  # [02] from "不使用" to "啟動密碼"
+        s.key(*["shift+Tab"] * 4, "space")  # back past the first box and round to OK
+        self.answer("訊息視窗", "Return")
+        self.end()
+        self.start("系統登入處理")
+        s.type("WALK")
+        s.key("Return")
+        s.type("walk-secret")
+        s.key("Return")
         self.wait_for(MAIN)
 
         self.step = "customer"
@@ -191,6 +228,27 @@ class Walk:
         if not [row for row in self.table("ctm") if row["CTMNO"] == "Z001" and row["CTMNAME"] == "走查貿易有限公司"]:
             self.fail("the customer is not stored")
 
+        self.step = "aging report as PDF"
+        self.menu(1, 9)
+        time.sleep(0.5)
+        s.key("Right", "alt+t")  # aged from receipt, which takes every cheque
+        self.wait_for("報表預覽器")
+        s.key("ctrl+f", *["Tab"] * 5, "space")  # from the search box past its button and three others to the PDF one
+        self.answer("轉檔處理視窗", "ctrl+a")
+        s.type("walk.pdf")
+        s.key("alt+g")
+        self.wait_for("報表預覽器")
+        s.key("Escape")
+        time.sleep(0.5)
+        s.key("alt+h")
+        self.wait_for(MAIN)
+        pdf = os.path.join(self.folder, "walk.pdf")
+        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout \
+            if os.path.exists(pdf) else ""
+        line = [line for line in text.splitlines() if "WK0000001" in line]
+        if TITLE not in text or "應收票齡分析表" not in text or len(line) != 1 or "12,345" not in line[0]:
+            self.fail(f"the PDF file does not show the report: {text[:600]}")
+
         self.step = "bank document"
         before = self.balance("A01")
         self.menu(4, 2)
@@ -216,9 +274,7 @@ class Walk:
             self.fail(f"the balance went from {before} to {self.balance('A01')}")
 
         self.step = "end"
-        self.menu(8, 13)
-        if self.program.wait(15) != 0:
-            self.fail("the program did not end cleanly")
+        self.end()
 
 
 def main():

@@ -208,9 +208,12 @@ void Grid::closeCell() {
 }
 
 void Grid::entered(Arrival arrival) {
-    if (rows_.count() == 0 && mayAddRow())
+    if (rows_.count() == 0 && mayAddRow()) {
         rows_.append();
-    else if (rows_.pastEnd() && form_.editing() && editableAfter(-1, 1) >= 0)
+        // A new first line starts at its beginning, wherever the cursor was in the lines of the last record.
+        if (!columnChosen_ && editableAfter(-1, 1) >= 0)
+            column_ = editableAfter(-1, 1);
+    } else if (rows_.pastEnd() && form_.editing() && editableAfter(-1, 1) >= 0)
         rows_.last();
     if (arrival == Arrival::Mouse)
         return; // the click tells which cell

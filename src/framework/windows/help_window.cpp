@@ -12,6 +12,8 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace revoz {
 namespace {
 
@@ -117,7 +119,14 @@ std::vector<Row> guideTopics(const QString& markdown) {
 
 void layOutHelp(const Context& context, bool replace) {
     const Path file = context.resolve(fileName);
-    if (replace || !isFile(file))
+    // A help table of other fields, say one copied in with an old data folder, cannot be shown: the guide takes its
+    // place, as the next version update would have it.
+    const auto foreign = [&file] {
+        const Shape stored = FreeTable(file).shape();
+        return std::ranges::any_of(helpqz.shape().columns(),
+                                   [&stored](const Column& column) { return !stored.find(column); });
+    };
+    if (replace || !isFile(file) || foreign())
         FreeTable::create(file, helpqz.shape(), guideTopics(QString::fromUtf8(asset("help/guide.md"))));
 }
 

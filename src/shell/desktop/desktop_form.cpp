@@ -124,10 +124,13 @@ private:
             left += 66;
         }
         spot("backup7", onShelf(1212), tool("備份", "flow-backup", "qz_img07.jpg"), [this] {
-            if (weekdayBackup(app))
+            if (mayEnd(app) && weekdayBackup(app))
                 QApplication::exit();
         });
-        spot("exit", onShelf(1278), tool("結束", "qzexit", "qz_img08.jpg"), [] { QApplication::exit(); });
+        spot("exit", onShelf(1278), tool("結束", "qzexit", "qz_img08.jpg"), [this] {
+            if (mayEnd(app))
+                QApplication::exit();
+        });
     }
 
     void addHeading(const Branding& branding) {
