@@ -122,6 +122,21 @@ class Walk:
         self.screen.key("Return")
         time.sleep(1)
 
+    def add_record(self, *fields):
+        """A new record, each field followed by Enter, saved."""
+        self.screen.key("alt+a")
+        for field in fields:
+            self.screen.type(field)
+            self.screen.key("Return")
+        self.save_and_leave()
+
+    def save_and_leave(self):
+        """F3, No to "continue?", and out of the form."""
+        self.screen.key("F3")
+        self.answer("選擇視窗", "alt+n")
+        self.screen.key("alt+c")
+        self.wait_for(MAIN)
+
     def answer(self, box, key):
         self.wait_for(box)
         self.screen.key(key)
@@ -157,14 +172,7 @@ class Walk:
         self.step = "user and logins"
         self.menu(8, 3)
         time.sleep(1)
-        s.key("alt+a")
-        s.type("WALK")
-        s.key("Return")
-        s.type("walk-secret")
-        s.key("Return", "F3")
-        self.answer("選擇視窗", "alt+n")
-        s.key("alt+c")
-        self.wait_for(MAIN)
+        self.add_record("WALK", "walk-secret")
         users = [row for row in self.table("usermark") if row["LOGNO"] == "WALK"]
         with open(os.path.join(self.folder, "data", "USERMARK.DBF"), "rb") as file:
             if len(users) != 1 or b"walk-secret" in file.read():
@@ -184,32 +192,12 @@ class Walk:
         self.step = "customer"
         self.menu(6, 1)
         self.wait_for("客戶基本資料管理系統")
-        s.key("alt+a")
-        s.type("Z001")
-        s.key("Return")
-        s.type("走查貿易有限公司")
-        s.key("Return", "F3")
-        self.answer("選擇視窗", "alt+n")
-        s.key("alt+c")
-        self.wait_for(MAIN)
+        self.add_record("Z001", "走查貿易有限公司")
 
         self.step = "receivable cheque"
         self.menu(1, 1)
         time.sleep(1)
-        s.key("alt+a")
-        s.type("WK0000001")
-        s.key("Return")
-        s.type("1151201")  # received
-        s.key("Return")
-        s.type("1151215")  # due
-        s.key("Return")
-        s.type("12345")
-        s.key("Return")
-        s.type("Z001")
-        s.key("Return", "F3")
-        self.answer("選擇視窗", "alt+n")
-        s.key("alt+c")
-        self.wait_for(MAIN)
+        self.add_record("WK0000001", "1151201", "1151215", "12345", "Z001")  # received, due, amount, customer
 
         self.step = "cashing"
         self.menu(3, 1)
@@ -263,10 +251,8 @@ class Walk:
         s.type("走查存入")
         s.key("Tab")
         s.type("5000")
-        s.key("Tab", "F3")
-        self.answer("選擇視窗", "alt+n")
-        s.key("alt+c")
-        self.wait_for(MAIN)
+        s.key("Tab")
+        self.save_and_leave()
         lines = [row for row in self.table("bkioitem") if row["BKMEMO"] == "走查存入"]
         if len(lines) != 1 or lines[0]["PRICEA"] != 5000 or lines[0]["ACCNO"] != "A01":
             self.fail(f"the line is not as entered: {self.table('bkioitem')[-2:]}")
