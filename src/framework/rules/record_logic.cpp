@@ -61,8 +61,6 @@ void RecordLogic::write(Transaction& db, QString& results) {
     }
     if (head_.adding() && !head_[key_].empty() && db.find(key_, head_[key_]))
         throw DuplicateKey(context_);
-    if (beforeWriting)
-        beforeWriting(db);
     // Every part is tried, so that the message can tell which ones failed.
     results.fill('1', resultDigits);
     for (std::size_t slot = 0; slot <= lines_.size(); ++slot) {
@@ -133,8 +131,6 @@ bool RecordLogic::remove() {
         context_.data.write([&](Transaction& db) {
             if (removes)
                 return removes(db);
-            if (beforeWriting)
-                beforeWriting(db);
             head_.store(db, Force::Yes);
             for (ViewBuffer* lines : lines_)
                 lines->removeStored(db);

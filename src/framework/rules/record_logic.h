@@ -33,8 +33,6 @@ public:
     bool pdelask = true;
     /// The save replaces all stored lines by the form's, instead of writing only what was changed.
     bool replacesLines = false;
-    /// Runs in the transaction of a save or delete before anything is written. It can write too, or throw.
-    std::function<void(Transaction&)> beforeWriting;
     /// In place of the usual messages of a failed save and a failed delete.
     QString failureMessage;
     /// In place of the usual writes of a save, for a record whose save does more than store its rows: writes the head
