@@ -43,11 +43,11 @@ private:
             Line{spin(parameter::decimals, "[05]金額小數位數", 0, 4).beside(note("位(0..4)"))},
             Line{textAt(mark::ledgerFolder, "[06]會計總帳路徑").beside(note(lengthHint))},
             Line{textAt(mark::salesFolder, "[07]進銷存貨路徑").beside(note(lengthHint))}};
-        const Section forecast{"",
-                               Line{optionAt(mark::forecastInReports, "[09]是否加入資金預估收支資料", {"是", "否"})}};
-        const Section backup{"", Line{text(parameter::backupDisk, "[10]備份磁碟").beside(note("[例如 C ]"))},
+        // One card, so that the backup boxes stand in the column of the forecast options.
+        const Section others{"", Line{optionAt(mark::forecastInReports, "[09]是否加入資金預估收支資料", {"是", "否"})},
+                             Line{text(parameter::backupDisk, "[10]備份磁碟").beside(note("[例如 C ]"))},
                              Line{text(parameter::backupFolder, "備份目錄").beside(note("[例如 QZ_BACK ]"))}};
-        return Cards{Line{general, voucherItems()}, Line{forecast}, Line{backup}};
+        return Cards{Line{general, voucherItems()}, Line{others}};
     }
 
     Item voucherItems() {
