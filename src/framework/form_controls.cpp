@@ -18,6 +18,7 @@ void joinRange(Editor& start, Editor& end) {
         end.setValue(start.value());
     };
     start.beside(end).onCaptionRightClick(copyStart);
+    end.captionWidget()->setProperty("rangeJoin", true); // a card stands its ranges' "至" in one column
     end.onCaptionRightClick(copyStart).onRightClick(copyStart);
 }
 

@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <map>
+
 namespace revoz {
 namespace {
 
@@ -32,6 +34,44 @@ void collectControls(QWidget* widget, std::vector<Control*>& found) {
         for (int i = 0; i < layout->count(); ++i) {
             if (QWidget* child = layout->itemAt(i)->widget())
                 collectControls(child, found);
+        }
+    }
+}
+
+/// How far into a range's box its joining caption stands, or -1 when the box holds no range.
+std::pair<QWidget*, int> joinOfRange(QWidget* body) {
+    const auto* row = qobject_cast<QBoxLayout*>(body->layout());
+    if (!row)
+        return {nullptr, -1};
+    int lead = 0;
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget* part = row->itemAt(i)->widget();
+        if (!part || part->isHidden())
+            continue;
+        if (part->property("rangeJoin").toBool())
+            return {part, lead};
+        lead += part->sizeHint().width() + row->spacing();
+    }
+    return {nullptr, -1};
+}
+
+/// Ranges whose start boxes differ in width (a date, a code with its search button) still put their "至" and end
+/// boxes in one column.
+void alignRanges(const std::vector<Line>& lines) {
+    std::map<size_t, std::vector<std::pair<QWidget*, int>>> joins;
+    for (const Line& line : lines) {
+        for (size_t i = 0; i < line.cells.size(); ++i) {
+            if (const auto join = joinOfRange(line.cells[i].body()); join.first)
+                joins[i].push_back(join);
+        }
+    }
+    for (const auto& [column, found] : joins) {
+        int widest = 0;
+        for (const auto& [caption, lead] : found)
+            widest = std::max(widest, lead);
+        for (const auto& [caption, lead] : found) {
+            const QMargins margins = caption->contentsMargins();
+            caption->setContentsMargins(margins.left() + widest - lead, 0, margins.right(), 0);
         }
     }
 }
@@ -97,6 +137,7 @@ Section::Section(const QString& title, const std::vector<Line>& lines) {
         }
         ++row;
     }
+    alignRanges(lines);
     // Spare room goes to the right and to the bottom, so boxes stay close to their captions.
     table->setColumnStretch(columns - 1, 1);
     table->setRowStretch(row, 1);
