@@ -76,6 +76,36 @@ void alignRanges(const std::vector<Line>& lines) {
     }
 }
 
+/// The sections of a card, or of a stack of cards.
+void collectSections(QWidget* body, std::vector<QGridLayout*>& found) {
+    if (body->objectName() == "section") {
+        found.push_back(static_cast<QGridLayout*>(body->layout()));
+    } else if (const auto* stack = qobject_cast<QBoxLayout*>(body->layout());
+               stack && stack->direction() == QBoxLayout::TopToBottom) {
+        for (int i = 0; i < stack->count(); ++i) {
+            if (QWidget* part = stack->itemAt(i)->widget())
+                collectSections(part, found);
+        }
+    }
+}
+
+/// Sections one above the other in a column of cards stand their captions and boxes in the same columns.
+void shareColumns(const std::vector<QGridLayout*>& sections) {
+    std::map<int, int> widths;
+    for (QGridLayout* section : sections) {
+        for (int at = 0; at < section->count(); ++at) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            section->getItemPosition(at, &row, &column, &rows, &columns);
+            if (columns == 1 && column < section->columnCount() - 1)
+                widths[column] = std::max(widths[column], section->itemAt(at)->sizeHint().width());
+        }
+    }
+    for (QGridLayout* section : sections) {
+        for (const auto& [column, width] : widths)
+            section->setColumnMinimumWidth(column, width);
+    }
+}
+
 } // namespace
 
 QWidget* Item::whole() const {
@@ -157,11 +187,17 @@ Cards::Cards(std::initializer_list<Line> rows) {
     table->setContentsMargins(0, 0, 0, 0);
     table->setSpacing(look::gap);
     int row = 0;
+    std::map<int, std::vector<QGridLayout*>> stacked;
     for (const Line& line : rows) {
-        for (int i = 0; i < int(line.cells.size()); ++i)
+        for (int i = 0; i < int(line.cells.size()); ++i) {
             table->addWidget(line.cells[i].whole(), row, i, 1, line.cells.size() == 1 ? -1 : 1);
+            if (line.cells.size() > 1)
+                collectSections(line.cells[i].body(), stacked[i]);
+        }
         ++row;
     }
+    for (const auto& [column, sections] : stacked)
+        shareColumns(sections);
 }
 
 Bar::Bar(const std::vector<Item>& items) {
