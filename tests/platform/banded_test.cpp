@@ -84,7 +84,8 @@ band groupfooter 5 group=1
 )";
     const std::vector<Row> rows{sale("北", "a", 1), sale("北", "b", 1), sale("北", "c", 1), sale("北", "d", 1),
                                 sale("南", "e", 1)};
-    EXPECT_THAT(printed(bands, rows, 20), ElementsAre("頁1|[北]|a|b", "頁2|[北]|c|d", "頁3|[北]|計", "頁4|[南]|e|計"));
+    // The total is kept with its last row, so that no page holds a heading and its total alone.
+    EXPECT_THAT(printed(bands, rows, 20), ElementsAre("頁1|[北]|a|b", "頁2|[北]|c", "頁3|[北]|d|計", "頁4|[南]|e|計"));
     QString once = bands;
     EXPECT_THAT(printed(once.remove(" repeat"), rows, 20), ElementsAre("頁1|[北]|a|b", "頁2|c|d|計", "頁3|[南]|e|計"));
 }

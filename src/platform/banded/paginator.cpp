@@ -39,22 +39,24 @@ public:
     }
 
     Document run(const std::vector<Row>& rows) {
-        const int levels = int(groups_.size());
-        std::vector<Value> keys(levels);
         look(rows.empty() ? &blank_ : &rows.front(), rows.empty() ? 0 : 1);
         openPage();
+        std::vector<Value> keys = rows.empty() ? std::vector<Value>{} : keysAt(rows, 0);
+        int changed = 1; // the outermost group that ends before this row and starts with it
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            look(&rows[i], int(i + 1));
-            int changed = i == 0 ? 1 : levels + 1; // the outermost group that ends here
-            for (int level = levels; level >= 1; --level) {
-                if (const Value key = groups_[level - 1](); std::exchange(keys[level - 1], key) != key)
-                    changed = std::min(changed, level);
+            int closing = 1; // the outermost group that ends with this row
+            std::vector<Value> next;
+            if (i + 1 < rows.size()) {
+                next = keysAt(rows, i + 1);
+                closing = outermostChange(keys, next);
             }
             if (i > 0)
                 closeGroups(changed, rows[i - 1], int(i));
             look(&rows[i], int(i + 1));
             openGroups(changed);
-            printDetail();
+            printDetail(footersBelow(closing));
+            changed = closing;
+            keys = std::move(next);
             if (surroundings_.progress && i % 256 == 0)
                 surroundings_.progress(i);
         }
@@ -82,6 +84,30 @@ private:
         bands_.push_back(std::move(compiled));
         if (band.kind == Kind::PageFooter)
             bottom_ -= band.height;
+    }
+
+    std::vector<Value> keysAt(const std::vector<Row>& rows, std::size_t at) {
+        look(&rows[at], int(at + 1));
+        std::vector<Value> keys;
+        for (const Expressions::Compiled& group : groups_)
+            keys.push_back(group());
+        return keys;
+    }
+
+    int outermostChange(const std::vector<Value>& before, const std::vector<Value>& after) const {
+        for (std::size_t level = 0; level < before.size(); ++level) {
+            if (before[level] != after[level])
+                return int(level + 1);
+        }
+        return int(groups_.size()) + 1;
+    }
+
+    /// The footers that close after the row in sight, which its page must have room for as well.
+    double footersBelow(int outermost) {
+        double height = 0;
+        for (int level = outermost; level <= int(groups_.size()); ++level)
+            height += heightOf(Kind::GroupFooter, level);
+        return height;
     }
 
     void look(const Row* row, int number) {
@@ -201,7 +227,8 @@ private:
         });
     }
 
-    void printDetail() {
+    /// A group's footer is kept with its last row, so that no page opens on a total alone.
+    void printDetail(double keptWith) {
         // The row counts on the page where it starts, so the page is turned before the totals take it in.
         double height = 0;
         bool newPage = false;
@@ -210,7 +237,7 @@ private:
                 std::ranges::any_of(band.band->items, &LayoutItem::grows) ? evaluate(band).height : band.band->height;
             newPage = newPage || band.band->newPage;
         });
-        makeRoom(height, newPage);
+        makeRoom(height + keptWith, newPage);
         for (CompiledItem* total : totals_)
             total->accumulate();
         lastPrinted_ = {expressions_.row, expressions_.recno};
