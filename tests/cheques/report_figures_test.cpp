@@ -30,8 +30,8 @@ def money(rows, field='amount'): return f'{sum(getattr(c, field) for c in rows):
 def total(rows): return [len(rows), money(rows)]
 def by_status(rows, statuses): return [x for s in statuses for x in total([c for c in rows if c.outchk == s])]
 def partner(c): return getattr(c, 'ctmno', c.supno)
-def spread(rows, statuses):
-    return [money([c for c in rows if c.outchk in kept]) for kept in [[s] for s in statuses] + [statuses]]
+def spread(rows, statuses, counted=None):
+    return [money([c for c in rows if c.outchk in kept]) for kept in [[s] for s in statuses] + [counted or statuses]]
 )";
 
 class ReportFigures : public ::testing::Test {
@@ -156,20 +156,22 @@ TEST_F(ReportFigures, ListsHaveTheRightChequesInOrderAndTheirTotals) {
 
 TEST_F(ReportFigures, PartnerTotalsSpreadAmountsByStatus) {
     const QString script = R"(
-rows, statuses = [c for c in %1], %2
+rows, statuses, counted = [c for c in %1], %2, %3
 codes = sorted({partner(c) for c in rows})
 print(*codes)
-print(*[x for code in codes for x in spread([c for c in rows if partner(c) == code], statuses)],
-      len(codes), *spread(rows, statuses))
+print(*[x for code in codes for x in spread([c for c in rows if partner(c) == code], statuses, counted)],
+      len(codes), *spread(rows, statuses, counted))
 )";
     const Report received = run("pdckin", {{filter::partners.from, ""}});
     EXPECT_EQ(column(received, ctm.ctmno) + figures(received, {Kind::Detail, Kind::Summary}),
-              workedOut(script.arg("received if start <= c.datadate <= end and c.ctmno <= 'C012'", "[1, 2, 3, 4, 5]")));
+              workedOut(script.arg("received if start <= c.datadate <= end and c.ctmno <= 'C012'", "[1, 2, 3, 4, 5]",
+                                   "None")));
     const Report issued = run("pdckout", {{filter::dateKind, 2}, {filter::account, "A01"}});
     EXPECT_EQ(
         column(issued, sup.supno) + figures(issued, {Kind::Detail, Kind::Summary}),
         workedOut(script.arg(
-            "issued if start <= c.datadate <= end and c.accno == 'A01' and 'V001' <= c.supno <= 'V008'", "[1, 2, 3]")));
+            "issued if start <= c.datadate <= end and c.accno == 'A01' and 'V001' <= c.supno <= 'V008'", "[1, 2, 3]",
+            "[1, 2]"))); // a void cheque counts in its column but in no total
 }
 
 TEST_F(ReportFigures, AgingSubtotalsEachBucket) {
