@@ -24,11 +24,12 @@ public:
         std::vector<Line> lines{fact("software", "軟體名稱", QString(unbranded ? "" : "晟禾") + "璞洹管理系統[實用版]"),
                                 fact("version", "版        序", "Ver " + app.settings._xverno),
                                 fact("company", "公司名稱", compactTitle(app.settings))};
-        if (!unbranded) {
+        // An installation without the designer's address and mail shows no empty rows for them.
+        if (!unbranded && !app.settings._xdesignweb.trimmed().isEmpty())
             lines.push_back(
                 link("web", "晟禾網站", app.settings._xdesignweb, "點此可連結晟禾ERP全球資訊網", visitVendor));
+        if (!unbranded && !app.settings._xdesignmail.trimmed().isEmpty())
             lines.push_back(link("mail", "與我們聯絡", app.settings._xdesignmail, "點此可以email連絡晟禾", mailVendor));
-        }
         auto* picture = new ArtworkView({app, unbranded ? "odm_setup01.bmp" : "setup01.bmp"}, Qt::IgnoreAspectRatio);
         picture->setMinimumSize(410, 130);
         setContent(Stack{picture, Section("", lines)});

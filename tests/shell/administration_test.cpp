@@ -106,7 +106,7 @@ TEST(AboutBox, LinksLeadToTheVendorUnlessBlankOrUnbranded) {
     Office office;
     office.app.settings._xdesignmail = "help@example.test";
     office.with("versview", [&](Form& form) {
-        click(form, "web");
+        EXPECT_FALSE(form.control("web")); // no address, no row
         click(form, "mail");
         office.desktop.failure = "no mail program";
         click(form, "mail");

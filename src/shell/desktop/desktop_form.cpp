@@ -164,7 +164,7 @@ private:
 
         spot("service", onShelf(360), tool("客服", "flow-service", "qz_img02.jpg"), {});
         const auto captioned = [&](const char* caption, const QString& value) {
-            return branding.showsCaptions ? caption + value : value;
+            return branding.showsCaptions && !value.isEmpty() ? caption + value : value; // no caption over nothing
         };
         label("designer", captioned("設計:", branding.designer), {432, 634, 420, 21}, look::muted);
         label("telephone", captioned("電話:", branding.telephone), {432, 655, 420, 21}, look::muted);
