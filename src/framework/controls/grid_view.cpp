@@ -13,7 +13,7 @@ namespace revoz {
 namespace {
 
 constexpr int cellPadding = 6;
-constexpr int widestGrid = 1180;
+constexpr int widestGrid = 1300; // with the window's margins, within a 1366 screen
 
 bool isTick(const GridColumn& column) {
     return dynamic_cast<CheckEditor*>(column.editor);
