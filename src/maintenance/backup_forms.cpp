@@ -40,7 +40,7 @@ public:
 
 private:
     Editor& folderBox(const TextField& field, const FolderBox& box) {
-        Button& browser = button("瀏覽", [this, &field] { browse(field); });
+        Button& browser = button("瀏覽", [this, &field] { browse(field); }).picture("qzfolder");
         browser.named("browse" + QString::fromStdString(field.name()));
         Editor& editor = text(field, box.label).width(50).beside(browser);
         // A working folder whose name no box can hold is left out: relative names start there anyway.

@@ -14,6 +14,7 @@ namespace {
 class ResetLayouts : public Dialog {
 public:
     explicit ResetLayouts(const Opening& opening) : Dialog(opening, "報表整批重置處理", UsesData::No) {
+        cancelButton->picture("qzclose2").tip("離開");
         setContent(Section{"", Line{note("系統需在專用模式下方可使用本功能，請確認無使用者使用")}});
     }
 

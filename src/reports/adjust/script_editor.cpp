@@ -84,6 +84,7 @@ ScriptEditor::ScriptEditor(Workspace& app, const QString& writtenPath)
     addTool("編譯", "qzsure", Qt::Key_F7, [this] { compile(); });
     status_->setTextFormat(Qt::PlainText);
     status_->setMargin(6);
+    status_->hide(); // until a compile has something to say
     layout()->addWidget(code_);
     layout()->addWidget(status_);
     code_->setPlainText(readScript(app.resolve(writtenPath)));
@@ -105,6 +106,7 @@ void ScriptEditor::compile() {
         point(*fault);
     else
         status_->setText("編譯完成,沒有錯誤");
+    status_->show();
 }
 
 void ScriptEditor::point(const ScriptError& error) {
