@@ -23,13 +23,14 @@ const DocumentKind kinds[] = {{"存提款單", seqno.bkseqno, FlagField("bkupdat
 class CounterForm : public Dialog {
 public:
     explicit CounterForm(const Opening& opening) : Dialog(opening, "單據目前編號調整處理") {
-        const auto example = [](const QString& text) { return Line{Item(space().body(), note(text))}; };
+        // The three examples stand one under the other, after the words that introduce them.
+        const Item examples(note("輸入格式例：").body(), Stack{note("年月->9101(四碼)"), note("年月日->00910101(八碼)"),
+                                                               note("年月日(年兩碼)->910101(六碼)")});
         std::vector<Line> lines{
             Line{options(scheme, "單號編碼方式", {"年月", "年月日", "年月日(年2碼)"})},
             Line{text(period, "年月或年月日")
                      .beside(button("搜尋資料", [this] { search(); }).named("seabtn").picture("qzlook"))},
-            example("輸入格式例：年月->9101(四碼)"), example("年月日->00910101(八碼)"),
-            example("年月日(年兩碼)->910101(六碼)")};
+            Line{examples}};
         for (const DocumentKind& kind : kinds)
             lines.push_back(Line{text(kind.counter, kind.caption).beside(check(kind.update, "更新"))});
         setContent(Section("", lines));
