@@ -9,6 +9,7 @@
 #include "reports/forms.h"
 #include "shell/desktop/flow_diagram.h"
 #include "shell/desktop/hot_spot.h"
+#include "shell/ending.h"
 #include "shell/menus.h"
 #include "shell/rules/branding.h"
 #include "shell/rules/menu_table.h"
