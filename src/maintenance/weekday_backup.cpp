@@ -66,25 +66,25 @@ void copyAndTell(Context& context, const Path& programFolder, const Path& target
 
 } // namespace
 
-bool weekdayBackup(Workspace& app) {
-    app.msgbox("C" + app.pick("備份執行中請稍候......", "Please wait while the backup execution......"));
-    QString& name = app.settings._xbkdir;
+bool weekdayBackup(Context& context) {
+    context.msgbox("C" + context.pick("備份執行中請稍候......", "Please wait while the backup execution......"));
+    QString& name = context.settings._xbkdir;
     name = name.trimmed();
     if (name.endsWith('\\'))
         name.chop(1);
 
-    const Path drive = backupDrive(app);
+    const Path drive = backupDrive(context);
     if (!isFolder(drive)) {
-        app.msgbox(app.pick("S 設定備份磁碟不存在,請檢查設定",
-                            "S Setting the backup disk does not exist, check the settings"));
+        context.msgbox(context.pick("S 設定備份磁碟不存在,請檢查設定",
+                                    "S Setting the backup disk does not exist, check the settings"));
         return false;
     }
-    const QString program = app.settings._xprogram.mid(2).trimmed();
+    const QString program = context.settings._xprogram.mid(2).trimmed();
     const Path programFolder = resolvePath(drive, QString("./%1/%2").arg(name, program).toStdString());
-    const Path target = (name.isEmpty() ? drive : programFolder) / std::to_string(app.clock().date().dayOfWeek());
-    if (!prepareFolders(app, programFolder, target))
+    const Path target = (name.isEmpty() ? drive : programFolder) / std::to_string(context.clock().date().dayOfWeek());
+    if (!prepareFolders(context, programFolder, target))
         return false;
-    copyAndTell(app, programFolder, target);
+    copyAndTell(context, programFolder, target);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/script_library.h"
 #include "framework/look.h"
+#include "shell/rules/system_parameters.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -159,8 +160,7 @@ void Console::askCommand() {
 void Console::askTemporaryFolder() {
     ask(app.pick("暫存檔案路徑改為:", "Temp file path to:"), app.settings._xtemppath.trimmed(), anyLength,
         [this](const QString& entry) {
-            const QString folder = entry.trimmed();
-            app.settings._xtemppath = folder.endsWith('\\') ? folder : folder + '\\';
+            setTemporaryFolder(app.settings, entry);
             saveAndSay("暫存檔路徑設定完成", "Temp file path set complete");
         });
 }

@@ -1,14 +1,11 @@
 #include "shell/menus.h"
 
-#include "framework/controls/button.h"
-#include "framework/form.h"
 #include "framework/windows/help_window.h"
+#include "shell/ending.h"
 #include "shell/rules/menu_table.h"
 
 #include <QApplication>
 #include <QMenuBar>
-
-#include <algorithm>
 
 namespace revoz {
 namespace {
@@ -54,18 +51,6 @@ void separate(QMenu& menu, const std::vector<int>& groups) {
 }
 
 } // namespace
-
-bool mayEnd(Workspace& app) {
-    // A record being added or edited can be saved while its save button takes a press.
-    const bool unsaved = std::ranges::any_of(
-        app.openForms(), [](const Form* form) { return form->saveButton && form->saveButton->enterable(); });
-    // No is the default, so that a stray Enter keeps the record.
-    return !unsaved || app.dialogs.ask({"尚有資料未存檔,是否確定結束?",
-                                        "選擇視窗",
-                                        MessageBox::Icon::Question,
-                                        {Answer::Yes, Answer::No},
-                                        Answer::No}) == Answer::Yes;
-}
 
 void mmenu(Workspace& app, QMenuBar& menuBar) {
     for (const MenuPad& pad : menuPads()) {

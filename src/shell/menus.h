@@ -11,7 +11,5 @@ namespace revoz {
 void mmenu(Workspace& app, QMenuBar& menuBar);
 /// Shows the import and export pop-up at a point of the screen, and returns at once.
 void mmenuio(Workspace& app, const QPoint& at);
-/// Before the program ends: false when a form holds what it has not saved and the user would rather go back to it.
-bool mayEnd(Workspace& app);
 
 } // namespace revoz

@@ -17,6 +17,7 @@
 #include "schema/databases.h"
 #include "shell/console.h"
 #include "shell/forms.h"
+#include "shell/rules/branding.h"
 
 namespace revoz {
 namespace {
@@ -34,7 +35,7 @@ void applyRunSettings(Workspace& app) {
     app._xtelidno = app.marks.isOn(mark::callerId) ? app.marks.text(mark::extension) : Text();
     if (app.settings._xsyspath.trimmed().size() <= 11)
         app.settings._xsyspath = Settings::standardSearchPath;
-    if (isFile(app.resolve("ODM.INI")))
+    if (isUnbranded(app)) // a private label always shows its own pictures
         app.marks.put(mark::customPictures, '1');
 }
 

@@ -156,7 +156,6 @@ TEST_F(Shell, ACustomPictureShowsOnlyWhenItsFileExists) {
     EXPECT_FALSE(desktop.findChild<QWidget*>("viplogo"));
 }
 
-/// The topic that the guide shows, and its page.
 TEST_F(Shell, EndingTheProgramAsksFirstWhileARecordIsUnsaved) {
     Form& desktop = start();
     click(desktop, "checkin");
@@ -171,6 +170,7 @@ TEST_F(Shell, EndingTheProgramAsksFirstWhileARecordIsUnsaved) {
     EXPECT_EQ(form.state(), FormState::Add);
 }
 
+/// The topic that the guide shows, and its page.
 std::pair<QString, QString> shownTopic(Workspace& app) {
     const Form* guide = app.activeForm();
     if (!guide || guide->caption() != "系統操作說明")

@@ -1,15 +1,15 @@
 // `revoz_ck86`: the desktop. A heading, the flow diagram with its hot spots, and a shelf of tools.
 #include "shell/forms.h"
 
-#include "core/script_library.h"
-#include "framework/adjust_script.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "maintenance/weekday_backup.h"
 #include "platform/os/files.h"
 #include "reports/adjust/adjust_windows.h"
+#include "reports/forms.h"
 #include "shell/desktop/flow_diagram.h"
 #include "shell/desktop/hot_spot.h"
+#include "shell/ending.h"
 #include "shell/menus.h"
 #include "shell/rules/branding.h"
 #include "shell/rules/menu_table.h"
@@ -103,11 +103,8 @@ private:
 
     void addExtensionButtons() {
         std::vector<Item> buttons;
-        for (int i = 1; i <= extensionButtons; ++i) {
-            const QString name = "mainscrudf" + QString::number(i);
-            buttons.emplace_back(
-                button("Command1", [this, name] { runExtension(name + "_click"); }).named(name).hidden());
-        }
+        for (int i = 1; i <= extensionButtons; ++i)
+            buttons.emplace_back(udfbtn(*this, "mainscrudf" + QString::number(i)).hidden());
         buttons.push_back(space());
         canvas_.put(Beside(buttons).body(), {24, 588, 1318, 30});
     }
@@ -217,13 +214,6 @@ private:
     void showExchangeMenu() {
         const QWidget* tile = control(exchangeStep)->widget();
         mmenuio(app, tile->underMouse() ? QCursor::pos() : tile->mapToGlobal(tile->rect().center()));
-    }
-
-    void runExtension(const QString& program) try {
-        const QString file = program + ".prg";
-        runFormScript(*this, readScript(app.find(file).value_or(app.resolve(file))), file);
-    } catch (const Error&) {
-        app.msgbox("W程式檔" + program + "未建立,請先建立!");
     }
 
     /// The arrow keys lead to the nearest spot in their direction.

@@ -70,12 +70,15 @@ Settings withParameters(Settings settings, const Panel& boxes) {
         marks.put(place, boxes[parameter::text(place)].trimmed());
     marks.put(mark::amountDecimals, char('0' + boxes[parameter::decimals].toInt()));
     settings._xformrgb = int(boxes[parameter::formColour].toInt());
-    settings._xtemppath = boxes[parameter::temporaryFolder].trimmed().str();
-    if (!settings._xtemppath.endsWith('\\'))
-        settings._xtemppath += '\\';
+    setTemporaryFolder(settings, boxes[parameter::temporaryFolder].str());
     settings._xbkdisk = boxes[parameter::backupDisk].trimmed().str();
     settings._xbkdir = boxes[parameter::backupFolder].trimmed().str();
     return settings;
+}
+
+void setTemporaryFolder(Settings& settings, const QString& typed) {
+    const QString folder = typed.trimmed();
+    settings._xtemppath = folder.endsWith('\\') ? folder : folder + '\\';
 }
 
 void adoptSettings(Context& context, Settings changed) {

@@ -30,6 +30,9 @@ void showParameters(const Settings& settings, const std::function<void(const Any
 /// Every position that has no box keeps its value.
 Settings withParameters(Settings settings, const Panel& boxes);
 
+/// Without blanks around it, and ending in a backslash, as the temporary files are named behind it.
+void setTemporaryFolder(Settings& settings, const QString& typed);
+
 /// The settings come into force only when they are saved.
 void adoptSettings(Context& context, Settings changed);
 
