@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     qunsetenv("QT_LOGGING_RULES");
     qInstallMessageHandler(revoz::noteWarning);
     const QApplication application(argc, argv);
-    if (argc < 2) {
+    if (argc < 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "Usage: tour DIR [form ...]\n");
         return EXIT_FAILURE;
     }
