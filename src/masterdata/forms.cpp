@@ -14,7 +14,8 @@ void registerMasterDataForms(FormRegistry& forms) {
     registerAccountForms(forms);
     registerBankList(forms);
     registerCompanyForms(forms);
-    registerItemForms(forms);
+    registerItemForm(forms);
+    registerItemList(forms);
 }
 
 } // namespace revoz

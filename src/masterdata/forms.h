@@ -17,6 +17,7 @@ void registerSmallLists(FormRegistry& forms);
 void registerAccountForms(FormRegistry& forms);
 void registerBankList(FormRegistry& forms);
 void registerCompanyForms(FormRegistry& forms);
-void registerItemForms(FormRegistry& forms);
+void registerItemForm(FormRegistry& forms);
+void registerItemList(FormRegistry& forms);
 
 } // namespace revoz
