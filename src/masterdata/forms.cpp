@@ -7,6 +7,7 @@ void registerMasterDataForms(FormRegistry& forms) {
     registerPartnerForms(forms);
     registerPartnerWindows(forms);
     registerPartnerLists(forms);
+    registerAddressPicker(forms);
     registerAddressKeypad(forms);
     registerAddressMaintenance(forms);
     registerAddressFileForms(forms);

@@ -10,6 +10,7 @@ void registerLookupWindows(FormRegistry& forms);
 void registerPartnerForms(FormRegistry& forms);
 void registerPartnerWindows(FormRegistry& forms);
 void registerPartnerLists(FormRegistry& forms);
+void registerAddressPicker(FormRegistry& forms);
 void registerAddressKeypad(FormRegistry& forms);
 void registerAddressMaintenance(FormRegistry& forms);
 void registerAddressFileForms(FormRegistry& forms);
