@@ -1,15 +1,12 @@
 // The lists from which a cheque is picked: what a search found, the lookups, and the browse windows.
 #include "cheques/forms.h"
 
+#include "cheques/columns.h"
 #include "framework/windows/browse_window.h"
 #include "schema/databases.h"
 
 namespace revoz {
 namespace {
-
-GridColumn faceAmount() {
-    return GridColumn::amount(checkin.amount, "票面金額");
-}
 
 PickList foundCheques(const QString& caption, const GridColumn& partner, const QString& accountCaption) {
     return {caption,

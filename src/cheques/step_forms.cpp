@@ -2,6 +2,7 @@
 #include "cheques/forms.h"
 
 #include "cheques/batch_panels.h"
+#include "cheques/columns.h"
 #include "cheques/rules/steps.h"
 #include "core/lookups.h"
 
@@ -9,10 +10,6 @@ namespace revoz {
 namespace {
 
 using Columns = std::vector<GridColumn>;
-
-GridColumn faceAmount() {
-    return GridColumn::amount(checkin.amount, "票面金額");
-}
 
 GridColumn partnerName(const PartnerKind& partners) {
     return {partners.name, partners.word + "名稱"};

@@ -1,6 +1,7 @@
 // `getaddr`: composes an address from the address tree and a keypad of words, and answers it.
 #include "masterdata/forms.h"
 
+#include "framework/windows/dialog.h"
 #include "masterdata/address_picker.h"
 #include "schema/st.h"
 
@@ -64,7 +65,6 @@ private:
 
 void registerAddressKeypad(FormRegistry& forms) {
     forms.add<AddressKeypad>("getaddr");
-    forms.add<NodeWindow>("seekcity1");
 }
 
 } // namespace revoz

@@ -7,6 +7,7 @@ void registerMasterDataForms(FormRegistry& forms) {
     registerPartnerForms(forms);
     registerPartnerWindows(forms);
     registerPartnerLists(forms);
+    registerAddressPicker(forms);
     registerAddressKeypad(forms);
     registerAddressMaintenance(forms);
     registerAddressFileForms(forms);
@@ -14,7 +15,8 @@ void registerMasterDataForms(FormRegistry& forms) {
     registerAccountForms(forms);
     registerBankList(forms);
     registerCompanyForms(forms);
-    registerItemForms(forms);
+    registerItemForm(forms);
+    registerItemList(forms);
 }
 
 } // namespace revoz

@@ -10,6 +10,7 @@ void registerLookupWindows(FormRegistry& forms);
 void registerPartnerForms(FormRegistry& forms);
 void registerPartnerWindows(FormRegistry& forms);
 void registerPartnerLists(FormRegistry& forms);
+void registerAddressPicker(FormRegistry& forms);
 void registerAddressKeypad(FormRegistry& forms);
 void registerAddressMaintenance(FormRegistry& forms);
 void registerAddressFileForms(FormRegistry& forms);
@@ -17,6 +18,7 @@ void registerSmallLists(FormRegistry& forms);
 void registerAccountForms(FormRegistry& forms);
 void registerBankList(FormRegistry& forms);
 void registerCompanyForms(FormRegistry& forms);
-void registerItemForms(FormRegistry& forms);
+void registerItemForm(FormRegistry& forms);
+void registerItemList(FormRegistry& forms);
 
 } // namespace revoz

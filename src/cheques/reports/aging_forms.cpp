@@ -10,15 +10,13 @@ namespace revoz {
 namespace {
 
 /// Several boxes under one caption.
-struct Captioned : Item {
-    Captioned(const QString& caption, std::vector<Item> boxes) {
-        boxes.push_back(space());
-        body_ = Beside(boxes).body();
-        caption_ = new QLabel(caption);
-        caption_->setObjectName("label");
-        caption_->setFixedHeight(look::boxHeight);
-    }
-};
+Item captioned(const QString& caption, std::vector<Item> boxes) {
+    boxes.push_back(space());
+    auto* label = new QLabel(caption);
+    label->setObjectName("label");
+    label->setFixedHeight(look::boxHeight);
+    return {label, Beside(boxes)};
+}
 
 /// Outstanding and cashed start ticked.
 Line statusTicks(Form& form, const QStringList& statuses) {
@@ -27,7 +25,7 @@ Line statusTicks(Form& form, const QStringList& statuses) {
         form.set(filter::keeps[i], i < 2);
         ticks.push_back(form.check(filter::keeps[i], statuses[i]));
     }
-    return {Captioned("票據狀況", ticks)};
+    return {captioned("票據狀況", ticks)};
 }
 
 std::vector<Line> agingBoxes(Form& form, const Register& side, const QString& ownDate, const QStringList& statuses) {
@@ -36,7 +34,7 @@ std::vector<Line> agingBoxes(Form& form, const Register& side, const QString& ow
     form.set(filter::groups, 1);
     return {optionsLine(form, filter::dateKind, "日期類別", {"依基礎日", ownDate}),
             Line{form.date(filter::baseDate, "基礎日期")},
-            Line{Captioned("票齡區間", {form.number(filter::interval, "間隔", "9999"),
+            Line{captioned("票齡區間", {form.number(filter::interval, "間隔", "9999"),
                                         form.number(filter::groups, "組數", "9999")})},
             statusTicks(form, statuses), partnersLine(form, side.partners)};
 }

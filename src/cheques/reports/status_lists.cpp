@@ -3,6 +3,7 @@
 
 #include "cheques/rules/cheque_lists.h"
 #include "core/lookups.h"
+#include "masterdata/paying_bank.h"
 
 namespace revoz {
 namespace {
@@ -16,9 +17,8 @@ struct DateOption {
 
 /// Unless a bank of the list is chosen, the box keeps its text.
 void pickBank(Form& form) {
-    const std::optional<Text> code = form.app.open("tbanksfmt");
     // Cheques hold only the beginning of a long name, so the whole of it would match none.
-    if (const std::optional<Row> bank = code ? form.app.data.find(tbank.bankno, *code) : std::nullopt)
+    if (const std::optional<Row> bank = pickListedBank(form.app))
         form.set(filter::paybank, (*bank)[tbank.bankname].cut(checkin.paybank.width));
     form.focus(filter::paybank);
 }

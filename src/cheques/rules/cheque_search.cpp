@@ -1,5 +1,7 @@
 #include "cheques/rules/cheque_search.h"
 
+#include "cheques/rules/report_filters.h"
+
 namespace revoz {
 namespace {
 
@@ -14,10 +16,9 @@ Rows rowsToTry(Reader& db, const Register& side, const ChequeSearch& search) {
 
 bool meets(const Row& cheque, const Register& side, const ChequeSearch& search) {
     const auto within = [&](const auto& range, const auto& field) { return !range || range->contains(cheque[field]); };
-    const auto is = [&](const Text& code, const TextField& field) { return code.empty() || cheque[field] == code; };
     return (!search.condition || search.condition(cheque)) && within(search.numbers, side.checkno) &&
-           within(search.written, side.datadate) && is(search.partner, side.partners.code) &&
-           is(search.account, checkin.accno) &&
+           within(search.written, side.datadate) && filter::admits(search.partner, cheque, side.partners.code) &&
+           filter::admits(search.account, cheque, checkin.accno) &&
            (search.paybank.empty() || cheque[checkin.paybank].contains(search.paybank));
 }
 
