@@ -34,6 +34,34 @@ protected:
     }
 };
 
+using Walks = LedgerTest;
+
+// A walk lends each row the bytes of its buffer; a copy, or a change, must take them over.
+TEST_F(Walks, ARowFromAWalkKeepsItsValuesWhenCopiedAndChangesOnlyItself) {
+    std::vector<Row> many;
+    for (int i = 0; i < 6000; ++i) // several buffers' worth
+        many.push_back(aHead(Text(std::to_string(i).c_str()), Text(("名" + std::to_string(i)).c_str()), i));
+    data.add(head, many);
+    std::vector<Row> kept;
+    int seen = 0;
+    data.read([&](Reader& db) {
+        for (const Row& row : db.all(head)) {
+            if (seen % 1000 == 0)
+                kept.push_back(row);
+            Row changed = row;
+            changed.set(head.name, "改");
+            EXPECT_EQ(row[head.name], ("名" + std::to_string(seen)).c_str()) << seen;
+            EXPECT_EQ(row[head.amount], seen);
+            ++seen;
+        }
+        return seen;
+    });
+    EXPECT_EQ(seen, 6000);
+    ASSERT_EQ(kept.size(), 6u);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i][head.name], ("名" + std::to_string(i * 1000)).c_str());
+}
+
 TEST_F(Cursors, TablesViewsAndResultSetsMoveAlike) {
     TableCursor table(data, head), view(data, head_v);
     ViewBuffer buffer(data, head_v);

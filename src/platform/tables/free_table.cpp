@@ -75,7 +75,7 @@ void FreeTable::readRecords(std::uint32_t first, std::span<char> into) {
 
 void FreeTable::load(Row& row, std::uint32_t record, std::string_view bytes) {
     if (header_.nullables.empty())
-        return row.load(bytes, {0, record}, memos_.get());
+        return row.borrow(bytes, {0, record}, memos_.get());
     std::string blanked(bytes);
     for (const auto [index, bit] : header_.nullables) {
         const Column& column = shape().columns()[index];

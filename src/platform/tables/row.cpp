@@ -49,16 +49,26 @@ std::optional<Decimal> parseExponent(std::string_view text) {
 
 } // namespace
 
-Row::Row(const Row& other) : shape_(other.shape_), record_(other.record_), id_(other.id_) {
+Row::Row(const Row& other) : shape_(other.shape_), record_(other.record()), id_(other.id_) {
     other.detach();
     memos_ = other.memos_;
 }
 
 void Row::load(std::string_view record, RowId id, MemoFile* memos) {
     record_ = record;
+    borrow({}, id, memos);
+}
+
+void Row::borrow(std::string_view record, RowId id, MemoFile* memos) {
+    borrowed_ = record;
     id_ = id;
     memos_.clear();
     memoSource_ = memos;
+}
+
+void Row::own() {
+    if (!borrowed_.empty())
+        record_ = std::exchange(borrowed_, {});
 }
 
 void Row::detach() const {
@@ -148,6 +158,7 @@ void Row::setAt(const Column& column, const Value& value) {
         memos_.resize(shape_.memoCount());
         memos_[column.memoSlot] = value.as<Text>();
     } else {
+        own();
         record_.replace(column.offset, column.width, encode(column, value));
     }
 }
@@ -161,9 +172,10 @@ bool Row::sameAs(const Row& other) const {
 }
 
 void Row::copyAt(const Column& column, const Row& source, const Column& sourceColumn) {
-    if (column.type != FieldType::Memo)
+    if (column.type != FieldType::Memo) {
+        own();
         source.bytes(sourceColumn).copy(record_.data() + column.offset, column.width);
-    else if (const Text memo = source.text(sourceColumn); memo != text(column))
+    } else if (const Text memo = source.text(sourceColumn); memo != text(column))
         setAt(column, memo);
 }
 

@@ -49,7 +49,7 @@ public:
     Value valueAt(const Column& column) const;
     void setAt(const Column& column, const Value& value);
     std::string_view bytes(const Column& column) const {
-        return {record_.data() + column.offset, size_t(column.width)};
+        return {record().data() + column.offset, size_t(column.width)};
     }
     /// Whether a row of the same shape has the same content there.
     bool sameAt(const Column& column, const Row& other) const;
@@ -58,9 +58,12 @@ public:
     void copyAt(const Column& column, const Row& source, const Column& sourceColumn);
 
     // For the code that reads and writes files.
-    const std::string& record() const { return record_; }
+    std::string_view record() const { return borrowed_.empty() ? std::string_view(record_) : borrowed_; }
     /// Memos are fetched from `memos` when first asked for, or by detach().
     void load(std::string_view record, RowId id, MemoFile* memos);
+    /// As load(), but the row only looks at `record`, which must outlast it unchanged: a copy or a change takes the
+    /// bytes over. For walking a buffer of records without copying each.
+    void borrow(std::string_view record, RowId id, MemoFile* memos);
     void detach() const;
 
 private:
@@ -69,9 +72,12 @@ private:
     Date date(const Column& column) const;
     bool flag(const Column& column) const;
     [[noreturn]] void unfit(const Column& column) const;
+    /// Before a change: a borrowed record becomes the row's own.
+    void own();
 
     Shape shape_;
     std::string record_ = " ";
+    std::string_view borrowed_; ///< the record looked at, while it is not copied into record_
     RowId id_;
     mutable std::vector<Text> memos_; ///< empty while all are blank or unfetched
     mutable MemoFile* memoSource_ = nullptr;

@@ -18,6 +18,7 @@ public:
     virtual std::uint32_t recordCount() const = 0;
     /// Fills the buffer with whole records, from record `first` on.
     virtual void readRecords(std::uint32_t first, std::span<char> into) = 0;
+    /// Called with bytes in the buffer of Rows, which stay until its next step: the row may borrow them.
     virtual void load(Row& row, std::uint32_t record, std::string_view bytes) = 0;
 };
 

@@ -109,7 +109,7 @@ void StoredTable::readRecords(std::uint32_t first, std::span<char> into) {
 }
 
 void StoredTable::load(Row& row, std::uint32_t record, std::string_view bytes) {
-    row.load(bytes, {version_.id, record}, memos_.get());
+    row.borrow(bytes, {version_.id, record}, memos_.get());
 }
 
 std::optional<Row> StoredTable::fetch(std::uint32_t record) {
@@ -120,7 +120,7 @@ std::optional<Row> StoredTable::fetch(std::uint32_t record) {
     if (bytes[0] == deletedMark)
         return std::nullopt;
     Row row(shape());
-    load(row, record, bytes);
+    row.load(bytes, {version_.id, record}, memos_.get());
     row.detach();
     return row;
 }
@@ -146,13 +146,14 @@ RowId StoredTable::append(const Row& row) {
 
 void StoredTable::change(const Row& stored, const Row* row) {
     const std::uint32_t record = stored.id().record;
-    const std::string bytes = row ? recordToStore(*row, stored, memos_.get()) : deletedMark + stored.record().substr(1);
+    const std::string bytes =
+        row ? recordToStore(*row, stored, memos_.get()) : deletedMark + std::string(stored.record().substr(1));
     if (bytes == stored.record())
         return;
     if (record > version_.rows) {
         pending_.added[record - version_.rows - 1] = Patch(shape(), shape().blankRecord(), bytes);
     } else {
-        std::string onDisk = stored.record();
+        std::string onDisk(stored.record());
         if (pending_.changed.contains(record))
             readExactly(*file_, header_.offsetOf(record), onDisk);
         pending_.changed[record] = Patch(shape(), onDisk, bytes);

@@ -47,7 +47,7 @@ void TableWriter::finish() {
 }
 
 std::string recordToStore(const Row& row, const Row& stored, MemoFile* memos) {
-    std::string record = row.record();
+    std::string record(row.record());
     record[0] = ' ';
     if (!memos)
         return record;
