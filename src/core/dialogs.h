@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace revoz {
 
@@ -20,6 +22,11 @@ struct MessageBox {
     Icon icon = Icon::Information;
     std::vector<Answer> buttons{Answer::Ok};
     Answer preselected = Answer::None; ///< the first button when none
+
+    /// Yes or No, with No the default, so that a stray Enter changes nothing.
+    static MessageBox cautious(QString text, QString title) {
+        return {std::move(text), std::move(title), Icon::Question, {Answer::Yes, Answer::No}, Answer::No};
+    }
 };
 
 struct FileQuestion {

@@ -67,11 +67,8 @@ private:
         if (!holdsOnlyOtherFiles(target))
             return true;
         const QString question = "目錄(%1)內有其他檔案,繼續執行會將這些檔案全部刪除,是否繼續";
-        return app.dialogs.ask({question.arg(QString::fromStdString(target.string())),
-                                "選擇視窗",
-                                MessageBox::Icon::Question,
-                                {Answer::Yes, Answer::No},
-                                Answer::No}) == Answer::Yes;
+        return app.dialogs.ask(MessageBox::cautious(question.arg(QString::fromStdString(target.string())),
+                                                    "選擇視窗")) == Answer::Yes;
     }
 
     void confirm() {

@@ -11,12 +11,7 @@ bool mayEnd(Workspace& app) {
     // A record being added or edited can be saved while its save button takes a press.
     const bool unsaved = std::ranges::any_of(
         app.openForms(), [](const Form* form) { return form->saveButton && form->saveButton->enterable(); });
-    // No is the default, so that a stray Enter keeps the record.
-    return !unsaved || app.dialogs.ask({"尚有資料未存檔,是否確定結束?",
-                                        "選擇視窗",
-                                        MessageBox::Icon::Question,
-                                        {Answer::Yes, Answer::No},
-                                        Answer::No}) == Answer::Yes;
+    return !unsaved || app.dialogs.ask(MessageBox::cautious("尚有資料未存檔,是否確定結束?", "選擇視窗")) == Answer::Yes;
 }
 
 } // namespace revoz

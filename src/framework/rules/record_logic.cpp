@@ -119,11 +119,8 @@ bool RecordLogic::remove() {
         return false;
     }
     state_ = FormState::Delete;
-    const MessageBox question{context_.pick("是否確定刪除?", "Are you sure you deleted?"),
-                              context_.pick("訊息視窗", "Message window"),
-                              MessageBox::Icon::Question,
-                              {Answer::Yes, Answer::No},
-                              Answer::No};
+    const MessageBox question = MessageBox::cautious(context_.pick("是否確定刪除?", "Are you sure you deleted?"),
+                                                     context_.pick("訊息視窗", "Message window"));
     if (pdelask && context_.dialogs.ask(question) != Answer::Yes)
         return false;
     head_.remove();
