@@ -14,8 +14,15 @@ Context::Context(const Path& folder, std::vector<const Database*> databases, Dia
     };
 }
 
-void Context::saveSettings() const {
-    settings.save(resolve(Settings::fileName));
+void Context::saveSettings(const Settings& changed) {
+    Settings::saveChanges(resolve(Settings::fileName), settings, changed);
+    settings = changed;
+}
+
+void Context::changeSettings(const std::function<void(Settings&)>& change) {
+    Settings changed = settings;
+    change(changed);
+    saveSettings(changed);
 }
 
 Date Context::clockDate() const {

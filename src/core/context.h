@@ -35,7 +35,11 @@ public:
     Path temporaryFolder;
     Marks markSnapshot;
 
-    void saveSettings() const;
+    /// Saves what `changed` has that differs from the settings in force, and brings it into force. Only those
+    /// settings reach the file: what other workstations saved meanwhile stays, and reaches this one at its next start.
+    void saveSettings(const Settings& changed);
+    /// The same for a change made by `change` to a copy of the settings in force.
+    void changeSettings(const std::function<void(Settings&)>& change);
     /// By the clock, which the working date may lag behind.
     Date clockDate() const;
 

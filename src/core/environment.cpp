@@ -13,7 +13,7 @@ void restoreSettings(Context& context) {
         context.settings = Settings::load(file);
     } else {
         context.settings = Settings::fresh();
-        context.saveSettings();
+        context.saveSettings(context.settings);
     }
 }
 

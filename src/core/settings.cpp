@@ -2,6 +2,7 @@
 
 #include "core/secrets.h"
 #include "platform/os/files.h"
+#include "platform/os/waiting.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -157,6 +158,59 @@ void Settings::save(const Path& file) const {
     }
     const QJsonObject document{{"version", formatVersion}, {"settings", valuesOf(open)}, {"secrets", secrets}};
     replaceFile(file, QJsonDocument(document).toJson().toStdString());
+}
+
+void Settings::saveChanges(const Path& file, const Settings& before, const Settings& after) {
+    const SettingsLock lock(file);
+    Settings stored = isFile(file) ? load(file) : before;
+    stored.takeChanges(before, after);
+    stored.save(file);
+}
+
+void Settings::takeChanges(const Settings& before, const Settings& after) {
+    for (const char suffix : Marks::suffixes) {
+        const std::string& was = before.marks.string(suffix);
+        const std::string& is = after.marks.string(suffix);
+        std::string& here = marks.string(suffix);
+        if (was.size() != is.size()) {
+            here = is;
+            continue;
+        }
+        for (std::size_t i = 0; i < is.size(); ++i) {
+            if (was[i] == is[i])
+                continue;
+            if (here.size() <= i)
+                here.resize(i + 1, ' ');
+            here[i] = is[i];
+        }
+    }
+    for (const auto& [name, member] : textSettings) {
+        if (before.*member != after.*member)
+            this->*member = after.*member;
+    }
+    if (before._xformrgb != after._xformrgb)
+        _xformrgb = after._xformrgb;
+    for (std::size_t i = 0; i < _xtop.size(); ++i) {
+        if (before._xtop[i] != after._xtop[i])
+            _xtop[i] = after._xtop[i];
+        if (before._xleft[i] != after._xleft[i])
+            _xleft[i] = after._xleft[i];
+    }
+}
+
+SettingsLock::SettingsLock(const Path& settingsFile) {
+    try {
+        file_ = fileSystem().open(settingsFile.parent_path() / "SYSINIT.LCK", OpenMode::Create);
+    } catch (const FileError& error) {
+        throw FileError(settingsFile, error.cause()); // the user knows the settings by their own file
+    }
+    using namespace std::chrono_literals;
+    if (!waitUntil([this] { return file_->tryLock({}, LockKind::Exclusive); }, 10s))
+        throw FileInUse(settingsFile);
+}
+
+SettingsLock::~SettingsLock() {
+    file_->unlock({});
 }
 
 QString* Settings::findText(const QString& name) {

@@ -1,5 +1,5 @@
-// The settings record. It is read from `sysinit.ovl` once at the start, and written whole by whoever changes it, so
-// the last save of any workstation wins.
+// The settings record. It is read from `sysinit.ovl` once at the start. A save puts only what changed into the file as
+// it is at that moment, so that what other workstations saved meanwhile, or a restore brought back, stays.
 #pragma once
 
 #include "core/marks.h"
@@ -21,8 +21,14 @@ struct Settings {
     static Settings fresh();
     /// Throws FileError when the file cannot be read: going on with defaults would turn the passwords off.
     static Settings load(const Path& file);
-    /// A kill leaves the old file or the new one.
+    /// The whole record. A kill leaves the old file or the new one.
     void save(const Path& file) const;
+    /// Under the file's lock: reads the file as it is now (or takes this record when there is none), puts in what
+    /// differs between `before` and `after`, and writes it whole. The file's other settings stay as they are.
+    static void saveChanges(const Path& file, const Settings& before, const Settings& after);
+    /// Each setting, and each byte of a mark string, that differs between the two; a mark string whose length
+    /// changed is taken whole.
+    void takeChanges(const Settings& before, const Settings& after);
 
     /// A text setting by name, in any letter case; null when there is none.
     QString* findText(const QString& name);
@@ -52,6 +58,17 @@ struct Settings {
 
     /// Secrets that this workstation has no key for. They read blank here, and a save hands them on as they were.
     std::map<QString, QByteArray> lockedSecrets;
+};
+
+/// Keeps every other writer of the settings file out while it lives: the settings' saves, and a restore.
+class SettingsLock {
+public:
+    explicit SettingsLock(const Path& settingsFile);
+    SettingsLock(const SettingsLock&) = delete;
+    ~SettingsLock();
+
+private:
+    std::unique_ptr<File> file_;
 };
 
 } // namespace revoz

@@ -88,8 +88,8 @@ void Console::choose(const QString& key) {
         return app.notice(app.pick("軟體版本:#", "Version of the software:#") + app.settings._xprogram,
                           MessageBox::Icon::Information);
     case 'K':
-        app.marks.put(mark::oldReportAsksPages, '1');
-        return saveAndSay("頁數選擇設定完成", "Pages to select settings to complete");
+        return saveAndSay([](Settings& settings) { settings.marks.put(mark::oldReportAsksPages, '1'); },
+                          "頁數選擇設定完成", "Pages to select settings to complete");
     default:
         if (letter >= '1' && letter <= '9')
             askPosition(letter);
@@ -107,9 +107,10 @@ void Console::askPosition(char string) {
             const Text character = entry == shown ? Text() : Text(foldFullWidth(entry));
             if (character.width() > 1)
                 throw Error("每個位置只能放一個半形字元");
-            if (entry != shown) // half a Chinese character cannot be typed back
-                app.marks.put(place, character);
-            app.saveSettings();
+            app.changeSettings([&](Settings& settings) {
+                if (entry != shown) // half a Chinese character cannot be typed back
+                    settings.marks.put(place, character);
+            });
             app.dialogs.ask({"參數設定完成", "訊息視窗"});
         };
         ask(app.pick("改為:", "Replaced:"), shown, 1, store, inPassword(place));
@@ -123,12 +124,12 @@ void Console::askVariable(const QString& name) {
         if (name.compare(Marks::nameOf(string), Qt::CaseInsensitive) == 0)
             return askMarkString(string);
     }
-    QString* setting = app.settings.findText(name);
+    const QString* setting = app.settings.findText(name);
     if (!setting)
         throw Error("無此文字變數(" + name.toStdString() + ")");
-    const auto store = [this, setting](const QString& entry) {
-        *setting = entry.trimmed();
-        saveAndSay("變數設定完成", "Completion variable set");
+    const auto store = [this, name](const QString& entry) {
+        saveAndSay([&](Settings& settings) { *settings.findText(name) = entry.trimmed(); }, "變數設定完成",
+                   "Completion variable set");
     };
     ask(name + app.pick("改為:", "Replaced:"), setting->trimmed(), anyLength, store, Settings::isSecret(name));
 }
@@ -137,14 +138,17 @@ void Console::askMarkString(char string) {
     const Marks masked = app.marks.masked();
     const QString shown = Text::fromBytes(masked.string(string)).str();
     ask(Marks::nameOf(string) + app.pick("改為:", "Replaced:"), shown, anyLength, [=, this](const QString& entry) {
-        if (entry != shown) {
-            const Text password = app.marks.text(mark::smsPassword);
-            app.marks.string(string) = Text(entry).bytes(); // leading blanks are positions too
-            app.marks.normalise();
-            if (app.marks.text(mark::smsPassword) == masked.text(mark::smsPassword))
-                app.marks.put(mark::smsPassword, password);
-        }
-        saveAndSay("變數設定完成", "Completion variable set");
+        const auto store = [&](Settings& settings) {
+            if (entry == shown)
+                return;
+            Marks& marks = settings.marks;
+            const Text password = marks.text(mark::smsPassword);
+            marks.string(string) = Text(entry).bytes(); // leading blanks are positions too
+            marks.normalise();
+            if (marks.text(mark::smsPassword) == masked.text(mark::smsPassword))
+                marks.put(mark::smsPassword, password);
+        };
+        saveAndSay(store, "變數設定完成", "Completion variable set");
     });
 }
 
@@ -160,13 +164,13 @@ void Console::askCommand() {
 void Console::askTemporaryFolder() {
     ask(app.pick("暫存檔案路徑改為:", "Temp file path to:"), app.settings._xtemppath.trimmed(), anyLength,
         [this](const QString& entry) {
-            setTemporaryFolder(app.settings, entry);
-            saveAndSay("暫存檔路徑設定完成", "Temp file path set complete");
+            saveAndSay([&](Settings& settings) { setTemporaryFolder(settings, entry); }, "暫存檔路徑設定完成",
+                       "Temp file path set complete");
         });
 }
 
-void Console::saveAndSay(const QString& chinese, const QString& english) {
-    app.saveSettings();
+void Console::saveAndSay(const std::function<void(Settings&)>& change, const QString& chinese, const QString& english) {
+    app.changeSettings(change);
     app.notice(app.pick(chinese, english), MessageBox::Icon::Information);
 }
 

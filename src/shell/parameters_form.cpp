@@ -108,7 +108,7 @@ private:
     }
 
     void accept() override {
-        adoptSettings(app, withParameters(app.settings, panel()));
+        app.saveSettings(withParameters(app.settings, panel()));
         chooseTemporaryFolder(app);
         app.msgbox("S系統參數更新完成");
         finish();

@@ -58,8 +58,7 @@ bool bringUpToVersion(Workspace& app) {
     layOutHelp(app, true); // the guide tells of this version
     if (app.open("autondx") == Text("FAILED"))
         return false;
-    app.settings._xoldverno = app.settings._xverno;
-    app.saveSettings();
+    app.changeSettings([](Settings& settings) { settings._xoldverno = settings._xverno; });
     app.msgbox("S版本已更新為" + app.settings._xverno);
     return true;
 }

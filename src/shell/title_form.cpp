@@ -38,7 +38,7 @@ private:
         Settings changed = app.settings;
         for (const Entry& entry : entries)
             entry.in(changed) = big5::decode(get(entry.box).padded(entry.box.width));
-        adoptSettings(app, changed);
+        app.saveSettings(changed);
         app.msgbox("S更新完成");
         finish();
     }

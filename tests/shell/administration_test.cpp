@@ -15,6 +15,7 @@ TEST(SystemParameters, EachBoxWritesItsOwnPositionsOnly) {
     Marks& marks = office.app.marks;
     marks.string('1')[30] = ' ';
     marks.string('0')[449] = 'x';
+    office.app.settings.save(office.app.resolve(Settings::fileName));
     Marks expected = marks;
     office.with("setmark", [&](Form& form) {
         type(form, "\t\t2"); // past the date style, to the login
@@ -43,6 +44,34 @@ TEST(SystemParameters, EachBoxWritesItsOwnPositionsOnly) {
     EXPECT_EQ(savedSettings(office)._xtemppath, "功\\"); // whose second byte is a backslash
     EXPECT_TRUE(isFolder(office.app.folder / "功"));
     EXPECT_THAT(office.said(), ElementsAre("系統參數更新完成"));
+}
+
+TEST(SystemParameters, ASaveKeepsWhatOthersSavedMeanwhile) {
+    Office first;
+    Office second(first.app.folder);
+    const int decimals = second.app.marks.amountDecimals();
+    first.with("setmark", [&](Form& form) {
+        fill(form, parameter::decimals, "3");
+        click(form, "Command1");
+    });
+    second.with("settitle", [&](Form& form) {
+        type(form, "青山");
+        click(form, "Command1");
+    });
+    EXPECT_EQ(savedSettings(first).marks.amountDecimals(), 3);
+    EXPECT_EQ(savedSettings(first)._xtitle.trimmed(), "青山");
+    EXPECT_EQ(second.app.marks.amountDecimals(), decimals); // until its next start
+
+    // A restore replaces the file under a running workstation, whose next save keeps what was restored.
+    Settings restored = savedSettings(first);
+    restored._xaddress = "還原的地址";
+    restored.marks.put(mark::amountDecimals, '1');
+    restored.save(first.app.resolve(Settings::fileName));
+    first.with("qztool", [](Form& form) { type(form, "g\nwork\n0\n"); });
+    EXPECT_EQ(savedSettings(first)._xaddress, "還原的地址");
+    EXPECT_EQ(savedSettings(first).marks.amountDecimals(), 1);
+    EXPECT_EQ(savedSettings(first)._xtemppath, "work\\");
+    EXPECT_EQ(savedSettings(first)._xtitle.trimmed(), "青山");
 }
 
 TEST(CompanyTitle, ComesIntoForceOnlyWhenItIsSaved) {

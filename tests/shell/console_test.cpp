@@ -13,7 +13,7 @@ TEST(Console, OpensInPlaceOfTheProgramAndSavesEachChange) {
     const QString address = QString(35, u'路');
     office.app.marks.put(mark::rights, '1');
     office.app.settings._xaddress = address;
-    office.app.saveSettings();
+    office.app.settings.save(office.app.resolve(Settings::fileName));
     replaceFile(office.app.folder / "SYSINIT.EXE", "");
     office.whenOpens("qztool", [](Form& form) {
         type(form, "1\n401\n40\n0\n"); // position 401 is not taken

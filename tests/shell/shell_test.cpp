@@ -221,7 +221,7 @@ TEST_F(Shell, TheMenusHelpBarAndTheSalesFormsHelpButtonOpenTheGuideAtTheirTopics
 
 TEST_F(Shell, GivingUpTheLoginEndsTheProgram) {
     app.marks.put(mark::rights, '1');
-    app.saveSettings();
+    app.settings.save(app.resolve(Settings::fileName));
     office.whenOpens("getpass", [](Form& login) { click(login, "Command2"); });
     EXPECT_FALSE(startUp(app));
     EXPECT_THAT(office.said(), IsEmpty());

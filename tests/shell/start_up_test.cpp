@@ -48,7 +48,7 @@ print(*tables['KIND'].records[0].values())
         "23 367 40\n('DISCOND', 'N', 10, 4) ('ATTENTION1', 'C', 30, 0) ('PCASHIOSEQ', 'C', 10, 0)\n11 流動資產 \n");
 
     first.app.settings._xtitle = "範例 實業";
-    first.app.saveSettings();
+    first.app.settings.save(first.app.resolve(Settings::fileName));
     ColdStart second(folder.path());
     ASSERT_TRUE(second.start());
     EXPECT_EQ(second.window->windowTitle(), "璞洹管理系統 公司名稱:範例實業   軟體版本:V06.00.0016(實用版)");
@@ -97,7 +97,7 @@ protected:
     NewVersion() {
         office.app.forms.add<Maintenance>("autondx");
         office.app.settings._xoldverno = "05.00.0001";
-        office.app.saveSettings();
+        office.app.settings.save(office.app.resolve(Settings::fileName));
     }
 
     QString recorded() const { return Settings::load(office.app.folder / Settings::fileName)._xoldverno; }

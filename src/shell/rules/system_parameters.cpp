@@ -81,9 +81,4 @@ void setTemporaryFolder(Settings& settings, const QString& typed) {
     settings._xtemppath = folder.endsWith('\\') ? folder : folder + '\\';
 }
 
-void adoptSettings(Context& context, Settings changed) {
-    changed.save(context.resolve(Settings::fileName));
-    context.settings = std::move(changed);
-}
-
 } // namespace revoz

@@ -33,7 +33,4 @@ Settings withParameters(Settings settings, const Panel& boxes);
 /// Without blanks around it, and ending in a backslash, as the temporary files are named behind it.
 void setTemporaryFolder(Settings& settings, const QString& typed);
 
-/// The settings come into force only when they are saved.
-void adoptSettings(Context& context, Settings changed);
-
 } // namespace revoz
