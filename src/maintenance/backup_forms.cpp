@@ -22,6 +22,8 @@ struct Copy {
     /// The kind of box that tells the outcome, good or bad.
     QString kind;
     QString success;
+    /// Said with the cause when a copy fails for other reasons than a file in use.
+    QString failure;
 };
 
 const TextField sourceField("source", 254), targetField("target", 254);
@@ -64,11 +66,18 @@ private:
     }
 
     bool mayEmpty(const Path& target) {
-        if (!holdsOnlyOtherFiles(target))
+        const std::vector<std::string> others = othersThatWouldGo(target);
+        if (others.empty())
             return true;
-        const QString question = "目錄(%1)內有其他檔案,繼續執行會將這些檔案全部刪除,是否繼續";
-        return app.dialogs.ask(MessageBox::cautious(question.arg(QString::fromStdString(target.string())),
-                                                    "選擇視窗")) == Answer::Yes;
+        constexpr std::size_t named = 5;
+        QStringList names;
+        for (std::size_t i = 0; i < std::min(others.size(), named); ++i)
+            names << QString::fromStdString(others[i]);
+        if (others.size() > named)
+            names << QString("…等%1個檔案").arg(others.size());
+        const QString question = "目錄(%1)內有其他檔案,繼續執行會將這些檔案全部刪除,是否繼續\n%2";
+        return app.dialogs.ask(MessageBox::cautious(
+                   question.arg(QString::fromStdString(target.string()), names.join("、")), "選擇視窗")) == Answer::Yes;
     }
 
     void confirm() {
@@ -83,8 +92,12 @@ private:
                 return;
             const Progress progress(app.dialogs, "資料整理中,請稍後!");
             copy_.run(app, folders);
-        } catch (const FileError&) {
+        } catch (const FileInUse&) {
             app.msgbox(copy_.kind + typed(sourceField) + "資料被暫用，請確定其他人都退出系統");
+            return;
+        } catch (const FileError& error) {
+            // A full disk or a refused permission is no matter of other users.
+            app.msgbox(copy_.kind + copy_.failure + '\n' + error.what());
             return;
         }
         app.msgbox(copy_.kind + copy_.success);
@@ -103,14 +116,16 @@ void registerBackupForms(FormRegistry& forms) {
                                         .check = checkBackupFolders,
                                         .run = backUp,
                                         .kind = "S ",
-                                        .success = "資料庫備份完成，請重新進入系統"});
+                                        .success = "資料庫備份完成，請重新進入系統",
+                                        .failure = "資料庫備份未完成"});
     forms.add<CopyForm>("preduce", Copy{.caption = "資料庫還原",
                                         .source = storage,
                                         .target = {"資料還原目錄", "DATA", "資料庫還原目錄不存在，請先建立"},
                                         .check = checkRestoreFolders,
                                         .run = restore,
                                         .kind = "W ",
-                                        .success = "資料庫還原成功，請重新進入系統"});
+                                        .success = "資料庫還原成功，請重新進入系統",
+                                        .failure = "資料庫還原未完成"});
 }
 
 } // namespace revoz

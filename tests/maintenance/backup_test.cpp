@@ -13,7 +13,7 @@ protected:
         addPair(office.app.data, "A");
         office.app.settings._xtitle = "甲";
         office.app.settings._xbkdisk = QString::fromStdString(drive.path().string());
-        office.app.saveSettings();
+        office.app.settings.save(office.app.resolve(Settings::fileName));
     }
 
     /// Confirms, with these folders or with the standard ones, and returns the last thing said.
@@ -43,13 +43,13 @@ TEST_F(Backup, GoesThereAndBackWithTheSettings) {
     expected[Settings::fileName] = readFile(settings);
     Office other(office.app.folder);
     DataUse inside = other.app.data.enter();
-    EXPECT_EQ(run("pbackup"), backedUp);
+    EXPECT_EQ(run("pbackup", {}, Answer::Yes), backedUp);
     EXPECT_TRUE(contentsOf(bak) == expected);
     EXPECT_EQ(fileSystem().list(bak).size(), expected.size());
 
     addPair(office.app.data, "B");
     office.app.settings._xtitle = "乙";
-    office.app.saveSettings();
+    office.app.settings.save(office.app.resolve(Settings::fileName));
     EXPECT_EQ(run("preduce", {" bak ", "data"}), "bak資料被暫用，請確定其他人都退出系統");
     EXPECT_EQ(pairsIn(data), "許A許B/A/B");
     EXPECT_EQ(Settings::load(settings)._xtitle, "乙");
@@ -100,28 +100,61 @@ TEST_F(Backup, ARestoreFirstFinishesABackupThatStoppedInItsSwap) {
             if (call == "rename" && path.filename() == "CTM.DBF")
                 throw FileInUse(path);
         };
-        EXPECT_TRUE(run("pbackup").contains("資料被暫用"));
+        EXPECT_THAT(run("pbackup").toStdString(), HasSubstr("檔案使用中"));
     }
     addPair(office.app.data, "C");
     EXPECT_EQ(run("preduce"), restored);
     EXPECT_EQ(pairsIn(data), "許A許B/A/B");
 }
 
-TEST_F(Backup, AsksBeforeEmptyingAFolderOfOtherFiles) {
+TEST_F(Backup, AsksBeforeRemovingFilesThatAreNotOurs) {
+    std::optional<Answer> standard;
+    office.dialogs.meanwhile = [&](const MessageBox& box) {
+        if (box.text.contains("其他檔案"))
+            standard = box.preselected;
+    };
     makeFolders(drive / "photos");
-    replaceFile(drive / "letter.doc", "");
+    for (const char* name : {"ADDR.DBF", "important.txt", "notes.doc"}) // a stray table beside the user's files
+        replaceFile(drive / name, "");
     const QStringList folders{"data", asEntry(drive.path())};
-    EXPECT_THAT(run("pbackup", folders).toStdString(), HasSubstr(drive.path().string()));
-    EXPECT_THAT(fileSystem().list(drive.path()), ElementsAre("letter.doc", "photos"));
+    EXPECT_THAT(run("pbackup", folders).toStdString(),
+                testing::AllOf(HasSubstr(drive.path().string()), HasSubstr("important.txt、notes.doc")));
+    EXPECT_EQ(standard, Answer::No);
+    EXPECT_THAT(fileSystem().list(drive.path()), ElementsAre("ADDR.DBF", "important.txt", "notes.doc", "photos"));
     EXPECT_EQ(run("pbackup", folders, Answer::Yes), backedUp);
-    EXPECT_TRUE(!isFile(drive / "letter.doc") && isFolder(drive / "photos"));
+    EXPECT_TRUE(!isFile(drive / "notes.doc") && isFolder(drive / "photos"));
+    standard.reset();
+    EXPECT_EQ(run("pbackup", folders), backedUp); // only our own files go
+    EXPECT_FALSE(standard);
+
+    const Path elsewhere = drive / "photos";
+    replaceFile(elsewhere / "holiday.jpg", "");
+    const QStringList restoring{asEntry(drive.path()), asEntry(elsewhere)};
+    EXPECT_THAT(run("preduce", restoring).toStdString(), HasSubstr("holiday.jpg"));
+    EXPECT_EQ(standard, Answer::No);
+    EXPECT_THAT(fileSystem().list(elsewhere), ElementsAre("holiday.jpg"));
+    EXPECT_EQ(run("preduce", restoring, Answer::Yes), restored);
+    EXPECT_FALSE(isFile(elsewhere / "holiday.jpg"));
+}
+
+TEST_F(Backup, AFullDiskIsToldWithItsCause) {
+    ASSERT_EQ(run("pbackup"), backedUp);
+    addPair(office.app.data, "B");
+    const auto before = contentsOf(bak);
+    {
+        FaultyDisk disk(FaultyDisk::Fault::DiskFull, 1);
+        const QString said = run("pbackup");
+        EXPECT_TRUE(said.startsWith("資料庫備份未完成")) << said.toStdString();
+        EXPECT_TRUE(said.contains("磁碟空間不足")) << said.toStdString();
+    }
+    EXPECT_TRUE(contentsOf(bak) == before);
 }
 
 TEST_F(Backup, EachWeekdayReplacesItsOwnFolder) {
     const Path program = drive / "QZ_BACK/QZ_CKV60", saturday = program / "6", script = office.app.folder / "prg/a.prg";
     office.app.settings._xbkdir = " QZ_BACK\\";
     office.app.settings._xftppwd = "makes a key file";
-    office.app.saveSettings();
+    office.app.settings.save(office.app.resolve(Settings::fileName));
     replaceFile(script, "");
     office.dialogs.answers = {Answer::Yes};
     EXPECT_TRUE(weekdayBackup(office.app));

@@ -6,6 +6,7 @@
 #include "platform/os/paths.h"
 #include "platform/tables/container.h"
 #include "platform/tables/free_table.h"
+#include "schema/databases.h"
 
 namespace revoz {
 namespace {
@@ -94,8 +95,24 @@ void checkBackupFolders(const Context& context, const FolderPair& folders) {
         throw Error("資料存放目錄不可為使用中的資料目錄");
 }
 
-bool holdsOnlyOtherFiles(const Path& folder) {
-    return !filesIn(folder).empty() && !holdsTables(folder);
+std::vector<std::string> othersThatWouldGo(const Path& folder) {
+    const auto isOurs = [](const std::string& name) {
+        const std::string stem = upperCase(Path(name).stem().string()),
+                          kind = upperCase(Path(name).extension().string());
+        const auto isTable = [&](const Table* table) {
+            return stem == upperCase(table->name()) && (kind == ".DBF" || kind == ".FPT" || kind == ".CDX");
+        };
+        return equalNoCase(name, Settings::fileName) || std::ranges::any_of(allDatabases(), [&](const Database* db) {
+                   return equalNoCase(name, db->fileName()) || equalNoCase(name, db->fileName() + "-journal") ||
+                          std::ranges::any_of(db->tables, isTable);
+               });
+    };
+    std::vector<std::string> others;
+    for (const auto& [name, path] : filesIn(folder)) {
+        if (!isOurs(name))
+            others.push_back(name);
+    }
+    return others;
 }
 
 void backUp(Context& context, const FolderPair& folders) {
@@ -116,7 +133,9 @@ void restore(Context& context, const FolderPair& folders) {
         const Path settings = resolvePath(folders.source, Settings::fileName);
         if (!isFile(settings))
             return restoreFiles(context, folders);
-        // The settings are copied before the data is swapped, and take their place after it.
+        // The settings are copied before the data is swapped, and take their place after it. No workstation saves
+        // its settings meanwhile.
+        const SettingsLock lock(context.resolve(Settings::fileName));
         replaceFileBy(context.resolve(Settings::fileName), [&](const Path& aside) {
             copyFile(settings, aside);
             restoreFiles(context, folders);

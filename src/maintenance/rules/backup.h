@@ -20,8 +20,9 @@ void restore(Context& context, const FolderPair& folders);
 // The refusals that need no look into the folders. The copies make them too.
 void checkBackupFolders(const Context& context, const FolderPair& folders);
 void checkRestoreFolders(const Context& context, const FolderPair& folders);
-/// Whether a target holds files but none of our tables, and so is probably not meant to be emptied.
-bool holdsOnlyOtherFiles(const Path& folder);
+/// The files of a target that a copy into it would remove and that are not our own data and settings files: the
+/// user may have put them there, and must be asked first.
+std::vector<std::string> othersThatWouldGo(const Path& folder);
 
 /// Replaces the folders `rpt`, `data` and `prg` of the target, and the files directly in it, none before all are
 /// copied. `step` is told of steps 0 to 7, under the data lock.
