@@ -36,9 +36,9 @@ void fill(QWidget* strip, const Item& item) {
 
 Form::Form(const Opening& opening, const QString& caption, UsesData usesData)
     : app(opening.app), arguments(opening.arguments), internalName(opening.name),
-      pUserright(arguments.menu ? app.rightsAt(*arguments.menu) : RightsString()), name_(opening.name),
-      use_(usesData == UsesData::Yes ? app.data.enter() : nullptr), gate_(std::make_unique<FocusGate>(*this)),
-      title_(new TitleBar), shelf_(new QWidget(this)) {
+      pUserright(arguments.menu ? app.rightsAt(*arguments.menu) : arguments.rights.value_or(RightsString())),
+      name_(opening.name), use_(usesData == UsesData::Yes ? app.data.enter() : nullptr),
+      gate_(std::make_unique<FocusGate>(*this)), title_(new TitleBar), shelf_(new QWidget(this)) {
     Init(app, LoadType::Form);
     setContentsMargins(1, 1, 1, 1); // the border
     shelf_->hide();

@@ -15,7 +15,7 @@ class ResultSet;
 class Workspace;
 
 struct Arguments {
-    /// From the menu or the desktop. A form opened without one has all rights.
+    /// From the menu or the desktop: the form takes the user's rights there.
     std::optional<MenuPosition> menu;
     /// A key to show, a lookup's start value, and the like.
     std::vector<Value> values;
@@ -23,6 +23,9 @@ struct Arguments {
     std::shared_ptr<ResultSet> rows;
     /// Anything else that the two forms agree on.
     std::any extra;
+    /// Without a menu position: the rights of the form that opened this one, which it can never exceed. The workspace
+    /// hands on those of the active form; a form opened by no form has all rights.
+    std::optional<RightsString> rights;
 
     /// No text when there is no such value.
     Text text(std::size_t index = 0) const {

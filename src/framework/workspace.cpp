@@ -44,6 +44,10 @@ std::optional<Text> Workspace::open(const QString& name, Arguments arguments) {
     const FormRegistry::Factory* factory = forms.find(name);
     if (!factory)
         throw Error("找不到程式(" + name.toStdString() + ")");
+    // A form opened from another may do no more than its opener: the report of a form whose adjust right is off
+    // offers no script editor either. A lookup or query window only picks, and is refused nothing.
+    if (!arguments.menu && !arguments.rights && active_)
+        arguments.rights = active_->pUserright;
     return show(std::unique_ptr<Form>((*factory)({*this, name.trimmed().toLower(), std::move(arguments)})));
 }
 

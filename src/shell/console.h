@@ -1,5 +1,6 @@
 // The hidden parameter console `qztool`, for whoever installs and supports the program. It opens in place of the
-// program when the marker file `sysinit.exe` exists, and asks for no login: it is the way back in after a lock-out.
+// program when the marker file `sysinit.exe` exists; with logins on, only for a user who may set the system
+// parameters. Whoever may write the working folder can put the marker there: the folder's permissions guard it.
 #pragma once
 
 #include "framework/form.h"

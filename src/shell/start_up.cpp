@@ -18,6 +18,7 @@
 #include "shell/console.h"
 #include "shell/forms.h"
 #include "shell/rules/branding.h"
+#include "shell/rules/menu_table.h"
 
 namespace revoz {
 namespace {
@@ -74,6 +75,18 @@ void checkData(Workspace& app) {
     });
 }
 
+/// With logins on, the console first asks who is there: it can turn the logins off for everybody.
+void openConsole(Workspace& app) {
+    if (app.marks.rightsOn()) {
+        if (!app.open("getpass"))
+            return;
+        const MenuPosition parameters = barOf("setmark").position;
+        if (app.isgetright(parameters.pad, parameters.function))
+            return void(app.msgbox("S使用權限不足,不可使用此功能"));
+    }
+    app.open("qztool");
+}
+
 } // namespace
 
 void registerAllForms(FormRegistry& forms) {
@@ -89,7 +102,7 @@ void registerAllForms(FormRegistry& forms) {
 
 std::unique_ptr<MainWindow> startUp(Workspace& app) {
     const bool firstStart = !isFile(app.resolve(Settings::fileName));
-    if (!Init(app, LoadType::Start, [&] { app.open("qztool"); }) || !systemAdmitted(app))
+    if (!Init(app, LoadType::Start, [&] { openConsole(app); }) || !systemAdmitted(app))
         return nullptr;
     applyRunSettings(app);
     if (firstStart || fileSystem().list(app.resolve("rpt")).empty())

@@ -129,6 +129,7 @@ TEST_F(RecordBar, ARefusedButtonIsOutOfEveryReach) {
     alt(form, 'E');
     click(form, "editbtn");
     EXPECT_EQ(form.state(), FormState::Browse);
+    form.finish();
     EXPECT_EQ(enabledButtons(office.open("small")).left(8), "new edit");
 }
 

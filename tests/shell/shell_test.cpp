@@ -219,6 +219,29 @@ TEST_F(Shell, TheMenusHelpBarAndTheSalesFormsHelpButtonOpenTheGuideAtTheirTopics
     EXPECT_THAT(office.said(), IsEmpty());
 }
 
+TEST_F(Shell, AFormOpenedFromAnotherHasNoMoreRightsThanItsOpener) {
+    restrictTo({{{6, 1}, RightsString("1111110111")}}); // customers without the adjust right
+    office.add(ctm, {ctm.blankRow().set(ctm.ctmno, "C1")});
+    bool reported = false;
+    office.whenOpens("pctm", [&](Form& report) {
+        reported = true;
+        EXPECT_FALSE(report.control("prgsetbtn")->enterable());
+        EXPECT_TRUE(report.control("exportbtn")->enterable());
+        alt(report, 'G'); // an adjust window would be noted as unexpected
+        report.finish();
+    });
+    office.with("ctm", {MenuPosition{6, 1}}, [&](Form& customers) {
+        EXPECT_FALSE(customers.control("showbtn")->enterable());
+        alt(customers, 'P');
+    });
+    EXPECT_TRUE(reported);
+    EXPECT_THAT(office.said(), IsEmpty());
+
+    // Opened by its own place, for which the user has no rights string, it has every right.
+    office.with("pctm", {MenuPosition{6, 20}},
+                [](Form& report) { EXPECT_TRUE(report.control("prgsetbtn")->enterable()); });
+}
+
 TEST_F(Shell, GivingUpTheLoginEndsTheProgram) {
     app.marks.put(mark::rights, '1');
     app.settings.save(app.resolve(Settings::fileName));
