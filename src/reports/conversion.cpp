@@ -5,6 +5,7 @@
 #include "platform/banded/pdf.h"
 #include "platform/banded/saved_document.h"
 #include "reports/page_range.h"
+#include "reports/written_file.h"
 
 #include <QLabel>
 
@@ -106,22 +107,27 @@ void convert(Workspace& app, const Conversion& conversion, const banded::Documen
     if (part.pages.empty())
         throw FileError(file, "頁次超出範圍,未產生檔案");
 
-    const Progress progress(app.dialogs, app.pick("轉檔中,請稍後!", "Converting, please wait!"));
-    const auto report = [&](std::size_t done) { progress.show(std::int64_t(done), std::int64_t(part.pages.size())); };
-    if (code == "XLS")
-        banded::writeWorkbook(part, file, app.marks.dateStyle());
-    else if (code == "DOC")
-        banded::writeRichText(part, file);
-    else if (code == "PDF")
-        banded::writePdf(part, file, report);
-    else if (code == "HTML")
-        banded::writeHtml(part, file);
-    else if (code == "TXT")
-        banded::writePlainText(part, file);
-    else if (code == "JPG")
-        writePictures(app, part, name, first, report);
-    else
-        banded::saveDocument(part, file);
+    {
+        const Progress progress(app.dialogs, app.pick("轉檔中,請稍後!", "Converting, please wait!"));
+        const auto report = [&](std::size_t done) {
+            progress.show(std::int64_t(done), std::int64_t(part.pages.size()));
+        };
+        if (code == "XLS")
+            banded::writeWorkbook(part, file, app.marks.dateStyle());
+        else if (code == "DOC")
+            banded::writeRichText(part, file);
+        else if (code == "PDF")
+            banded::writePdf(part, file, report);
+        else if (code == "HTML")
+            banded::writeHtml(part, file);
+        else if (code == "TXT")
+            banded::writePlainText(part, file);
+        else if (code == "JPG")
+            return writePictures(app, part, name, first, report); // which names its pictures itself
+        else
+            banded::saveDocument(part, file);
+    }
+    tellWritten(app, file);
 }
 
 } // namespace revoz

@@ -7,6 +7,7 @@
 #include "platform/banded/workbook.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "reports/written_file.h"
 
 namespace revoz {
 namespace {
@@ -16,7 +17,9 @@ using Handed = const QVariantList&;
 /// What an export program can reach, besides the shared procedures.
 class ExportScript {
 public:
-    ExportScript(Workspace& app, const Report& report) : app_(app), rows_(report.rows) {
+    /// `form` names the files that the program gives the user.
+    ExportScript(Workspace& app, const Report& report, const QString& form)
+        : app_(app), rows_(report.rows), form_(form) {
         host_.setTimeLimit(std::chrono::minutes(10));
         offerLibrary(host_, app);
         for (const auto& [name, value] : variablesOf(app, report))
@@ -28,11 +31,16 @@ public:
             host_.run(readScript(app_.find(name).value_or(app_.resolve("prg\\" + name))), name);
         });
         for (const char* opener : {"excelopen", "wordopen"})
-            action(opener, [this](Handed all) { app_.desktop.openDocument(app_.resolve(all.value(0).toString())); });
+            action(opener, [this](Handed all) { toOpen_.push_back(app_.resolve(all.value(0).toString())); });
         host_.run(QString::fromUtf8(asset("scripts/listing.js")), "listing.js");
     }
 
     void run(const QString& source, const QString& fileName) { host_.run(source, fileName); }
+    /// The files that the program wrote for the user are opened once it has ended, so that no box waits inside it.
+    void handOver() {
+        for (const Path& file : std::exchange(toOpen_, {}))
+            openWritten(app_, file);
+    }
 
 private:
     void action(const QString& name, std::function<void(Handed)> work) {
@@ -98,26 +106,33 @@ private:
                 sheet().put(row, column, fromScript(all.value(2)), format);
         });
         action("showSheet", [this](Handed) {
-            const Path file = tempfile(app_) += ".xlsx";
+            const Path file = fileForUser(app_, form_, ".xlsx");
             sheet().save(file);
             sheet_.reset();
-            app_.desktop.openDocument(file);
+            toOpen_.push_back(file);
         });
     }
 
     Workspace& app_;
     ResultSet rows_;
+    QString form_;
+    std::vector<Path> toOpen_;
     std::optional<banded::Workbook> sheet_;
     ScriptHost host_;
 };
 
-void exportRaw(Workspace& app, const ResultSet& rows) {
+void exportRaw(Workspace& app, const ResultSet& rows, const QString& form) {
     CsvWriter csv(rows.shape(), CsvWriter::Memos::Included);
     for (const Row& row : rows)
         csv.add(row);
-    const Path file = tempfile(app) += ".csv";
+    const Path file = fileForUser(app, form, ".csv");
     csv.save(file);
-    app.desktop.openDocument(file);
+    openWritten(app, file);
+}
+
+/// "ex_pckin" is the program of the form `pckin`.
+QString formOf(const QString& program) {
+    return program.startsWith("ex_", Qt::CaseInsensitive) ? program.mid(3) : program;
 }
 
 void createFromTemplate(Workspace& app, const QString& program) {
@@ -138,8 +153,12 @@ void createFromTemplate(Workspace& app, const QString& program) {
 } // namespace
 
 void runExportProgram(Workspace& app, const Report& report, const QString& source, const QString& fileName) {
-    const Progress clearsTheWaitWindow(app.dialogs);
-    ExportScript(app, report).run(source, fileName);
+    ExportScript script(app, report, formOf(Path(fileName.toStdString()).stem().c_str()));
+    {
+        const Progress clearsTheWaitWindow(app.dialogs);
+        script.run(source, fileName);
+    }
+    script.handOver();
 }
 
 void exportData(Workspace& app, const Report& report, const QString& program) {
@@ -149,7 +168,7 @@ void exportData(Workspace& app, const Report& report, const QString& program) {
     else if (app.msgbox(app.pick("Y匯出格式檔未製作,檔名:%1  !以原始資料匯出EXCEL",
                                  "YExport format file is not produced,filename:%1  !Export raw excel data")
                             .arg(name)) == Answer::Yes)
-        exportRaw(app, report.rows);
+        exportRaw(app, report.rows, formOf(program));
     else if (app.msgbox(app.pick("Y自動產生匯出格式檔:", "YAutomatically generate the export format file:") + name) ==
              Answer::Yes)
         createFromTemplate(app, program);

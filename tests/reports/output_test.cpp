@@ -54,12 +54,17 @@ const QString readSheet =
     "import openpyxl\nrows = list(openpyxl.load_workbook(open(sys.argv[1], 'rb')).active.values)\n";
 
 TEST_F(ReportOutput, EveryConversionIsReadBack) {
+    office.dialogs.answers = {Answer::Yes}; // to see the first file's folder
     inPreviewWindow([&](Form& window) {
         for (const char* code : {"XLS", "DOC", "PDF", "HTML", "TXT", "RPD"})
             convert(window, code);
         convert(window, "JPG", "rep.jpg\t2\t2-9");
     });
-    EXPECT_THAT(office.said(), ElementsAre("轉檔完成,共轉    2張,主檔名為:rep.jpg2.JPG...."));
+    const QStringList said = office.said();
+    ASSERT_EQ(said.size(), 7);
+    EXPECT_EQ(said[0], QString("檔案已寫入:%1\n是否開啟檔案所在的資料夾?").arg((folder / "output.XLS").c_str()));
+    EXPECT_EQ(said[6], "轉檔完成,共轉    2張,主檔名為:rep.jpg2.JPG....");
+    EXPECT_THAT(office.desktop.opened, ElementsAre(folder.c_str()));
     EXPECT_EQ(python(readSheet +
                          "lines = [r for r in rows if str(r[2]).startswith('AB')]\n"
                          "print(len(lines), sum(r[7] for r in lines), rows[-1][7], lines[0][0].date(), lines[0][3])",
@@ -94,6 +99,7 @@ TEST_F(ReportOutput, ARefusedConversionSaysSoAndASavedDocumentOpensByItsExtensio
         convert(window, "PDF", "none\\a.pdf");
         EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("none/a.pdf"));
         convert(window, "RPD", "XML\\a.rpd\t2\t3-");
+        EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("XML/a.rpd"));
         office.dialogs.files = {folder / "sysinit.ovl", folder / "XML/a.rpd"};
         click(window, "openbtn");
         EXPECT_EQ(office.said().size(), 1);
@@ -151,6 +157,27 @@ TEST_F(ReportOutput, TheExportGivesCsvOrMakesAProgramThatWorks) {
     replaceFile(folder / "prg/ex_pckin.prg", "\nnosuch()");
     exportData({});
     EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("ex_pckin.prg 第2行"));
+}
+
+TEST_F(ReportOutput, WithNoProgramForTheFileTheExportSaysWhereItIs) {
+    office.desktop.unopenable = {".csv", ".xlsx"};
+    const auto written = [&](const char* name) {
+        return QString("本機沒有可開啟此類檔案的程式。\n檔案已寫入:%1\n是否開啟檔案所在的資料夾?")
+            .arg(std::filesystem::absolute(office.app.temporaryFolder / name).c_str());
+    };
+    exportData({Answer::Yes, Answer::Yes});
+    EXPECT_EQ(office.said().value(1), written("pckin_20250315_094200.csv"));
+    EXPECT_THAT(office.desktop.opened, ElementsAre(std::filesystem::absolute(office.app.temporaryFolder).c_str()));
+    EXPECT_EQ(python("import csv\nprint(len(list(csv.DictReader(open(sys.argv[1], encoding='utf-8-sig')))))",
+                     office.app.temporaryFolder / "pckin_20250315_094200.csv"),
+              "100\n");
+
+    exportData({Answer::Yes}); // a second one in the same second keeps the first
+    EXPECT_EQ(office.said().value(1), written("pckin_20250315_094200_2.csv"));
+    exportData({Answer::No, Answer::Yes});
+    office.said();
+    exportData({});
+    EXPECT_THAT(office.said(), ElementsAre(written("pckin_20250315_094200.xlsx")));
 }
 
 TEST_F(ReportOutput, AListingGroupsRoundsBeforeSummingAndRunsItsHooks) {

@@ -63,6 +63,8 @@ class RecordingDesktop : public Desktop {
 public:
     /// When set, every call fails with this text.
     std::string failure;
+    /// Kinds of document, such as ".csv", for which no program is installed.
+    QStringList unopenable;
 
     std::vector<Mail> mails;
     /// Documents, pages and sounds, and "calculator".
@@ -71,7 +73,11 @@ public:
     void composeMail(const Mail& mail) override { record(mails, mail); }
     void sendMail(const Mail& mail) override { record(mails, mail); }
     void startCalculator() override { record(opened, "calculator"); }
-    void openDocument(const Path& path) override { record(opened, path.c_str()); }
+    void openDocument(const Path& path) override {
+        if (unopenable.contains(QString::fromStdString(path.extension().string()), Qt::CaseInsensitive))
+            throw Error("沒有可開啟此檔案的程式(" + path.string() + ")");
+        record(opened, path.c_str());
+    }
     void openWebPage(const QString& address) override { record(opened, address); }
     void createShortcut(const Shortcut& shortcut) override { record(opened, shortcut.name); }
     void playSound(const Path& path) override { record(opened, path.c_str()); }

@@ -53,8 +53,9 @@ void launch(const QString& launcher, const QStringList& arguments, const std::st
     }
 }
 
+/// A folder too, which opens in the file manager.
 QString existingFile(const Path& path) {
-    if (!isFile(path))
+    if (!isFile(path) && !isFolder(path))
         throw FileMissing(path);
     return QString::fromStdString(std::filesystem::absolute(path).string());
 }

@@ -1,0 +1,40 @@
+#include "reports/written_file.h"
+
+#include "platform/os/files.h"
+
+namespace revoz {
+namespace {
+
+void offerFolder(Workspace& app, const Path& file, const QString& before) {
+    const QString where = QString::fromStdString(std::filesystem::absolute(file).string());
+    const QString question = app.pick("Y%1檔案已寫入:%2\n是否開啟檔案所在的資料夾?",
+                                      "Y%1The file is written:%2\nOpen the folder that holds it?");
+    if (app.msgbox(question.arg(before, where)) == Answer::Yes)
+        app.desktop.openDocument(std::filesystem::absolute(file).parent_path());
+}
+
+} // namespace
+
+Path fileForUser(const Context& context, const QString& form, const QString& extension) {
+    const QString stem = form.trimmed() + context.clock().toString("_yyyyMMdd_HHmmss");
+    Path file = context.temporaryFolder / (stem + extension).toStdString();
+    for (int copy = 2; fileSystem().kindOf(file) != EntryKind::Missing; ++copy)
+        file = context.temporaryFolder / QString("%1_%2%3").arg(stem).arg(copy).arg(extension).toStdString();
+    return file;
+}
+
+void openWritten(Workspace& app, const Path& file) {
+    try {
+        app.desktop.openDocument(file);
+    } catch (const FileError&) {
+        throw;
+    } catch (const Error&) {
+        offerFolder(app, file, app.pick("本機沒有可開啟此類檔案的程式。\n", "No program here opens such a file.\n"));
+    }
+}
+
+void tellWritten(Workspace& app, const Path& file) {
+    offerFolder(app, file, {});
+}
+
+} // namespace revoz
