@@ -31,6 +31,36 @@ TEST(Scripts, ErrorsTellTheFileAndTheLine) {
     EXPECT_NO_THROW(ScriptHost::checkSyntax("for (;;) unknown();", "b.prg"));
 }
 
+TEST(Scripts, AnErrorIsToldAtItsOwnLineWhateverWrapsIt) {
+    // A library of another file, whose own lines must not be taken for the script's.
+    const QString library = "\n\nfunction each(list, work) {\n    for (const item of list)\n        work(item);\n}\n"
+                            "function run(expression) {\n    return new Function('return (' + expression + ')')();\n}\n"
+                            "function fail() {\n    throw new Error('壞了');\n}\n";
+    const QStringList faults{"nosuch;",
+                             "refuse();",
+                             "each([1], x => nosuch(x));",
+                             "run('nosuch');",
+                             "fail();",
+                             "if (",
+                             "each([1], function (x) {\n    return x.a.b;\n});"};
+    for (const QString& fault : faults) {
+        for (const int before : {0, 4, 9}) {
+            QStringList lines(before, "var ok = 1;");
+            lines << fault;
+            const int line = before + 1 + (fault.startsWith("each([1], f") ? 1 : 0);
+            ScriptHost host;
+            host.define("refuse", [](const QVariantList&) -> QVariant { throw Error("不行"); });
+            host.run(library, "listing.js");
+            const std::string error = errorOf([&] { host.run(lines.join('\n'), "ex_a.prg"); });
+            EXPECT_THAT(error, HasSubstr("ex_a.prg 第" + std::to_string(line) + "行")) << fault.toStdString() << before;
+            if (fault == "if (") {
+                EXPECT_THAT(errorOf([&] { ScriptHost::checkSyntax(lines.join('\n'), "ex_a.prg"); }),
+                            HasSubstr("第" + std::to_string(line) + "行"));
+            }
+        }
+    }
+}
+
 TEST(Scripts, OneThatIsStuckIsStoppedAndTheHostGoesOn) {
     ScriptHost host;
     host.define("nothing", [](const QVariantList&) { return QVariant(); });

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJSEngine>
+#include <QUrl>
 
 #include <atomic>
 #include <condition_variable>
@@ -85,11 +86,15 @@ struct ScriptHost::Engine {
         const QJSValue result = watched(file, firstLine, [&] { return js.evaluate(source, file, firstLine, &trace); });
         if (trace.isEmpty() && !result.isError())
             return result;
-        // A thrown string knows no line, but the trace does: "function:line:column:file".
-        trace.removeIf([](const QString& frame) { return frame.endsWith(ownCode); });
-        const int line = result.errorType() == QJSValue::SyntaxError || trace.isEmpty()
+        // A thrown string knows no line, but the trace does: "function:line:column:file:name". The line is the
+        // script's own, where it called whatever failed: a library of another file, a function made from a text.
+        const auto own = std::ranges::find_if(trace, [&](const QString& frame) {
+            const QString name = QUrl::fromPercentEncoding(frame.section(':', 3).toUtf8());
+            return name == file || name == "file:" + file;
+        });
+        const int line = result.errorType() == QJSValue::SyntaxError || own == trace.end()
                              ? result.property("lineNumber").toInt()
-                             : std::abs(trace.first().section(':', 1, 1).toInt());
+                             : std::abs(own->section(':', 1, 1).toInt());
         throw ScriptError(file, line, result.toString());
     }
 
