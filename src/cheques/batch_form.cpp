@@ -24,6 +24,7 @@ Item BatchForm::panelWithLoadButton(const BatchScreen& screen) {
 
 Item BatchForm::buttons(const BatchScreen& screen) {
     Button& saving = button(screen.saveCaption, [this] { save(); }).picture("qzsave").tip("存檔").named("savebtn");
+    saveButton = &saving; // F3, since Tab stays in the lines
     Button& clearing = button("清      除", [this] { clear(); }).named("clearbtn").hidden(!screen.handPicked);
     Button& leaving = pictureButton(screen.handPicked ? "qzclose2" : "qzquit", "離開", [this] { finish(); });
     return Beside{space(), saving.primary().enabledWhen([this] { return loaded_; }), clearing.skipsLeaveTest(),

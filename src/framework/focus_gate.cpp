@@ -1,5 +1,6 @@
 #include "framework/focus_gate.h"
 
+#include "framework/controls/grid.h"
 #include "framework/form.h"
 
 #include <QApplication>
@@ -55,8 +56,13 @@ void FocusGate::place(Control* target) {
 
 void FocusGate::step(bool forward) {
     const unsigned before = placements_;
-    if (leave() && placements_ == before)
-        enter(following(current_, forward, false), forward ? Arrival::Forward : Arrival::Backward);
+    if (!leave() || placements_ != before)
+        return;
+    // Out of a grid the keys go on to the next box, never to a button that the next blank would press.
+    const bool fromGrid = dynamic_cast<const Grid*>(current_);
+    Control* next = following(current_, forward, fromGrid);
+    if (!fromGrid || (next && next != current_))
+        enter(next, forward ? Arrival::Forward : Arrival::Backward);
 }
 
 void FocusGate::discard() {

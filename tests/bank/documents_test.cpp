@@ -79,6 +79,25 @@ TEST_F(BankDocuments, ADocumentWithItsLinesIsKeyedInWithoutTheMouse) {
     EXPECT_THAT(balances(), ElementsAre(450, 0));
 }
 
+TEST_F(BankDocuments, TabArrowsAndHomeWalkTheLinesAndNeverReachTheBar) {
+    Form& form = office.open("bankio");
+    alt(form, 'A');
+    type(form, "\nA1\n");
+    press(form, Qt::Key_F6);
+    type(form, "\t1140301\t存入現金\t1,000\t\t"); // out of the last cell of the last line: a new line
+    type(form, " \t1140302\t支付房租\t\t500");    // a blank first: it once pressed 還原
+    press(form, Qt::Key_Down);                    // a new line again, at its first cell
+    type(form, "\t1140303\t利息");
+    press(form, Qt::Key_Home);
+    type(form, "存款");
+    press(form, Qt::Key_F3);
+    EXPECT_THAT(office.said(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(office.all(bkioitem.bkmemo), ElementsAre("存入現金", "支付房租", "存款利息"));
+    EXPECT_THAT(office.all(bkioitem.datadate), ElementsAre(Date(2025, 3, 1), Date(2025, 3, 2), Date(2025, 3, 3)));
+    EXPECT_THAT(office.all(bkioitem.line_no), ElementsAre(1, 2, 3));
+    EXPECT_THAT(balances(), ElementsAre(550, 0));
+}
+
 /// Each case starts from a document D of one line of 500 in on A1, and saves it again with these lines and account.
 struct Resave {
     const char* name;
@@ -158,8 +177,8 @@ TEST_F(BankDocuments, OnlyRowsWithNothingTypedAreDroppedAndNumbersAreMadeUnique)
     type(form, "\nA1\n");
     press(form, Qt::Key_F6);
     type(form, "\n\n一\n10\n");
-    press(form, Qt::Key_Down);
-    type(form, "5"); // on a row whose number was never set
+    press(form, Qt::Key_Down); // a new line, at its number
+    type(form, "\t\t\t\t5");
     press(form, Qt::Key_Down);
     press(form, Qt::Key_F3); // and one with nothing in it
     EXPECT_THAT(office.all(bkioitem.bkmemo), ElementsAre("一", ""));

@@ -108,6 +108,23 @@ TEST_F(Steps, ALineStandsForOneChequeAndAnEmptyLineForNone) {
     EXPECT_THAT(office.all(checkin.outchk), ElementsAre(3, 6, 3, 6));
 }
 
+TEST_F(Steps, TabWalksTheLinesIntoANewOneAndTypingGoesWhereTheCursorIs) {
+    office.add(checkin, {cheque("A"), cheque("B"), cheque("C").set(checkin.outchk, 5)}); // C is not loaded
+    office.with("ckcashax", [&](Form& form) {
+        loadAndEnterGrid(form);
+        const QAbstractItemModel* model = dynamic_cast<Grid&>(*form.control("xbrowse1")).view().model();
+        type(form, "\t\t\t\t"); // the tick and the number of each line, and out of the last cell: a new line
+        type(form, "\tC");
+        press(form, Qt::Key_Backtab); // back to its tick
+        type(form, " ");
+        EXPECT_THAT(shown(form, 1), ElementsAre("A", "B", "C"));
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(model->index(row, 0).data(Qt::CheckStateRole), Qt::Checked) << row;
+        click(form, "savebtn");
+    });
+    EXPECT_THAT(office.all(checkin.outchk), ElementsAre(6, 6, 6));
+}
+
 TEST_F(Steps, TheDiscountBalanceFollowsTheCellsAndTheCheque) {
     office.app.marks.put(mark::amountDecimals, '2');
     office.add(checkin, {cheque("A"), cheque("B").set(checkin.bfinance, 7),

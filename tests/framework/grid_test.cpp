@@ -48,6 +48,33 @@ TEST_F(Grids, CellsHaveTheTestsOfBoxesAndEnterWalksThroughTheLines) {
     EXPECT_FALSE(dynamic_cast<SmallDocument&>(form).lines.changed());
 }
 
+/// Two lines that cannot grow, between a box and a button, with one more box after that.
+class FixedLines : public Form {
+public:
+    explicit FixedLines(const Opening& opening) : Form(opening, "固定行", UsesData::No) {
+        for (const char* number : {"1", "2"})
+            lines.add().set(phrase.phraseno, number);
+        setContent(Stack{text(ctm.ctmno, "前"),
+                         grid(lines, {text(phrase.phraseno, "項次"), text(phrase.phrasename, "內容")}),
+                         button("按鈕", [this] { pressed = true; }), text(ctm.ctmname, "後")});
+    }
+
+    ResultSet lines{Shape{phrase.phraseno, phrase.phrasename}};
+    bool pressed = false;
+};
+
+TEST_F(Grids, TabOutOfLinesThatCannotGrowGoesToTheNextBoxAndNeverToAButton) {
+    app.forms.add<FixedLines>("fixed");
+    auto& form = dynamic_cast<FixedLines&>(office.open("fixed"));
+    type(form, "\ta\tA\tb\tB\t"); // along both lines, and out of the last cell
+    type(form, "後 \t");
+    EXPECT_FALSE(form.pressed);
+    EXPECT_EQ(form.get(ctm.ctmname), "後");
+    EXPECT_EQ(form.lines.rows().size(), 2U);
+    EXPECT_EQ(form.lines.rows()[1][phrase.phraseno].str() + form.lines.rows()[1][phrase.phrasename].str(), "bB");
+    EXPECT_TRUE(hasFocus(form, "ctmno"));
+}
+
 TEST_F(Grids, TheNextRecordsFirstLineStartsAtItsFirstCell) {
     Form& form = office.open("document");
     alt(form, 'A');

@@ -29,6 +29,29 @@ TEST(Phrases, AreNumberedByPositionAndOfferedWhateverTheBoxHolds) {
     EXPECT_EQ(firstFrom("已有文字"), Text("謝謝"));
 }
 
+TEST(Currencies, TabOutOfTheLastCellStartsANewLineWhereTypingGoes) {
+    Office office;
+    office.with("curtype", [](Form& form) {
+        alt(form, 'E');
+        press(form, Qt::Key_F6);
+        type(form, "SD\t2");
+        press(form, Qt::Key_Home);
+        type(form, "3");
+        press(form, Qt::Key_Backtab);
+        press(form, Qt::Key_Home);
+        type(form, "U\t\t美元\t0301");
+        press(form, Qt::Key_Home);
+        type(form, "114\t");
+        type(form, "JPY\t0.22\t日圓");
+        press(form, Qt::Key_F3);
+    });
+    EXPECT_THAT(office.said(), ElementsAre("存檔完畢!"));
+    EXPECT_THAT(office.all(currency.exrate), ElementsAre(32, "0.22"_dec));
+    EXPECT_THAT(office.all(currency.curtype), ElementsAre("USD", "JPY"));
+    EXPECT_THAT(office.all(currency.curname), ElementsAre("美元", "日圓"));
+    EXPECT_THAT(office.all(currency.datadate), ElementsAre(Date(2025, 3, 1), Date()));
+}
+
 TEST(Accounts, OnlyAZeroRateFollowsTheCurrencyAndAStaleBalanceIsNeverSaved) {
     Office office;
     office.add(currency, {currency.blankRow().set(currency.curtype, "USD").set(currency.exrate, 32),

@@ -203,7 +203,7 @@ class Walk:
         self.menu(3, 1)
         s.key("Tab", "space")  # the due cheques, ticked
         time.sleep(1.5)
-        s.key("Tab", "Tab", "space")  # save
+        s.key("F3")  # save
         self.answer("選擇視窗", "alt+n")
         if self.pictures:
             s.picture(os.path.join(self.pictures, "cashed.png"))
@@ -225,6 +225,7 @@ class Walk:
         self.answer("轉檔處理視窗", "ctrl+a")
         s.type("walk.pdf")
         s.key("alt+g")
+        self.answer("選擇視窗", "alt+n")  # where the file is; its folder stays closed
         self.wait_for("報表預覽器")
         s.key("Escape")
         time.sleep(0.5)

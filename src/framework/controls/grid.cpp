@@ -261,13 +261,16 @@ bool Grid::enterPressed() {
             run(onChoose_);
         return true;
     }
-    const int row = rows_.position(), first = editableAfter(-1, 1);
     if (const int next = editableAfter(column_, 1); next >= 0)
-        goTo(row, next);
-    else if (first >= 0 && (row + 1 < rows_.count() || mayAddRow()))
-        goTo(row + 1, first);
-    else
+        return goTo(rows_.position(), next), true;
+    return toNextLine();
+}
+
+bool Grid::toNextLine() {
+    const int row = rows_.position(), first = editableAfter(-1, 1);
+    if (first < 0 || (row + 1 >= rows_.count() && !mayAddRow()))
         return false;
+    goTo(row + 1, first);
     return true;
 }
 
@@ -276,7 +279,9 @@ bool Grid::navigate(const QKeyEvent& key) {
     const bool control = key.modifiers() & Qt::ControlModifier, typing = focusWidget() != view_;
     switch (key.key()) {
     case Qt::Key_Up: goTo(std::max(0, row - 1), column_); return true;
-    case Qt::Key_Down: goTo(row + 1, column_); return true;
+    case Qt::Key_Down: // a new line starts at its beginning
+        goTo(row + 1, row + 1 == rows_.count() && mayAddRow() ? std::max(0, editableAfter(-1, 1)) : column_);
+        return true;
     case Qt::Key_Left: goTo(row, column_ - 1); return true;
     case Qt::Key_Right: goTo(row, column_ + 1); return true;
     case Qt::Key_PageUp: goTo(std::max(0, row - view_->pageRows()), column_); return true;
@@ -288,10 +293,19 @@ bool Grid::navigate(const QKeyEvent& key) {
         return control || !typing;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
-        const int next = rows_.pastEnd() ? -1 : editableAfter(column_, key.key() == Qt::Key_Tab ? 1 : -1);
-        if (next >= 0)
-            goTo(row, next);
-        return next >= 0;
+        if (rows_.pastEnd())
+            return false;
+        const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+        if (const int next = editableAfter(column_, forward ? 1 : -1); next >= 0)
+            return goTo(row, next), true;
+        // Past the end of a line, on to the next one as Enter goes; out of the grid only from its last cell.
+        if (forward)
+            return toNextLine();
+        const int last = editableAfter(int(columns_.size()), -1);
+        if (row == 0 || last < 0)
+            return false;
+        goTo(row - 1, last, Arrival::Backward);
+        return true;
     }
     case Qt::Key_Return:
     case Qt::Key_Enter: return enterPressed();

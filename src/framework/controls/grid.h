@@ -1,7 +1,8 @@
 // A grid over any cursor (`xbrowse`, `showgrid`). Its current row is the cursor's.
 //
 // A column made from an editor is edited in that very editor, laid over the current cell, so cells have the same
-// kinds, tests and hooks as boxes. Enter walks through the editable cells row by row; Tab leaves at the end of a row.
+// kinds, tests and hooks as boxes. Enter and Tab walk through the editable cells row by row, and past the last cell
+// start a new line where the grid may add one; otherwise Tab leaves the grid for the form's next box.
 #pragma once
 
 #include "framework/controls/grid_column.h"
@@ -80,6 +81,8 @@ private:
     void placeCell();
     bool navigate(const QKeyEvent& key);
     bool enterPressed();
+    /// From the end of a line to the first cell of the next, a new one after the last where lines may be added.
+    bool toNextLine();
     void activateCell();
     Button& rowButton(const QString& picture, const QString& tip, int key, std::function<void()> change);
 
