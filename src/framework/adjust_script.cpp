@@ -144,11 +144,19 @@ void runAdjustScript(Form& form) {
         const Path file = form.app.resolve(written);
         // Most are the shipped ones, which hold only comments: they need no script engine.
         static const QRegularExpression code(R"(^\s*(?!//)\S)", QRegularExpression::MultilineOption);
-        if (const QString source = isFile(file) ? readScript(file) : QString(); source.contains(code))
-            runFormScript(form, source, written);
-    } catch (const Error&) {
+        if (const QString source = isFile(file) ? readScript(file) : QString(); source.contains(code)) {
+            try {
+                runFormScript(form, source, written);
+                form.app.noteScriptRun(file, std::nullopt);
+            } catch (const ScriptError& fault) {
+                form.app.noteScriptRun(file, fault);
+                throw;
+            }
+        }
+    } catch (const Error& error) {
         form.app.msgbox(
-            form.app.pick("W調整程式%1有誤,請修正", "WAdjustment program %1 errors,please modify").arg(written));
+            form.app.pick("W調整程式%1有誤,請修正", "WAdjustment program %1 errors,please modify").arg(written) + '\n' +
+            error.what());
     }
 }
 

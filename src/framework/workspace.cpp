@@ -70,6 +70,13 @@ std::optional<Text> Workspace::show(std::unique_ptr<Form> form) {
     return std::nullopt;
 }
 
+void Workspace::noteScriptRun(const Path& file, const std::optional<ScriptError>& fault) {
+    const Path key = std::filesystem::absolute(file).lexically_normal();
+    scriptFaults.erase(key);
+    if (fault)
+        scriptFaults.emplace(key, *fault);
+}
+
 void Workspace::closeAll() {
     while (!open_.empty())
         open_.back()->finish();

@@ -3,6 +3,7 @@
 
 #include "core/context.h"
 #include "framework/form_registry.h"
+#include "platform/script/script_host.h"
 
 #include <QIcon>
 #include <QPointer>
@@ -35,6 +36,11 @@ public:
     bool isnullobj(const QString& path) const;
     /// Whether the active form has an enabled control of that name.
     bool isSenabled(const QString& name) const;
+
+    /// What went wrong in the last run of each user script that failed, by the script's file, so that its editor can
+    /// open on the faulty line. A run that succeeds takes its script off.
+    std::map<Path, ScriptError> scriptFaults;
+    void noteScriptRun(const Path& file, const std::optional<ScriptError>& fault);
 
     /// By its short name, such as "qzsave". A picture file of that name on the search path wins over the built-in.
     QIcon icon(const QString& name, const QColor& colour = {});

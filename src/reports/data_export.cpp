@@ -163,11 +163,17 @@ void runExportProgram(Workspace& app, const Report& report, const QString& sourc
 
 void exportData(Workspace& app, const Report& report, const QString& program) {
     const QString name = program + ".prg";
-    if (const auto file = app.find(name))
-        runExportProgram(app, report, readScript(*file), name);
-    else if (app.msgbox(app.pick("Y匯出格式檔未製作,檔名:%1  !以原始資料匯出EXCEL",
-                                 "YExport format file is not produced,filename:%1  !Export raw excel data")
-                            .arg(name)) == Answer::Yes)
+    if (const auto file = app.find(name)) {
+        try {
+            runExportProgram(app, report, readScript(*file), name);
+            app.noteScriptRun(*file, std::nullopt);
+        } catch (const ScriptError& fault) {
+            app.noteScriptRun(*file, fault);
+            throw;
+        }
+    } else if (app.msgbox(app.pick("Y匯出格式檔未製作,檔名:%1  !以原始資料匯出EXCEL",
+                                   "YExport format file is not produced,filename:%1  !Export raw excel data")
+                              .arg(name)) == Answer::Yes)
         exportRaw(app, report.rows, formOf(program));
     else if (app.msgbox(app.pick("Y自動產生匯出格式檔:", "YAutomatically generate the export format file:") + name) ==
              Answer::Yes)

@@ -168,7 +168,9 @@ TEST_F(AdjustScript, AFaultyOneIsReportedAndTheFormStillOpens) {
     for (const char* fault : {"ooKey.nosuch.caption = 1", "if ("}) {
         replaceFile(app.folder / "prg/Scr_small.prg", std::string("ooKey.amount.caption = '票額';\n") + fault);
         Form& form = office.open("small");
-        EXPECT_THAT(office.said(), ElementsAre("調整程式prg\\Scr_small.prg有誤,請修正"));
+        const QStringList said = office.said();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith("調整程式prg\\Scr_small.prg有誤,請修正\nprg\\Scr_small.prg 第2行")) << fault;
         EXPECT_EQ(form.control("amount")->caption(), fault[0] == 'o' ? "票額" : "金額");
     }
 }

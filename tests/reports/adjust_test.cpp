@@ -118,6 +118,20 @@ TEST(AdjustWindow, EditsTheScriptAndTakesYouToAFaultyLine) {
     office.with("ctm", [](Form& form) { EXPECT_EQ(form.control("ctmno")->caption(), "Code"); });
 }
 
+TEST(AdjustWindow, OpensTheEditorWhereTheLastRunFailed) {
+    Office office;
+    replaceFile(office.app.folder / "prg/scr_ctm.prg",
+                "// 客戶\nooKey.caption = '客戶';\nooKey.nosuch.caption = 'x';\n");
+    office.with("ctm", [](Form& form) { EXPECT_EQ(form.caption(), "客戶"); });
+    EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("prg\\Scr_ctm.prg 第3行"));
+    int line = -1;
+    office.with("scr_ctm", [&](Form& window) {
+        inNextEditor([&](QWidget& editor) { line = editor.findChild<QPlainTextEdit*>()->textCursor().blockNumber(); });
+        click(window, "Command1");
+    });
+    EXPECT_EQ(line, 2);
+}
+
 TEST(ResetLayouts, DropsStoredPrintersAndNamesWhatItCannotRead) {
     Office office;
     replaceFile(office.app.folder / "rpt/a.lbx", "layout 1\nprinter \"Old\"");

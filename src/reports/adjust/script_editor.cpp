@@ -90,6 +90,11 @@ ScriptEditor::ScriptEditor(Workspace& app, const QString& writtenPath)
     code_->setPlainText(readScript(app.resolve(writtenPath)));
     code_->document()->setModified(false);
     code_->setFocus();
+    const auto fault = app.scriptFaults.find(std::filesystem::absolute(app.resolve(writtenPath)).lexically_normal());
+    if (fault != app.scriptFaults.end()) { // from its last run
+        point(fault->second);
+        status_->show();
+    }
 }
 
 bool ScriptEditor::changed() const {
