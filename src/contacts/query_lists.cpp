@@ -176,7 +176,8 @@ DayList todoList() {
 class OneRecordEdit : public Form {
 protected:
     OneRecordEdit(const Opening& opening, const QString& caption, const Table& table)
-        : Form(opening, caption), table_(table), rows_(arguments.rows) {
+        : Form(opening, caption), table_(table),
+          rows_(arguments.rows ? arguments.rows : std::make_shared<ResultSet>(table.shape())) {
         internalName = "newsvevent"; // both edits share one adjust script
         setModal(true);
         setRecord(*rows_);

@@ -36,16 +36,17 @@ TEST(StartUp, InAnEmptyFolderAsksNothingAndMakesAnInstallation) {
     EXPECT_FALSE(first.app.data.anyoneInside());
     for (const char* name : {"upd", "bak", "jpg", "prg", "rpt", "tmp"})
         EXPECT_TRUE(isFolder(folder / name)) << name;
-    EXPECT_EQ(
-        python(R"(
+    EXPECT_EQ(python(R"(
 import dbfread, glob, os
 tables = {os.path.basename(p)[:-4]: dbfread.DBF(p, load=True) for p in glob.glob(sys.argv[1] + '/*.DBF') if 'MENUITEM' not in p}
 print(len(tables), sum(len(t.fields) for t in tables.values()), sum(len(t) for t in tables.values()))
 print(*[(f.name, f.type, f.length, f.decimal_count) for f in (tables['CHECKIN'].fields[22], tables['CTM'].fields[23], tables['SEQNO'].fields[2])])
 print(*tables['KIND'].records[0].values())
+print(*[(f.name, f.type, f.length) for f in (tables['SVEVENT'].fields[14], tables['SVEVENT'].fields[80], tables['WKMSG'].fields[10])])
 )",
-               folder / "data"),
-        "23 367 40\n('DISCOND', 'N', 10, 4) ('ATTENTION1', 'C', 30, 0) ('PCASHIOSEQ', 'C', 10, 0)\n11 流動資產 \n");
+                     folder / "data"),
+              "28 474 40\n('DISCOND', 'N', 10, 4) ('ATTENTION1', 'C', 30, 0) ('PCASHIOSEQ', 'C', 10, 0)\n11 流動資產 \n"
+              "('ASKMEMO', 'M', 4) ('FIXTIME', 'C', 20) ('WKHOUR', 'N', 6)\n");
 
     first.app.settings._xtitle = "範例 實業";
     first.app.saveSettings();
