@@ -61,6 +61,34 @@ TEST_F(IndexForm, ZapAndNewEmptyEveryTableAndTakeNoBackup) {
     EXPECT_THAT(contentsOf(bak), IsEmpty());
 }
 
+TEST_F(IndexForm, MessagesAndToDoItemsOutliveEveryPassAndGetTheirTagsRebuilt) {
+    office.add(svevent, {svevent.blankRow().set(svevent.tradeno, "M1").set(svevent.askmemo, "請回電")});
+    office.add(wkmsg, {wkmsg.blankRow().set(wkmsg.tradeno, "W1")});
+    office.add(crseqno, {crseqno.blankRow().set(crseqno.sveventno, "A00001")});
+    replaceFile(data / "CR.DBC", "no container");
+    const auto kept = [&] {
+        return office.app.data.read([](Reader& db) {
+            return db.find(svevent.tradeno, "M1").value()[svevent.askmemo] +
+                   db.find(wkmsg.tradeno, "W1").value()[wkmsg.tradeno] +
+                   db.all(crseqno).toVector().at(0)[crseqno.sveventno];
+        });
+    };
+
+    EXPECT_EQ(run("maintain", "ZAP"), "資料索引完成");
+    EXPECT_EQ(rowsInAll(), 0);
+    EXPECT_EQ(kept(), "請回電W1A00001");
+    EXPECT_EQ(run("restructure", "NEW"), "資料結構更新完成");
+    EXPECT_EQ(kept(), "請回電W1A00001");
+    layOutSampleFolder(office.app);
+    office.dialogs.answers = {Answer::Yes};
+    EXPECT_TRUE(run("sample", "").endsWith("資料結構更新完成"));
+    EXPECT_GT(rowsInAll(), 0);
+    EXPECT_EQ(kept(), "請回電W1A00001");
+    _index(office.app);
+    EXPECT_EQ(rowsInAll(), 0);
+    EXPECT_EQ(kept(), "請回電W1A00001");
+}
+
 TEST_F(IndexForm, CommandsRunAndLeaveTheFormOpen) {
     EXPECT_EQ(run("maintain", "@_xtel='1'"), "完成_xtel='1'指令,請繼續<@QUIT結束>");
     EXPECT_EQ(office.app.settings._xtel, "1");
