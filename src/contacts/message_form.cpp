@@ -13,8 +13,8 @@ public:
         : NumberedForm(opening, {"留言記錄管理系統", messageRecords, "svevsfmt", "looksvevbrs", "psvevent",
                                  wording::messageDateMissing}) {
         setContent(
-            Stack{Beside{caller(), handling()}, Section{"", Line{memo(svevent.askmemo, "留        言", 5).phrases()},
-                                                        Line{memo(svevent.wksos, "回　　覆", 5).phrases()}}});
+            Stack{Beside{caller(), handling()}, Section{"", Line{memo(svevent.askmemo, "留        言", 4).phrases()},
+                                                        Line{memo(svevent.wksos, "回　　覆", 4).phrases()}}});
     }
 
 private:
