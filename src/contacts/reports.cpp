@@ -12,6 +12,7 @@ namespace {
 const RangeFields<Date> period{DateField("dbdate"), DateField("dedate")};
 const NumberField closedChoice("lnclsmark", 1);
 const TextField customerName("cctmname", 50), subject("cwksub", 60);
+const QString hint = "(空白表全部)";
 
 /// The decimals that every layout of these reports may print by.
 banded::Variables withDecimals(const Context& context, banded::Variables variables) {
@@ -57,8 +58,8 @@ public:
                                     set(customerName, customer ? (*customer)[ctm.ctmname] : Text());
                                 }),
                                 note("(空白表全部)")},
-                           Line{text(customerName, "客戶名稱"), note("(空白表全部)")},
-                           Line{staffFilter(*this, svevent.salesno, "轉交人員"), note("(空白表全部)")},
+                           Line{text(customerName, "客戶名稱").width(40).beside(note(hint))},
+                           Line{staffFilter(*this, svevent.salesno, "轉交人員").beside(note(hint))},
                            Line{options(closedChoice, "資料型態", {"結案", "未結", "全部"})}});
         set(period, extent(svevent.tradedate));
         set(closedChoice, 1);
