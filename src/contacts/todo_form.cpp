@@ -13,10 +13,16 @@ public:
                        {"待辦事項建立系統", todoItems, "wkmsgsfmt", "lookwkmsgbrs", {}, wording::todoDateMissing}) {
         setContent(todoScreen(*this, {numberBox("待辦單號", "seekwkmsg"), dateBox("建檔日期"),
                                       timeBox(*this, wkmsg.tradetime, "建檔時間")}));
-        if (arguments.text() == "ADD") {
+        if (arguments.text() == "ADD")
             setModal(true);
+    }
+
+private:
+    /// Opened to add one item, it starts on a new one.
+    void opened() override {
+        NumberedForm::opened();
+        if (arguments.text() == "ADD")
             add();
-        }
     }
 };
 

@@ -114,6 +114,21 @@ TEST_P(DayLists, TheTickOpensTheEditAndStaysAsItWas) {
     EXPECT_THAT(office.all(list.closed), ElementsAre(0, 0));
 }
 
+TEST_P(DayLists, BothEditsRunOneAdjustScriptWhoseFaultIsReportedAndStopsOnlyTheScript) {
+    office.add(table, {record("A", today)});
+    replaceFile(office.app.resolve("prg\\Scr_newsvevent.prg"), "ooKey.nosuch.caption = \"x\";\n");
+    bool opened = false;
+    office.with(list.list, [&](Form& form) {
+        office.whenOpens(list.edit, [&](Form& edit) {
+            opened = true;
+            click(edit, "cancelbtn");
+        });
+        clickCell(form, 0, 0);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_THAT(office.said(), ElementsAre("調整程式prg\\Scr_newsvevent.prg有誤,請修正"));
+}
+
 TEST_P(DayLists, TheEditWritesOnlyWhatItChangedAndSaysSoWhenTheRecordIsGone) {
     office.add(table, {record("A", today).set(list.text, "first words")});
     Office other(office.app.folder);

@@ -113,6 +113,17 @@ TEST_F(Numbers, TypedNumbersMustBeGivenAndNew) {
     }
 }
 
+TEST_F(Numbers, AToDoFormOpenedToAddStartsOnANewItem) {
+    setUp(todoItems, '0', '0');
+    office.with("wkmsg", {.values = {Text("ADD")}}, [](Form& form) {
+        EXPECT_TRUE(form.isModal());
+        EXPECT_EQ(form.state(), FormState::Add);
+        EXPECT_EQ(form.get(wkmsg.tradeno), "A00001");
+        press(form, Qt::Key_F3);
+    });
+    EXPECT_THAT(office.all(wkmsg.tradeno), ElementsAre("A00001"));
+}
+
 TEST_F(Numbers, ADatedModeRefusesABlankDateAtTheSave) {
     setUp(messageRecords, '3', '2');
     Form& form = office.open("svevent");
