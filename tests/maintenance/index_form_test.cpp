@@ -89,6 +89,26 @@ TEST_F(IndexForm, MessagesAndToDoItemsOutliveEveryPassAndGetTheirTagsRebuilt) {
     EXPECT_EQ(kept(), "請回電W1A00001");
 }
 
+TEST_F(IndexForm, AMessageTableOfAnOlderShapeOpensOnlyAfterTheStructureUpdate) {
+    python(R"(
+import dbf, os
+for name in os.listdir(sys.argv[1]):
+    if name.upper().startswith('SVEVENT.'):
+        os.remove(sys.argv[1] + '/' + name)
+t = dbf.Table(sys.argv[1] + '/SVEVENT.DBF', 'tradeno C(10); ctmname C(40); askmemo M', dbf_type='vfp', codepage='cp950')
+t.open(dbf.READ_WRITE)
+t.append(('M1', '許田包裝', '請回電'))
+t.close()
+)",
+           data);
+    EXPECT_THAT(errorOf([&] { office.all(svevent); }), HasSubstr("資料表結構不符"));
+    EXPECT_EQ(run("restructure", "NEW"), "資料結構更新完成");
+    const std::vector<Row> messages = office.all(svevent);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][svevent.ctmname] + messages[0][svevent.askmemo], "許田包裝請回電");
+    EXPECT_EQ(office.app.data.find(svevent.tradeno, "M1").value()[svevent.clsmark], 0);
+}
+
 TEST_F(IndexForm, CommandsRunAndLeaveTheFormOpen) {
     EXPECT_EQ(run("maintain", "@_xtel='1'"), "完成_xtel='1'指令,請繼續<@QUIT結束>");
     EXPECT_EQ(office.app.settings._xtel, "1");
