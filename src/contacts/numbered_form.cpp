@@ -37,9 +37,9 @@ bool NumberedForm::previewNumber() {
 
 void NumberedForm::add() {
     RecordForm::add();
-    set(kind_.date, app._xtoday);
     if (mode() == '1')
-        return focus(keyField);
+        return focus(keyField); // the date is filled when it is entered
+    set(kind_.date, app._xtoday);
     if (mode() == '0') {
         try {
             set(keyField, nextNumber(app.data, app.marks, kind_, get(kind_.date), NumberMode::Preview));
