@@ -7,6 +7,17 @@ bool same(const Text& a, const Text& b) {
     return a.trimmed() == b.trimmed();
 }
 
+/// A blank code or text keeps every row.
+void keepSame(ResultSet& rows, const TextField& field, const Text& code) {
+    if (!code.trimmed().empty())
+        rows.removeIf([&](const Row& row) { return !same(row[field], code); });
+}
+
+void keepHolding(ResultSet& rows, const TextField& field, const Text& part) {
+    if (!part.trimmed().empty())
+        rows.removeIf([&](const Row& row) { return !holds(row, field, part.trimmed()); });
+}
+
 void dropAged(ResultSet& rows, const DateField& date, int days, Date today) {
     if (days > 0)
         rows.removeIf([&](const Row& row) { return today - row[date] != days; });
@@ -28,23 +39,17 @@ bool holds(const Row& row, const TextField& field, const Text& part) {
 }
 
 void narrowMessages(ResultSet& rows, const MessageFilter& filter, Date today) {
-    if (!filter.staff.trimmed().empty())
-        rows.removeIf([&](const Row& row) { return !same(row[svevent.salesno], filter.staff); });
-    if (!filter.phone.trimmed().empty())
-        rows.removeIf([&](const Row& row) { return !holds(row, svevent.tel, filter.phone.trimmed()); });
-    if (!filter.name.trimmed().empty())
-        rows.removeIf([&](const Row& row) { return !holds(row, svevent.ctmname, filter.name.trimmed()); });
+    keepSame(rows, svevent.salesno, filter.staff);
+    keepHolding(rows, svevent.tel, filter.phone);
+    keepHolding(rows, svevent.ctmname, filter.name);
     dropAged(rows, svevent.tradedate, filter.days, today);
     rows.first();
 }
 
 void narrowTodos(ResultSet& rows, const TodoFilter& filter, Date today) {
-    if (!filter.staff.trimmed().empty())
-        rows.removeIf([&](const Row& row) { return !same(row[wkmsg.salesno], filter.staff); });
-    if (!filter.subject.trimmed().empty())
-        rows.removeIf([&](const Row& row) { return !holds(row, wkmsg.wksub, filter.subject.trimmed()); });
-    if (!filter.kind.trimmed().empty())
-        rows.removeIf([&](const Row& row) { return !holds(row, wkmsg.kindno, filter.kind.trimmed()); });
+    keepSame(rows, wkmsg.salesno, filter.staff);
+    keepHolding(rows, wkmsg.wksub, filter.subject);
+    keepHolding(rows, wkmsg.kindno, filter.kind);
     dropAged(rows, wkmsg.tradedate, filter.days, today);
     rows.first();
 }
