@@ -21,6 +21,7 @@ struct Case {
     /// A record that is on file already, if any.
     const char* onFile;
     const char* expected;
+    char start = 'A';
 };
 
 const Case cases[] = {
@@ -33,6 +34,9 @@ const Case cases[] = {
     {"by month, Taiwan year", '3', '0', nullptr, nullptr, "A14030001"},
     {"by month, day-first style", '3', '3', "25020044", nullptr, "A25030001"},
     {"a setting after 2 numbers by month", '9', '2', "25030044", nullptr, "A25030045"},
+    {"serial, blank start character", '0', '0', nullptr, nullptr, " 00001", ' '},
+    {"by month, blank start character", '3', '2', nullptr, nullptr, " 25030001", ' '},
+    {"by day, no start character", '2', '2', nullptr, nullptr, "2025031501", 'Z'},
 };
 
 void putCounter(Office& office, const RecordKind& kind, const char* counter) {
@@ -56,7 +60,7 @@ TEST_F(Numbers, FollowTheModeAndTheDateStyle) {
         for (const Case& c : cases) {
             Office fresh;
             fresh.app.marks.put(kind->mode, c.mode);
-            fresh.app.marks.put(kind->start, 'A');
+            fresh.app.marks.put(kind->start, c.start);
             fresh.app.marks.put(mark::dateStyle, c.dateStyle);
             if (c.counter)
                 putCounter(fresh, *kind, c.counter);

@@ -9,7 +9,7 @@ char numberingMode(const Marks& marks, const RecordKind& kind) {
 
 Text nextNumber(DataFolder& data, const Marks& marks, const RecordKind& kind, Date date, NumberMode mode) {
     // The start character is taken as it stands, a blank one included.
-    const Text start = Text::fromBytes(std::string(1, marks.at(kind.start)));
+    const char start = marks.at(kind.start);
     switch (numberingMode(marks, kind)) {
     case '0': return getbotno(data, kind.serialCounter, kind.number, start, mode);
     case '2':
