@@ -63,13 +63,13 @@ protected:
 TEST_P(DayLists, ShowTheDayAndEarlierOpenRecordsInTheColoursOfTheirUrgency) {
     office.add(table, {record("N9", today, 9), record("N4", today - 1, 4), record("OLD", today - 2, 0, 1),
                        record("N12", today - 40, 12), record("LATER", today + 1), record("N0", today, 0)});
-    replaceFile(office.app.resolve(QString("prg\\Scr_") + list.list + ".prg"), "ooKey.prgb4 = \"0,0,255\";\n");
+    replaceFile(office.app.resolve(QString("prg\\Scr_") + list.list + ".prg"), "ooKey.prgb9 = \"0,0,255\";\n");
     office.with(list.list, [&](Form& form) {
         EXPECT_THAT(listed(form), ElementsAre("N12", "N4", "N0", "N9"));
         EXPECT_EQ(colourOf(form, 0), QColor(Qt::white)); // 12 is no urgency
-        EXPECT_EQ(colourOf(form, 1), QColor(0, 0, 255)); // the script's colour for 4
+        EXPECT_EQ(colourOf(form, 1), QColor(255, 148, 40));
         EXPECT_EQ(colourOf(form, 2), QColor(255, 255, 255));
-        EXPECT_EQ(colourOf(form, 3), QColor(255, 0, 0));
+        EXPECT_EQ(colourOf(form, 3), QColor(0, 0, 255)); // the script's colour for 9
 
         form.set(DateField("ldtoday"), today - 2);
         form.set(NumberField("lndays", 4), 40);
