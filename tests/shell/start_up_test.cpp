@@ -55,6 +55,40 @@ print(*[(f.name, f.type, f.length) for f in (tables['SVEVENT'].fields[14], table
     EXPECT_EQ(second.window->windowTitle(), "璞洹管理系統 公司名稱:範例實業   軟體版本:V06.00.0016(實用版)");
 }
 
+TEST(StartUp, AnInstallationWithoutMessagesGetsAnEmptyCrAndAStoredOneStaysAsItIs) {
+    const TempFolder folder;
+    const Path data = folder / "data";
+    const auto crFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : fileSystem().list(data)) {
+            const QString stem = QString::fromStdString(name).section('.', 0, 0).toLower();
+            if (stem == "cr" || std::ranges::any_of(crDatabase.tables, [&](const Table* table) {
+                    return stem.toStdString() == table->name();
+                }))
+                files[name] = readFile(data / name);
+        }
+        return files;
+    };
+    ASSERT_TRUE(ColdStart(folder.path()).start());
+    for (const auto& [name, content] : crFiles())
+        fileSystem().remove(data / name); // as an installation of the last version has it
+
+    {
+        ColdStart older(folder.path());
+        ASSERT_TRUE(older.start());
+        EXPECT_THAT(older.dialogs.said(), IsEmpty());
+        older.app.data.write(
+            [](Transaction& db) { db.append(svevent, svevent.blankRow().set(svevent.tradeno, "A00001")); });
+    }
+    const auto stored = crFiles();
+    EXPECT_EQ(stored.size(), 8); // the container, five tables and two memo files
+    ColdStart again(folder.path());
+    ASSERT_TRUE(again.start());
+    EXPECT_TRUE(crFiles() == stored);
+    EXPECT_EQ(again.app.data.read([](Reader& db) { return db.all(svevent).toVector().at(0)[svevent.tradeno]; }),
+              "A00001");
+}
+
 TEST(StartUp, ADamagedSettingsFileOrAReadOnlyFolderStopsItWithOneBox) {
     const TempFolder folder;
     {
