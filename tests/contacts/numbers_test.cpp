@@ -25,15 +25,29 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"serial, empty counter", '0', '0', nullptr, nullptr, "A00001"},
+    // Each mode under each date style: only the Taiwan style "0" numbers by the Taiwan year.
+    {"serial", '0', '0', nullptr, nullptr, "A00001"},
+    {"serial", '0', '1', nullptr, nullptr, "A00001"},
+    {"serial", '0', '2', nullptr, nullptr, "A00001"},
+    {"serial", '0', '3', nullptr, nullptr, "A00001"},
+    {"by day", '2', '0', nullptr, nullptr, "0114031501"},
+    {"by day", '2', '1', nullptr, nullptr, "2025031501"},
+    {"by day", '2', '2', nullptr, nullptr, "2025031501"},
+    {"by day", '2', '3', nullptr, nullptr, "2025031501"},
+    {"by month", '3', '0', nullptr, nullptr, "A14030001"},
+    {"by month", '3', '1', nullptr, nullptr, "A25030001"},
+    {"by month", '3', '2', nullptr, nullptr, "A25030001"},
+    {"by month", '3', '3', nullptr, nullptr, "A25030001"},
+    // Counters as others left them.
     {"serial, counter set by hand, next one on file", '0', '2', "A00100", "A00101", "A00102"},
-    {"by day, Taiwan year", '2', '0', nullptr, nullptr, "0114031501"},
-    {"by day, calendar year", '2', '2', nullptr, nullptr, "2025031501"},
+    {"serial, counter under another start character", '0', '2', "B00007", nullptr, "A00008"},
     {"by day, first of the day after yesterday's", '2', '3', "2025031407", nullptr, "2025031501"},
     {"by day, the same day goes on", '2', '1', "2025031507", nullptr, "2025031508"},
-    {"by month, Taiwan year", '3', '0', nullptr, nullptr, "A14030001"},
-    {"by month, day-first style", '3', '3', "25020044", nullptr, "A25030001"},
+    {"by day, Taiwan year goes on", '2', '0', "0114031509", nullptr, "0114031510"},
+    {"by month, first of the month after last month's", '3', '3', "25020044", nullptr, "A25030001"},
+    {"by month, the same month goes on", '3', '0', "14030099", nullptr, "A14030100"},
     {"a setting after 2 numbers by month", '9', '2', "25030044", nullptr, "A25030045"},
+    // The start character as it stands.
     {"serial, blank start character", '0', '0', nullptr, nullptr, " 00001", ' '},
     {"by month, blank start character", '3', '2', nullptr, nullptr, " 25030001", ' '},
     {"by day, no start character", '2', '2', nullptr, nullptr, "2025031501", 'Z'},
