@@ -53,16 +53,21 @@ class DayMessagesForm : public ReportForm {
 public:
     explicit DayMessagesForm(const Opening& opening) : ReportForm(opening, "期間服務明細表") {
         setContent(Section{"", Line{dateRange(period, "查詢期間 從")},
-                           Line{key(svevent.ctmno, "客戶代號").lookup("seekctm").onLeave([this] {
-                                    const std::optional<Row> customer = app.data.find(ctm.ctmno, get(svevent.ctmno));
-                                    set(customerName, customer ? (*customer)[ctm.ctmname] : Text());
-                                }),
-                                note("(空白表全部)")},
+                           Line{key(svevent.ctmno, "客戶代號")
+                                    .lookup("seekctm")
+                                    .onLeave([this] { set(customerName, customerNamed(get(svevent.ctmno))); })
+                                    .beside(note(hint))},
                            Line{text(customerName, "客戶名稱").width(40).beside(note(hint))},
                            Line{staffFilter(*this, svevent.salesno, "轉交人員").beside(note(hint))},
                            Line{options(closedChoice, "資料型態", {"結案", "未結", "全部"})}});
         set(period, extent(svevent.tradedate));
         set(closedChoice, 1);
+    }
+
+    /// Blank for a blank code, as for a code that is not on file.
+    Text customerNamed(const Text& code) {
+        const std::optional<Row> customer = code.trimmed().empty() ? std::nullopt : app.data.find(ctm.ctmno, code);
+        return customer ? (*customer)[ctm.ctmname] : Text();
     }
 
     std::vector<Report> reports() override {

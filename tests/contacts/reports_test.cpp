@@ -75,6 +75,26 @@ TEST_F(ContactReports, TheDayMessagesStandInDateOrderAcrossMonthsWithTheirCount)
     EXPECT_THAT(office.said(), ElementsAre("此期間內沒有資料"));
 }
 
+TEST_F(ContactReports, TheDayMessagesCustomerFilterComparesNames) {
+    office.add(ctm, {ctm.blankRow().set(ctm.ctmno, "C1").set(ctm.ctmname, "新名稱")});
+    office.add(svevent, {svevent.blankRow()
+                             .set(svevent.tradeno, "M1")
+                             .set(svevent.ctmno, "C1")
+                             .set(svevent.ctmname, "舊名稱")
+                             .set(svevent.tradedate, Office::today)
+                             .set(svevent.clsmark, 1)});
+    office.with("pdaymsg", [&](Form& form) {
+        fill(form, svevent.ctmno, "C1\t");
+        EXPECT_EQ(form.get(TextField("cctmname", 50)), "新名稱");
+        EXPECT_TRUE(dynamic_cast<ReportForm&>(form).reports().empty());
+        EXPECT_THAT(office.said(), ElementsAre("此期間內沒有資料"));
+        fill(form, svevent.ctmno, "\t");
+        EXPECT_EQ(form.get(TextField("cctmname", 50)), "");
+        fill(form, TextField("cctmname", 50), "舊名稱\t");
+        EXPECT_EQ(dynamic_cast<ReportForm&>(form).reports().at(0).rows.size(), 1);
+    });
+}
+
 TEST_F(ContactReports, ThePeriodTodosStandInDateOrderAcrossMonthsWithTheirCount) {
     const auto item = [](const char* number, Date day) {
         return wkmsg.blankRow().set(wkmsg.tradeno, number).set(wkmsg.tradedate, day).set(wkmsg.wksub, "追蹤報價");
