@@ -8,7 +8,8 @@ void registerContactForms(FormRegistry& forms) {
     registerTodoForm(forms);
     registerTodoWindows(forms);
     registerContactReports(forms);
-    registerQueryLists(forms);
+    registerDayLists(forms);
+    registerRecordEdits(forms);
 }
 
 } // namespace revoz

@@ -11,6 +11,7 @@ void registerMessageWindows(FormRegistry& forms);
 void registerTodoForm(FormRegistry& forms);
 void registerTodoWindows(FormRegistry& forms);
 void registerContactReports(FormRegistry& forms);
-void registerQueryLists(FormRegistry& forms);
+void registerDayLists(FormRegistry& forms);
+void registerRecordEdits(FormRegistry& forms);
 
 } // namespace revoz
