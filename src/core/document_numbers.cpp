@@ -54,12 +54,15 @@ Numbering documentNumbering(const Marks& marks, char scheme, Date date, const Te
     switch (scheme) {
     case '2': return {{}, day, 2};
     case '3': return {{}, day.substr(2), 4};
-    default: return {monthPrefix, day.substr(2, 4), 4};
+    default: return {monthPrefix.bytes(), day.substr(2, 4), 4};
     }
 }
 
-Numbering recordNumbering(const Marks& marks, char scheme, Date date, const Text& startCharacter) {
-    return documentNumbering(marks, scheme == '2' ? '2' : '0', date, startCharacter);
+Numbering recordNumbering(const Marks& marks, char scheme, Date date, char startCharacter) {
+    Numbering numbering = documentNumbering(marks, scheme == '2' ? '2' : '0', date, {});
+    if (scheme != '2')
+        numbering.prefix = std::string(1, startCharacter);
+    return numbering;
 }
 
 std::pair<std::optional<Row>, int> lastIssued(Rows counters, const TextField& counter, const Numbering& numbering) {
@@ -92,9 +95,9 @@ Text getbotno2(DataFolder& data, const Numbering& numbering, NumberMode mode) {
     return getbotn(data, fieldOf(data, "seqno", "pcashioseqno"), fieldOf(data, "pcashio", "tradeno"), numbering, mode);
 }
 
-Text getbotno(DataFolder& data, const TextField& counter, const TextField& documents, const Text& startCharacter,
+Text getbotno(DataFolder& data, const TextField& counter, const TextField& documents, char startCharacter,
               NumberMode mode) {
-    const Numbering numbering{startCharacter, "", 5};
+    const Numbering numbering{std::string(1, startCharacter), "", 5};
     return data.write([&](Transaction& db) {
         Rows rows = db.all(*counter.table);
         const std::optional<Row> row = rows.next() ? std::optional(rows.row()) : std::nullopt;
@@ -102,8 +105,7 @@ Text getbotno(DataFolder& data, const TextField& counter, const TextField& docum
         const int issued = row ? QByteArray::fromStdString((*row)[counter].bytes()).mid(1, 5).toInt() : 0;
         const int serial = firstFreeIn(db, documents, numbering, std::max(issued, 0) + 1);
         if (mode == NumberMode::Take)
-            storeCounter(db, counter, row,
-                         Text::fromBytes(startCharacter.padded(1) + numbering.counterValue(serial).bytes()));
+            storeCounter(db, counter, row, numbering.number(serial));
         else if (!row)
             storeCounter(db, counter, row, {});
         return numbering.number(serial);

@@ -14,13 +14,13 @@ namespace {
 /// `ooKey` is a path that grows with each name until the name is a property.
 const char* const prelude = R"js(
 var rgb = (red, green, blue) => red + 256 * green + 65536 * blue;
-var ooKey = ((has, get, set) => {
+var ooKey = ((has, get, set, own) => {
     const properties = ["caption", "visible", "enabled", "value", "forecolor", "backcolor", "left", "top", "width", "height"];
     const inner = ["form1", "label1", "text1", "grid1", "header1", "cmdmenu1", "fpointer1", "prtseter1"];
     const at = path => new Proxy({}, {
         get(target, key) {
             const name = String(key).toLowerCase();
-            if (properties.includes(name))
+            if (properties.includes(name) || (path.length === 0 && own(name)))
                 return get(path, name);
             return inner.includes(name) ? at(path) : has(path.concat(name)) ? at(path.concat(name)) : undefined;
         },
@@ -30,7 +30,7 @@ var ooKey = ((has, get, set) => {
         }
     });
     return at([]);
-})(hasPart, getPart, setPart);
+})(hasPart, getPart, setPart, ownProperty);
 )js";
 
 /// What a path leads to: the form, a control, or a column of a grid.
@@ -56,6 +56,8 @@ std::optional<Part> findPart(Form& form, const QStringList& path) {
 
 QVariant property(const Part& part, const QString& name) {
     const QWidget* widget = part.widget();
+    if (!part.control && part.form.scriptProperties.contains(name))
+        return part.form.scriptProperties.at(name);
     if (name == "caption")
         return part.column >= 0 ? part.grid()->header(part.column)
                : part.control   ? part.control->caption()
@@ -99,7 +101,9 @@ void setGeometry(const Part& part, const QString& name, int value) {
 
 void setProperty(const Part& part, const QString& name, const QVariant& value) {
     static const QRegularExpression geometry("^(left|top|width|height)$");
-    if (part.column >= 0 && name == "caption")
+    if (!part.control && part.form.scriptProperties.contains(name))
+        part.form.scriptProperties[name] = value.toString();
+    else if (part.column >= 0 && name == "caption")
         part.grid()->setHeader(part.column, value.toString());
     else if (part.column >= 0 && (name == "width" || name == "visible"))
         part.grid()->setColumnWidth(part.column, name == "width" ? value.toInt() : value.toBool() ? -1 : 0);
@@ -130,6 +134,8 @@ void runFormScript(Form& form, const QString& source, const QString& fileName) {
     host.define("hasPart", [&](const QVariantList& all) { return partOf(all).has_value(); });
     host.define("getPart",
                 [&](const QVariantList& all) { return property(partOf(all).value(), all.value(1).toString()); });
+    host.define("ownProperty",
+                [&](const QVariantList& all) { return form.scriptProperties.contains(all.value(0).toString()); });
     host.define("setPart", [&](const QVariantList& all) {
         setProperty(partOf(all).value(), all.value(1).toString(), all.value(2));
         return QVariant();

@@ -56,6 +56,9 @@ public:
     bool adjustable = true;
     /// More entries for the right-click menu, each "prompt@script".
     QStringList pShortcuts;
+    /// Properties of the form's own that its adjust script reads and sets as `ooKey.<name>`, in lower case. The form
+    /// reads them after the script has run.
+    std::map<QString, QString> scriptProperties;
     /// The controls to which F5 to F12 lead, by name.
     std::array<QString, 8> pfocus{"fgetkey1", "xbrowse1", "getkey1"};
     /// Pressed by F3, F4, Enter and Esc. None by default.

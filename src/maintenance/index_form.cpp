@@ -1,4 +1,5 @@
-// `autondx`: maintenance and structure update of all four databases, and loading the sample company.
+// `autondx`: maintenance and structure update of all five databases, and loading the sample company. Emptying and
+// the sample company leave the messages and to-do items of CR as they are.
 #include "maintenance/forms.h"
 #include "maintenance/gendbc.h"
 #include "maintenance/rules/sample_folder.h"
@@ -14,7 +15,10 @@ public:
 
 private:
     void maintain(const QString& entry) override {
-        pack({maintainedTables(), [&](const Table&) { return entry == "ZAP"; }});
+        Tables tables = maintainedTables();
+        std::ranges::copy(carriedTables(), std::back_inserter(tables));
+        pack({tables,
+              [&](const Table& table) { return entry == "ZAP" && !std::ranges::count(carriedTables(), &table); }});
     }
 
     void restructure(const QString& entry) override {

@@ -18,7 +18,7 @@ void recreate(Context& context, const std::vector<const Database*>& databases) {
 } // namespace
 
 std::vector<const Database*> allDatabases() {
-    return {&stDatabase, &ckDatabase, &gaDatabase, &taxDatabase};
+    return {&stDatabase, &ckDatabase, &gaDatabase, &taxDatabase, &crDatabase};
 }
 
 std::vector<Row> seedRows(const Table& table) {
@@ -70,7 +70,7 @@ void _indextax(Context& context) {
 }
 
 void _index(Context& context) {
-    recreate(context, allDatabases());
+    recreate(context, {&stDatabase, &ckDatabase, &gaDatabase, &taxDatabase});
 }
 
 } // namespace revoz

@@ -1,14 +1,16 @@
-// The four databases together, and their creators.
+// The five databases together, and their creators.
 #pragma once
 
 #include "core/context.h"
 #include "schema/ck.h"
+#include "schema/cr.h"
 #include "schema/ga.h"
 #include "schema/st.h"
 #include "schema/tax.h"
 
 namespace revoz {
 
+/// ST, CK, GA, TAX and CR.
 std::vector<const Database*> allDatabases();
 
 /// The rows a table has in a new installation: the code lists that no form can fill.
@@ -22,7 +24,8 @@ using DisplayStatus = std::function<void(const QString&)>;
 void stageDatabase(Staging& staging, const Database& database, const DisplayStatus& display,
                    const std::function<void(const Table&, TableWriter&)>& fill = {});
 
-// Each replaces its database by an empty one, without asking. Nobody else may be in the data.
+// Each replaces its database by an empty one, without asking. Nobody else may be in the data. None of them touches
+// CR, whose messages and to-do items no maintenance step may lose.
 void _indexst(Context& context);
 void _indexck(Context& context);
 void _indexga(Context& context);

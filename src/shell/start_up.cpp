@@ -2,6 +2,7 @@
 
 #include "bank/forms.h"
 #include "cheques/forms.h"
+#include "contacts/forms.h"
 #include "core/change_log.h"
 #include "core/environment.h"
 #include "core/shipped_files.h"
@@ -97,6 +98,7 @@ void registerAllForms(FormRegistry& forms) {
     registerChequeForms(forms);
     registerBankForms(forms);
     registerExchangeForms(forms);
+    registerContactForms(forms);
     registerShellForms(forms);
 }
 

@@ -37,7 +37,7 @@ TEST_F(DocumentNumbers, FollowTheirSchemeAndCalendar) {
 
     office.app.marks.put(mark::dateStyle, ' ');
     EXPECT_EQ(scheme('2').number(1), "2025031501");
-    EXPECT_EQ(recordNumbering(office.app.marks, '3', Office::today, "S").number(1), "S25030001");
+    EXPECT_EQ(recordNumbering(office.app.marks, '3', Office::today, 'S').number(1), "S25030001");
 }
 
 TEST_F(DocumentNumbers, TakingStepsOverNumbersInUseAndPreviewingDoesNot) {
@@ -58,16 +58,16 @@ TEST_F(DocumentNumbers, AFullPeriodIsRefusedAndItsCounterStays) {
 }
 
 TEST_F(DocumentNumbers, TheRunningSerialGoesOnUnderANewStartCharacter) {
-    const auto next = [&](const Text& start, NumberMode mode) {
+    const auto next = [&](char start, NumberMode mode) {
         return getbotno(data, seqno.bkseqno, bankio.tradeno, start, mode);
     };
-    EXPECT_EQ(next("0", Preview), "000001");
+    EXPECT_EQ(next('0', Preview), "000001");
     EXPECT_THAT(office.all(seqno.bkseqno), ElementsAre(""));
-    EXPECT_EQ(next("0", Take), "000001");
+    EXPECT_EQ(next('0', Take), "000001");
     document("S00002");
-    EXPECT_EQ(next("S", Preview), "S00003");
+    EXPECT_EQ(next('S', Preview), "S00003");
     data.zap(seqno, {seqno.blankRow().set(seqno.bkseqno, "S99999")});
-    EXPECT_THROW(next("S", Take), PeriodFull);
+    EXPECT_THROW(next('S', Take), PeriodFull);
 }
 
 TEST_F(DocumentNumbers, SeveralProcessesGetNoNumberTwice) {

@@ -104,7 +104,7 @@ TEST_F(Vouchers, EachBarOfTheImportAndExportPopUpOpensItsExport) {
 
 TEST_F(Vouchers, NumbersFollowTheLedgersCounterAndSkipThoseInUse) {
     const Numbering march = *voucherNumbering(office.app.marks, today);
-    EXPECT_EQ(march.prefix.bytes() + march.periodKey, "A1403"); // the Taiwan year 114
+    EXPECT_EQ(march.prefix + march.periodKey, "A1403"); // the Taiwan year 114
     EXPECT_EQ(getgaccno(ledger, march, NumberMode::Preview), "A14030001");
     EXPECT_EQ(read("seqno.dbf"), "") << "a preview stores nothing";
     EXPECT_EQ(getgaccno(ledger, march, NumberMode::Take), "A14030001");

@@ -62,6 +62,29 @@ TEST_F(Backup, GoesThereAndBackWithTheSettings) {
     EXPECT_TRUE(contentsOf(bak) == expected);
 }
 
+TEST_F(Backup, CarriesTheMessagesAndKeepsThemWhenAnOlderBackupHasNone) {
+    const auto message = [&](const char* number) {
+        office.add(svevent, {svevent.blankRow().set(svevent.tradeno, number)});
+    };
+    message("M1");
+    EXPECT_EQ(run("pbackup"), backedUp);
+    message("M2");
+    EXPECT_EQ(run("preduce"), restored);
+    EXPECT_THAT(office.all(svevent.tradeno), ElementsAre("M1"));
+
+    // A backup from before the messages were kept.
+    for (const std::string& name : fileSystem().list(bak)) {
+        const std::string stem = QString::fromStdString(name).section('.', 0, 0).toLower().toStdString();
+        if (stem == "cr" ||
+            std::ranges::any_of(crDatabase.tables, [&](const Table* table) { return table->name() == stem; }))
+            fileSystem().remove(bak / name);
+    }
+    message("M3");
+    EXPECT_EQ(run("preduce"), restored);
+    EXPECT_THAT(office.all(svevent.tradeno), ElementsAre("M1", "M3"));
+    EXPECT_EQ(pairsIn(data), "許A/A");
+}
+
 TEST_F(Backup, FoldersThatWouldLoseDataAreRefused) {
     ASSERT_EQ(run("pbackup"), backedUp);
     std::filesystem::create_directory_symlink(bak, drive / "link");

@@ -61,6 +61,54 @@ TEST_F(IndexForm, ZapAndNewEmptyEveryTableAndTakeNoBackup) {
     EXPECT_THAT(contentsOf(bak), IsEmpty());
 }
 
+TEST_F(IndexForm, MessagesAndToDoItemsOutliveEveryPassAndGetTheirTagsRebuilt) {
+    office.add(svevent, {svevent.blankRow().set(svevent.tradeno, "M1").set(svevent.askmemo, "請回電")});
+    office.add(wkmsg, {wkmsg.blankRow().set(wkmsg.tradeno, "W1")});
+    office.add(crseqno, {crseqno.blankRow().set(crseqno.sveventno, "A00001")});
+    replaceFile(data / "CR.DBC", "no container");
+    const auto kept = [&] {
+        return office.app.data.read([](Reader& db) {
+            return db.find(svevent.tradeno, "M1").value()[svevent.askmemo] +
+                   db.find(wkmsg.tradeno, "W1").value()[wkmsg.tradeno] +
+                   db.all(crseqno).toVector().at(0)[crseqno.sveventno];
+        });
+    };
+
+    EXPECT_EQ(run("maintain", "ZAP"), "資料索引完成");
+    EXPECT_EQ(rowsInAll(), 0);
+    EXPECT_EQ(kept(), "請回電W1A00001");
+    EXPECT_EQ(run("restructure", "NEW"), "資料結構更新完成");
+    EXPECT_EQ(kept(), "請回電W1A00001");
+    layOutSampleFolder(office.app);
+    office.dialogs.answers = {Answer::Yes};
+    EXPECT_TRUE(run("sample", "").endsWith("資料結構更新完成"));
+    EXPECT_GT(rowsInAll(), 0);
+    EXPECT_EQ(kept(), "請回電W1A00001");
+    _index(office.app);
+    EXPECT_EQ(rowsInAll(), 0);
+    EXPECT_EQ(kept(), "請回電W1A00001");
+}
+
+TEST_F(IndexForm, AMessageTableOfAnOlderShapeOpensOnlyAfterTheStructureUpdate) {
+    python(R"(
+import dbf, os
+for name in os.listdir(sys.argv[1]):
+    if name.upper().startswith('SVEVENT.'):
+        os.remove(sys.argv[1] + '/' + name)
+t = dbf.Table(sys.argv[1] + '/SVEVENT.DBF', 'tradeno C(10); ctmname C(40); askmemo M', dbf_type='vfp', codepage='cp950')
+t.open(dbf.READ_WRITE)
+t.append(('M1', '許田包裝', '請回電'))
+t.close()
+)",
+           data);
+    EXPECT_THAT(errorOf([&] { office.all(svevent); }), HasSubstr("資料表結構不符"));
+    EXPECT_EQ(run("restructure", "NEW"), "資料結構更新完成");
+    const std::vector<Row> messages = office.all(svevent);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][svevent.ctmname] + messages[0][svevent.askmemo], "許田包裝請回電");
+    EXPECT_EQ(office.app.data.find(svevent.tradeno, "M1").value()[svevent.clsmark], 0);
+}
+
 TEST_F(IndexForm, CommandsRunAndLeaveTheFormOpen) {
     EXPECT_EQ(run("maintain", "@_xtel='1'"), "完成_xtel='1'指令,請繼續<@QUIT結束>");
     EXPECT_EQ(office.app.settings._xtel, "1");

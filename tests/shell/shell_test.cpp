@@ -116,6 +116,30 @@ TEST_F(Shell, AWizardsBarsAndIconFollowItsSwitch) {
     EXPECT_THAT(office.said(), IsEmpty());
 }
 
+TEST_F(Shell, TheMessageAndToDoWindowsOpenFromTheirBarsAndIcons) {
+    Form& desktop = start();
+    QStringList opened;
+    for (const char* name : {"registry", "wkregistry"})
+        office.whenOpens(name, [&](Form& list) {
+            opened << list.name();
+            list.finish();
+        });
+    click(desktop, "registry");
+    EXPECT_FALSE(bar("留言記錄管理系統").isEnabled());
+
+    app.marks.put(mark::callerId, '1');
+    app.marks.put(mark::todo, '1');
+    for (const char* prompt : {"留言記錄管理系統", "期間留言記錄明細", "待辦事項建立系統", "期間待辦事項明細"}) {
+        bar(prompt).trigger();
+        opened << app.activeForm()->name();
+        EXPECT_TRUE(app.activeForm()->arguments.menu) << prompt;
+    }
+    click(desktop, "registry");
+    click(desktop, "wkregistry");
+    EXPECT_THAT(opened, ElementsAre("svevent", "pdaymsg", "wkmsg", "pdwkmsg", "registry", "wkregistry"));
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
 TEST_F(Shell, TheAdjustScriptBringsOutExtensionButtons) {
     replaceFile(app.resolve("prg/Scr_revoz_ck86.prg"), "ooKey.mainscrudf1.visible = ooKey.mainscrudf2.visible = true;");
     replaceFile(app.resolve("prg/mainscrudf1_click.prg"), "msgbox('S早安');");

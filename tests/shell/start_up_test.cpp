@@ -36,22 +36,57 @@ TEST(StartUp, InAnEmptyFolderAsksNothingAndMakesAnInstallation) {
     EXPECT_FALSE(first.app.data.anyoneInside());
     for (const char* name : {"upd", "bak", "jpg", "prg", "rpt", "tmp"})
         EXPECT_TRUE(isFolder(folder / name)) << name;
-    EXPECT_EQ(
-        python(R"(
+    EXPECT_EQ(python(R"(
 import dbfread, glob, os
 tables = {os.path.basename(p)[:-4]: dbfread.DBF(p, load=True) for p in glob.glob(sys.argv[1] + '/*.DBF') if 'MENUITEM' not in p}
 print(len(tables), sum(len(t.fields) for t in tables.values()), sum(len(t) for t in tables.values()))
 print(*[(f.name, f.type, f.length, f.decimal_count) for f in (tables['CHECKIN'].fields[22], tables['CTM'].fields[23], tables['SEQNO'].fields[2])])
 print(*tables['KIND'].records[0].values())
+print(*[(f.name, f.type, f.length) for f in (tables['SVEVENT'].fields[14], tables['SVEVENT'].fields[80], tables['WKMSG'].fields[10])])
 )",
-               folder / "data"),
-        "23 367 40\n('DISCOND', 'N', 10, 4) ('ATTENTION1', 'C', 30, 0) ('PCASHIOSEQ', 'C', 10, 0)\n11 流動資產 \n");
+                     folder / "data"),
+              "28 474 40\n('DISCOND', 'N', 10, 4) ('ATTENTION1', 'C', 30, 0) ('PCASHIOSEQ', 'C', 10, 0)\n11 流動資產 \n"
+              "('ASKMEMO', 'M', 4) ('FIXTIME', 'C', 20) ('WKHOUR', 'N', 6)\n");
 
     first.app.settings._xtitle = "範例 實業";
     first.app.settings.save(first.app.resolve(Settings::fileName));
     ColdStart second(folder.path());
     ASSERT_TRUE(second.start());
     EXPECT_EQ(second.window->windowTitle(), "璞洹管理系統 公司名稱:範例實業   軟體版本:V06.00.0016(實用版)");
+}
+
+TEST(StartUp, AnInstallationWithoutMessagesGetsAnEmptyCrAndAStoredOneStaysAsItIs) {
+    const TempFolder folder;
+    const Path data = folder / "data";
+    const auto crFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : fileSystem().list(data)) {
+            const QString stem = QString::fromStdString(name).section('.', 0, 0).toLower();
+            if (stem == "cr" || std::ranges::any_of(crDatabase.tables, [&](const Table* table) {
+                    return stem.toStdString() == table->name();
+                }))
+                files[name] = readFile(data / name);
+        }
+        return files;
+    };
+    ASSERT_TRUE(ColdStart(folder.path()).start());
+    for (const auto& [name, content] : crFiles())
+        fileSystem().remove(data / name); // as an installation of the last version has it
+
+    {
+        ColdStart older(folder.path());
+        ASSERT_TRUE(older.start());
+        EXPECT_THAT(older.dialogs.said(), IsEmpty());
+        older.app.data.write(
+            [](Transaction& db) { db.append(svevent, svevent.blankRow().set(svevent.tradeno, "A00001")); });
+    }
+    const auto stored = crFiles();
+    EXPECT_EQ(stored.size(), 8); // the container, five tables and two memo files
+    ColdStart again(folder.path());
+    ASSERT_TRUE(again.start());
+    EXPECT_TRUE(crFiles() == stored);
+    EXPECT_EQ(again.app.data.read([](Reader& db) { return db.all(svevent).toVector().at(0)[svevent.tradeno]; }),
+              "A00001");
 }
 
 TEST(StartUp, ADamagedSettingsFileOrAReadOnlyFolderStopsItWithOneBox) {

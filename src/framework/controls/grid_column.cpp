@@ -37,6 +37,13 @@ GridColumn GridColumn::button(QString caption, const Text& face, std::function<v
     return column;
 }
 
+GridColumn GridColumn::tick(const NumberField& field, QString caption, std::function<void()> action) {
+    GridColumn column(field, std::move(caption));
+    column.showsTick = true;
+    column.action = std::move(action);
+    return column.wide(std::max(big5::width(column.caption), 4));
+}
+
 GridColumn GridColumn::amount(const NumberField& field, QString caption) {
     GridColumn column(field, std::move(caption));
     column.isAmount = true;

@@ -25,6 +25,9 @@ struct GridColumn {
     static GridColumn word(const NumberField& field, QString caption, const QStringList& words);
     /// A button in each row, pressed by a click or the space bar while editing. It acts on the current row.
     static GridColumn button(QString caption, const Text& face, std::function<void()> action);
+    /// A number shown as a tick (ticked when 1). A click or the space bar while editing runs the action on the current
+    /// row, and the tick stays as it is.
+    static GridColumn tick(const NumberField& field, QString caption, std::function<void()> action);
 
     GridColumn& wide(int bytes) {
         width = bytes;
@@ -47,6 +50,7 @@ struct GridColumn {
     std::optional<AnyField> field;
     Compute value;
     bool isAmount = false;
+    bool showsTick = false;
     Editor* editor = nullptr;
     std::function<void()> action;
 

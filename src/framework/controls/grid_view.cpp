@@ -16,7 +16,7 @@ constexpr int cellPadding = 6;
 constexpr int widestGrid = 1300; // with the window's margins, within a 1366 screen
 
 bool isTick(const GridColumn& column) {
-    return dynamic_cast<CheckEditor*>(column.editor);
+    return column.showsTick || dynamic_cast<CheckEditor*>(column.editor);
 }
 
 Qt::Alignment alignmentOf(const GridColumn& column) {

@@ -43,6 +43,28 @@ BrowseWindow::BrowseWindow(const Opening& opening, const Browse& description)
     sortColumn_ = first.column - 1;
     table_->setOrder(orderOf(first));
     table_->first();
+    key_ = arguments.text().trimmed();
+    returnToKey();
+    grid_->onArrive([this](int column) {
+        if (column == 0 && !table_->pastEnd())
+            key_ = (*table_)[list.answer];
+    });
+}
+
+const SortChoice* BrowseWindow::currentChoice() const {
+    const auto choice = std::ranges::find(description_.sortChoices, sortColumn_ + 1, &SortChoice::column);
+    return choice == description_.sortChoices.end() ? nullptr : &*choice;
+}
+
+void BrowseWindow::returnToKey() {
+    if (key_.empty())
+        return;
+    for (int position = 0, count = table_->count(); position < count; ++position) {
+        if (table_->at(position)[list.answer].trimmed() == key_) {
+            table_->moveTo(position);
+            return;
+        }
+    }
 }
 
 void BrowseWindow::opened() {
@@ -56,7 +78,7 @@ Order BrowseWindow::orderOf(const SortChoice& choice) const {
     const DateStyle style = app.marks.dateStyle();
     const bool yearFirst = style == DateStyle::Taiwan || style == DateStyle::YearMonthDay;
     // Dates sort as they are displayed, since the quick search compares texts.
-    if (column.field->type != FieldType::Date || yearFirst)
+    if (column.field->type != FieldType::Date || yearFirst || choice.byValue)
         return *column.field;
     return Order([field = *column.field, style](const Row& row) { return Value(row.value(field).str(style)); });
 }
@@ -71,27 +93,37 @@ void BrowseWindow::sortBy(const QString& caption) {
         editor(sortBox).setValue(caption);
     }
     table_->first();
+    returnToKey();
     grid_->view().updateHeaders();
     if (marked_)
         grid_->focusColumn(sortColumn_);
 }
 
 void BrowseWindow::search() {
-    const Text wanted = get(searchBox).trimmed();
-    if (wanted.empty()) {
+    const Text typed = get(searchBox).trimmed();
+    if (typed.empty()) {
         table_->first();
         return;
     }
     const GridColumn& column = grid_->columns()[sortColumn_];
-    const auto textAt = [&](int position) {
+    const SortChoice* choice = currentChoice();
+    const bool byDate = choice && choice->byValue && column.field && column.field->type == FieldType::Date;
+    Value wanted = typed;
+    if (byDate) {
+        const std::optional<Date> day = Date::parse(typed.str(), app.marks.dateStyle());
+        if (!day)
+            return; // no date to look for in an order of dates
+        wanted = *day;
+    }
+    const auto keyAt = [&](int position) {
         const Value value = column.value(table_->at(position));
-        return value.is<Text>() ? value.as<Text>() : Text(value.str(app.marks.dateStyle()));
+        return byDate || value.is<Text>() ? value : Value(Text(value.str(app.marks.dateStyle())));
     };
-    // The rows stand in the column's order: the first one that is not below the wanted text.
+    // The rows stand in the column's order: the first one that is not below the wanted value.
     int first = 0;
     for (int count = table_->count(); count > 0;) {
         const int half = count / 2;
-        if (textAt(first + half) < wanted) {
+        if (keyAt(first + half) < wanted) {
             first += half + 1;
             count -= half + 1;
         } else {
@@ -99,6 +131,8 @@ void BrowseWindow::search() {
         }
     }
     table_->moveTo(first);
+    if (!table_->pastEnd())
+        key_ = (*table_)[list.answer];
     grid_->focusColumn(sortColumn_);
 }
 

@@ -9,6 +9,9 @@ namespace revoz {
 struct SortChoice {
     QString caption;
     int column; ///< from 1
+    /// A date column sorts as it is displayed, since the quick search compares texts; this one by its value, and the
+    /// quick search reads a date.
+    bool byValue = false;
 };
 
 struct Browse {
@@ -19,6 +22,8 @@ struct Browse {
     QString searchCaption = "速        查";
 };
 
+/// Opened with a key, it starts on that key's row, and each new order comes back to the row of the key last clicked,
+/// searched or handed over.
 class BrowseWindow : public PickWindow {
 public:
     BrowseWindow(const Opening& opening, const Browse& description);
@@ -28,8 +33,12 @@ private:
     void sortBy(const QString& caption);
     Order orderOf(const SortChoice& choice) const;
     void search();
+    const SortChoice* currentChoice() const;
+    /// To the row of the kept key, when there is one on file.
+    void returnToKey();
 
     Browse description_;
+    Text key_;
     std::shared_ptr<TableCursor> table_;
     Grid* grid_;
     int sortColumn_ = 0; ///< from 0; it stays when the mark is cleared

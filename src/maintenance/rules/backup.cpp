@@ -40,12 +40,24 @@ void requireRestorable(const Context& context, const Path& source) {
         return Error("備份的檔案(" + file.filename().string() +
                      ")不存在、損毀或格式不符,無法還原\n請改用「系統資料索引」的「結構更新」轉入資料");
     };
+    const auto requireReadable = [&](const Database* database) {
+        for (const Table* table : database->tables)
+            FreeTable(resolvePath(source, table->fileName())).rows();
+    };
     try {
         for (const Database* database : databasesOf(context.data, maintainedTables())) {
             if (const Path file = resolvePath(source, database->fileName()); !Container::recognises(file))
                 throw refusal(file);
-            for (const Table* table : database->tables)
-                FreeTable(resolvePath(source, table->fileName())).rows();
+            requireReadable(database);
+        }
+        // A backup made before the messages and to-do items were kept has no CR; the one in the data then stays.
+        for (const Database* database : databasesOf(context.data, carriedTables())) {
+            const Path file = resolvePath(source, database->fileName());
+            if (!isFile(file))
+                continue;
+            if (!Container::recognises(file))
+                throw refusal(file);
+            requireReadable(database);
         }
         if (const Path settings = resolvePath(source, Settings::fileName); isFile(settings))
             Settings::load(settings);
@@ -56,9 +68,29 @@ void requireRestorable(const Context& context, const Path& source) {
     }
 }
 
+/// The data's own files of a database that the source lacks, so that restoring an older backup keeps them.
+void keepMissingDatabases(Context& context, const Path& source, Files& files) {
+    for (const Database* database : databasesOf(context.data, carriedTables())) {
+        if (isFile(resolvePath(source, database->fileName())))
+            continue;
+        const auto ofDatabase = [&](const std::string& name) {
+            const std::string stem = name.substr(0, name.find('.'));
+            return equalNoCase(stem, database->name) || std::ranges::any_of(database->tables, [&](const Table* table) {
+                       return equalNoCase(stem, table->name());
+                   });
+        };
+        for (const auto& [name, path] : filesIn(context.data.path())) {
+            if (ofDatabase(name))
+                files[name] = path;
+        }
+    }
+}
+
 void restoreFiles(Context& context, const FolderPair& folders) {
     Files files = filesIn(folders.source);
     leaveOutSettings(files);
+    if (isLiveData(context, folders.target))
+        keepMissingDatabases(context, folders.source, files);
     if (isLiveData(context, folders.target))
         replaceAllFiles(context.data, files);
     else

@@ -13,6 +13,10 @@ Tables maintainedTables() {
     return tables;
 }
 
+Tables carriedTables() {
+    return crDatabase.tables;
+}
+
 std::vector<const Database*> databasesOf(const DataFolder& data, const Tables& tables) {
     std::vector<const Database*> found;
     for (const Table* table : tables) {

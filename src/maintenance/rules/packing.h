@@ -7,8 +7,11 @@ namespace revoz {
 
 using Tables = std::vector<const Table*>;
 
-/// The 23 tables that maintenance and the structure update visit, in their order.
+/// The 23 tables that maintenance and the structure update visit, in their order, and that emptying or loading the
+/// sample company fills anew.
 Tables maintainedTables();
+/// The tables of CR: maintenance rebuilds their tags and the structure update reshapes them, always with their rows.
+Tables carriedTables();
 /// The folder's databases that hold any of these tables, in the order of the tables.
 std::vector<const Database*> databasesOf(const DataFolder& data, const Tables& tables);
 

@@ -38,6 +38,7 @@ std::optional<Path> outsideSource(const Context& context, const StructureUpdate&
 
 std::vector<const Database*> rebuiltDatabases(const Context& context, const StructureUpdate& update) {
     Tables tables = maintainedTables();
+    std::ranges::copy(carriedTables(), std::back_inserter(tables));
     tables.insert(tables.end(), update.tables.begin(), update.tables.end());
     return databasesOf(context.data, tables);
 }

@@ -61,6 +61,12 @@ View detailView(std::string name, const AnyField& headKey, const AnyField& lineK
     return {std::move(name), headKey.table, headKey.table->shape(), {headKey, lineKey}, View::Filter::Equal, true};
 }
 
+View daySnapshotView(std::string name, const std::vector<AnyField>& order, const AnyField& flag) {
+    View view{std::move(name), flag.table, flag.table->shape(), order, View::Filter::DayAndOpen};
+    view.openFlag = flag;
+    return view;
+}
+
 std::vector<AnyField> fieldsUpTo(const AnyField& last) {
     const Shape& shape = last.table->shape();
     return {shape.columns().data(), &shape.column(last) + 1};

@@ -75,6 +75,9 @@ struct View {
         None,
         From,  ///< rows whose first order field is not less than the parameter
         Equal, ///< rows whose first order field equals the parameter
+        /// A day's snapshot: rows whose first order field equals the parameter, and earlier ones whose `openFlag` is 0.
+        /// An empty parameter gives none.
+        DayAndOpen,
     };
 
     std::string name;
@@ -83,6 +86,7 @@ struct View {
     std::vector<AnyField> order;
     Filter filter = Filter::None;
     bool sendsUpdates = false;
+    std::optional<AnyField> openFlag;
 };
 
 /// Read-only: the rows from the parameter on. No fields means all.
@@ -92,6 +96,9 @@ View listView(std::string name, const AnyField& key, const std::vector<AnyField>
 View editableView(std::string name, const AnyField& key);
 /// The editable lines of the head whose key is the parameter.
 View detailView(std::string name, const AnyField& headKey, const AnyField& lineKey);
+/// Read-only, every field: the rows of the day in the parameter and the earlier ones still open (`flag` 0), in the
+/// order of the fields, the date first.
+View daySnapshotView(std::string name, const std::vector<AnyField>& order, const AnyField& flag);
 /// The fields of a table from its first to this one.
 std::vector<AnyField> fieldsUpTo(const AnyField& last);
 

@@ -12,6 +12,16 @@ ResultSet ViewBuffer::select(Reader& db) const {
     const AnyField& key = view_.order.front();
     const Value wanted = parameter_ ? parameter_() : key.blank();
     ResultSet found(view_.shape);
+    if (view_.filter == View::Filter::DayAndOpen) {
+        if (wanted.blank())
+            return found;
+        for (const Row& row : db.all(*view_.table)) {
+            const Value day = row.value(key);
+            if (day == wanted || (day < wanted && row.value(*view_.openFlag).blank()))
+                found.add(row);
+        }
+        return found;
+    }
     for (const Row& row :
          view_.filter == View::Filter::Equal ? db.within(key, {wanted, wanted}) : db.all(*view_.table)) {
         if (view_.filter != View::Filter::From || row.value(key) >= wanted)

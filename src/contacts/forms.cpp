@@ -1,0 +1,15 @@
+#include "contacts/forms.h"
+
+namespace revoz {
+
+void registerContactForms(FormRegistry& forms) {
+    registerMessageForm(forms);
+    registerMessageWindows(forms);
+    registerTodoForm(forms);
+    registerTodoWindows(forms);
+    registerContactReports(forms);
+    registerDayLists(forms);
+    registerRecordEdits(forms);
+}
+
+} // namespace revoz

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/form_registry.h"
+
+namespace revoz {
+
+void registerContactForms(FormRegistry& forms);
+
+void registerMessageForm(FormRegistry& forms);
+void registerMessageWindows(FormRegistry& forms);
+void registerTodoForm(FormRegistry& forms);
+void registerTodoWindows(FormRegistry& forms);
+void registerContactReports(FormRegistry& forms);
+void registerDayLists(FormRegistry& forms);
+void registerRecordEdits(FormRegistry& forms);
+
+} // namespace revoz

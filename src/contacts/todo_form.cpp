@@ -1,0 +1,35 @@
+// `wkmsg`: the to-do items, one at a time.
+#include "contacts/forms.h"
+#include "contacts/numbered_form.h"
+#include "contacts/rules/wording.h"
+
+namespace revoz {
+namespace {
+
+class TodoForm : public NumberedForm {
+public:
+    explicit TodoForm(const Opening& opening)
+        : NumberedForm(opening,
+                       {"待辦事項建立系統", todoItems, "wkmsgsfmt", "lookwkmsgbrs", {}, wording::todoDateMissing}) {
+        setContent(todoScreen(*this, {numberBox("待辦單號", "seekwkmsg"), dateBox("建檔日期"),
+                                      timeBox(*this, wkmsg.tradetime, "建檔時間")}));
+        if (arguments.text() == "ADD")
+            setModal(true);
+    }
+
+private:
+    /// Opened to add one item, it starts on a new one.
+    void opened() override {
+        NumberedForm::opened();
+        if (arguments.text() == "ADD")
+            add();
+    }
+};
+
+} // namespace
+
+void registerTodoForm(FormRegistry& forms) {
+    forms.add<TodoForm>("wkmsg");
+}
+
+} // namespace revoz
