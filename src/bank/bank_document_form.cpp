@@ -15,7 +15,7 @@ public:
                        {"銀行存提款資料作業", bankio.tradeno, bankio.tradedate, bankio_v, bkioitem_v, "bankiofmt",
                         "lookbankiobrs"},
                        {mark::bankNumbering, getbotno1, "X建檔日期未輸入"}) {
-        logic.failureMessage = "S存檔不成功,請重存!";
+        logic.failureMessage = msg::saveFailedResave;
         logic.pdelask = false;
         logic.writes = [this](Transaction& db) { return saveBankDocument(db, app, {record.row(), lines.rows()}); };
         logic.removes = [this](Transaction& db) { deleteBankDocument(db, record.row().id()); };

@@ -78,7 +78,7 @@ void BatchForm::save() {
         saveTicked(app.data, step_, lines_, panel());
     } catch (const FileError& error) {
         loaded_ = false; // the cheques must be read afresh
-        app.msgbox(withCause("S存檔不成功,請重存!", error));
+        app.say(app.failedSave(msg::saveFailedResave, error));
         lines_.first();
         return focus(*control("loadbtn"));
     }

@@ -29,12 +29,12 @@ struct SysqzlogTable : Table {
 const SysqzlogTable sysqzlog;
 
 QString buttonWord(const Context& context, const QString& button) {
-    static const std::map<QString, std::pair<QString, QString>> words = {
+    static const std::map<QString, Wording> words = {
         {"NEWBTN", {"新增", "New"}},    {"SEABTN", {"查詢", "Inquiry"}},    {"EDITBTN", {"修改", "Modify"}},
         {"DELBTN", {"刪除", "Delete"}}, {"SAVEBTN", {"存檔", "Save"}},      {"ABORTBTN", {"放棄", "Abort"}},
         {"PRNBTN", {"列印", "Print"}},  {"SHOWBTN", {"調整", "Adjustment"}}};
     const auto found = words.find(button.trimmed().toUpper());
-    return found == words.end() ? button : context.pick(found->second.first, found->second.second);
+    return found == words.end() ? button : context.pick(found->second);
 }
 
 /// Nothing while another workstation stands in the way.

@@ -40,23 +40,23 @@ private:
         if (app.msgbox(confirmation_) != Answer::Yes)
             return;
         if (const std::optional<Path> file = source())
-            app.msgbox(outcome(*file));
+            app.say(outcome(*file));
     }
 
-    QString outcome(const Path& file) {
+    Said outcome(const Path& file) {
         try {
             const Progress progress(app.dialogs, "處理中,請稍待 ");
             importTable(app.data, file, kind(), Duplicates(panel().option(duplicatesBox)), progress);
         } catch (const FileMissing&) {
-            return "W找不到檔案";
+            return app.fill(msg::fileNotFound);
         } catch (const FileInUse& error) {
-            return "W檔案使用中(" + QString::fromStdString(error.path().filename().string()) + ")";
+            return app.fill(msg::fileInUse, QString::fromStdString(error.path().filename().string()));
         } catch (const UnfitSource& error) {
-            return QString("W") + error.what();
+            return {MessageKind::Warning, error.what()};
         } catch (const FileError& error) {
-            return withCause("S存檔不成功,請重存!", error);
+            return app.failedSave(msg::saveFailedResave, error);
         }
-        return "S匯入存檔成功!";
+        return app.fill(msg::imported);
     }
 
     QString confirmation_;
@@ -93,7 +93,7 @@ private:
         }
         if (const Path file = app.resolve(written); isFile(file))
             return file;
-        app.msgbox("W找不到檔案");
+        app.say(msg::fileNotFound);
         return std::nullopt;
     }
 

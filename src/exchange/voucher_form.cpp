@@ -122,19 +122,17 @@ void VoucherForm::save() {
         run.onEach = [&](const Row& cheque) {
             progress.show("資料轉出中,票號:" + cheque[kind_.side->checkno].str() + " 請稍候!!!!");
         };
-        run.stillLocked = [this] { app.msgbox("S目前檔案被鎖定,請重試"); };
+        run.stillLocked = [this] { app.say(msg::fileLocked); };
         exported = exportVouchers(*ledger, app.marks, kind_, ticked, run);
     } catch (const PeriodFull&) {
         stage_ = Stage::Loaded;
         return void(app.msgbox("W本期單號已用完"));
     } catch (const Error& error) {
         stage_ = Stage::Loaded; // nothing was written, so the same list can be saved again
-        const auto* fileError = dynamic_cast<const FileError*>(&error);
-        return void(app.msgbox(fileError ? withCause("S存檔不成功,請重存!", *fileError)
-                                         : QString("S存檔不成功,請重存!\n") + error.what()));
+        return void(app.say(app.failedSave(msg::saveFailedResave, error)));
     }
     app.msgbox("C" + kind_.doneText);
-    app.msgbox("S存檔完畢!");
+    app.say(msg::saved);
     if (exported.outsideIndex)
         app.msgbox("S請至會計總帳系統重整索引");
 }

@@ -3,6 +3,7 @@
 #include "core/script_library.h"
 #include "framework/form.h"
 #include "framework/look.h"
+#include "framework/rules/messages.h"
 #include "platform/os/files.h"
 
 #include <QLayout>
@@ -147,8 +148,7 @@ void runAdjustScript(Form& form) {
         if (const QString source = isFile(file) ? readScript(file) : QString(); source.contains(code))
             runFormScript(form, source, written);
     } catch (const Error&) {
-        form.app.msgbox(
-            form.app.pick("W調整程式%1有誤,請修正", "WAdjustment program %1 errors,please modify").arg(written));
+        form.app.say(msg::adjustScriptFaulty, written);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/edit_menu.h"
 #include "framework/focus_gate.h"
 #include "framework/look.h"
+#include "framework/rules/messages.h"
 #include "framework/title_bar.h"
 
 #include <QBoxLayout>
@@ -139,7 +140,7 @@ void Form::prepare(QWidget* parent) {
     if (adjustable) {
         runAdjustScript(*this);
         if (app.marks.isOn(mark::changeLog))
-            log(app.pick("進入處理", "Enter ther form"), "Form1");
+            log(app.pick(words::enterForm), "Form1");
     }
     place(parent);
 }

@@ -47,7 +47,7 @@ private:
         if (const Path file = app.resolve(written); isFile(file))
             workOn(file);
         else
-            app.msgbox("W找不到檔案");
+            app.say(msg::fileNotFound);
     }
 };
 

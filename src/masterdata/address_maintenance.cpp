@@ -97,7 +97,7 @@ private:
             const Progress progress(app.dialogs, "存檔中,請稍候!!!!");
             saveTickedNodes(app.data, listedParent_, list_);
         } catch (const FileError& error) {
-            app.msgbox(withCause("S存檔不成功,請重存!", error));
+            app.say(app.failedSave(msg::saveFailedResave, error));
             list_.first();
             return;
         }

@@ -6,6 +6,7 @@
 #include "platform/banded/layout_file.h"
 #include "platform/os/paths.h"
 #include "reports/adjust/adjust_windows.h"
+#include "reports/messages.h"
 
 namespace revoz {
 namespace {
@@ -66,9 +67,8 @@ Button& udfbtn(Form& form, const QString& name, const QString& caption) {
 
 void genlnk(Context& context, const QString& name, const QString& target, const QString& icon,
             const QString& workingFolder) {
-    context.desktop.createShortcut({name.trimmed(),
-                                    context.pick("璞洹管理系統執行捷徑 2005.05.10", "System run shortcut 2005.05.10"),
-                                    context.resolve(target), context.resolve(icon), context.resolve(workingFolder)});
+    context.desktop.createShortcut({name.trimmed(), context.pick(words::shortcutDescription), context.resolve(target),
+                                    context.resolve(icon), context.resolve(workingFolder)});
 }
 
 } // namespace revoz

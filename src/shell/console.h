@@ -27,7 +27,7 @@ private:
     void askMarkString(char string);
     void askCommand();
     void askTemporaryFolder();
-    void saveAndSay(const QString& chinese, const QString& english);
+    void saveAndSay(const Message& message);
 
     QLabel* prompt_;
     QLineEdit* entry_;

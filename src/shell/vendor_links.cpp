@@ -15,7 +15,7 @@ void mailVendor(Context& context) try {
     if (const QString address = context.settings._xdesignmail.trimmed(); !address.isEmpty())
         qzmail(context, address, {}, {}, {});
 } catch (const Error&) {
-    context.msgbox("W電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    context.say(msg::mailNotInstalled);
 }
 
 } // namespace revoz
