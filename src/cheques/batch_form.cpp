@@ -68,7 +68,7 @@ void BatchForm::load(const DateField& afterEmptyLoad) {
         loaded_ = true;
         return;
     }
-    app.msgbox("W無此期間資料");
+    app.say(msg::noDataInPeriod);
     focus(afterEmptyLoad);
 }
 
@@ -82,7 +82,7 @@ void BatchForm::save() {
         lines_.first();
         return focus(*control("loadbtn"));
     }
-    if (app.msgbox("Y存檔完成,是否繼續") != Answer::Yes)
+    if (app.say(msg::savedContinue) != Answer::Yes)
         return finish();
     clear();
     opened();

@@ -97,10 +97,10 @@ void archiveChangeLog(Context& context) {
     const Path path = context.resolve(logFile);
     if (const auto table = tryOpen(path, FreeTable::Access::Read); !table || table->recordCount() <= rowsBeforeArchive)
         return;
-    context.msgbox("C封存異動記錄檔中,請稍後.........");
+    context.say(msg::archivingChangeLog);
     std::optional<FreeTable> table;
     while (!(table = tryOpen(path, FreeTable::Access::Exclusive))) {
-        if (context.msgbox("Y異動記錄檔使用中無法封存,下次封存(是)或要等待(否)") == Answer::Yes)
+        if (context.say(msg::changeLogBusy) == Answer::Yes)
             return;
     }
     writeArchive(context, *table);

@@ -80,8 +80,12 @@ inline constexpr Message savedUnfinished{Warning, {"資料已存檔,但檔案尚
 inline constexpr Message programFault{Warning, {"程式發生錯誤,此項作業已中止(%1)"}};
 /// A failed save, shown with its cause by Context::sayFailedSave.
 inline constexpr Message saveFailedResave{Information, {"存檔不成功,請重存!"}};
-inline constexpr Message imported{Information, {"匯入存檔成功!"}};
 inline constexpr Message balancesFailed{Information, {"存檔不成功!請重存!(0)"}};
+inline constexpr Message periodFull{Warning, {"本期單號已用完"}};
+inline constexpr Message archivingChangeLog{Wait, {"封存異動記錄檔中,請稍後........."}};
+inline constexpr Message changeLogBusy{YesNo, {"異動記錄檔使用中無法封存,下次封存(是)或要等待(否)"}};
+inline constexpr Message tempFolderUnusable{Warning, {"暫存目錄(%1)無法使用,改用作業系統的暫存目錄"}};
+inline constexpr Message networkUnavailable{Warning, {"網路無法連接或網路未設定完成,請洽硬體管理人員"}};
 
 } // namespace msg
 } // namespace revoz

@@ -2,6 +2,7 @@
 // package. They share one adjust script, and close through their own exit button.
 #include "exchange/forms.h"
 
+#include "exchange/messages.h"
 #include "exchange/rules/cheque_imports.h"
 #include "exchange/rules/outside_tables.h"
 #include "framework/form.h"
@@ -16,8 +17,8 @@ const NumberField duplicatesBox("duplicate", 1);
 
 class ImportForm : public Form {
 protected:
-    ImportForm(const Opening& opening, const QString& caption, QString confirmation)
-        : Form(opening, caption), confirmation_(std::move(confirmation)) {
+    ImportForm(const Opening& opening, const QString& caption, const QString& word)
+        : Form(opening, caption), confirmation_(word) {
         internalName = "payin";
         set(duplicatesBox, 1);
     }
@@ -37,7 +38,7 @@ protected:
 
 private:
     void start() {
-        if (app.msgbox(confirmation_) != Answer::Yes)
+        if (app.say(msg::confirmNobodyUses, confirmation_) != Answer::Yes)
             return;
         if (const std::optional<Path> file = source())
             app.say(outcome(*file));
@@ -59,6 +60,7 @@ private:
         return app.fill(msg::imported);
     }
 
+    /// What the import replaces, for the question before it.
     QString confirmation_;
 };
 
@@ -70,7 +72,7 @@ class MasterImport : public ImportForm {
 public:
     MasterImport(const Opening& opening, const QString& caption, const QString& word, const TextField& code,
                  bool startsInSalesFolder)
-        : ImportForm(opening, caption, "Y系統內是否確定無人使用" + word + "資料或其相關功能"), code_(code) {
+        : ImportForm(opening, caption, word), code_(code) {
         Button& browse = button("瀏覽", [this] { pick(); }).picture("qzfolder").named("browbtn");
         setScreen({Line{text(fileBox, "匯入檔案路徑及名稱").width(50).beside(browse)}});
         // As it stands, on any system: the folder leads to the same place through resolve().
@@ -88,7 +90,7 @@ private:
     std::optional<Path> source() override {
         const QString written = get(fileBox).trimmed().str();
         if (!written.endsWith(".dbf", Qt::CaseInsensitive)) {
-            app.msgbox("S所選擇匯入的檔案格式不是DBF檔無法匯入");
+            app.say(msg::notDbf);
             return std::nullopt;
         }
         if (const Path file = app.resolve(written); isFile(file))
@@ -109,7 +111,7 @@ const RangeFields<Date> settledRange{DateField("bdatadate"), DateField("edatadat
 class ChequeImport : public ImportForm {
 public:
     ChequeImport(const Opening& opening, const Register* side, const QString& caption, const QString& word)
-        : ImportForm(opening, caption, "Y系統內是否確定無人使用" + word + "資料或其相關功能"), side_(*side) {
+        : ImportForm(opening, caption, word), side_(*side) {
         const PartnerKind& partners = side_.partners;
         setScreen({Line{codeRange(partnerRange, partners.word + "代號 從", partners.code, partners.lookup)},
                    Line{dateRange(settledRange, "沖帳日期 從")}});
@@ -120,7 +122,7 @@ private:
     std::optional<Path> source() override {
         const std::optional<Path> folder = outsideFolder(app, mark::salesFolder);
         if (!folder) {
-            app.msgbox("S請至系統參數系統設定進銷存貨路徑");
+            app.say(msg::setSalesFolder);
             return std::nullopt;
         }
         return outsideTable(*folder, chequeSource(side_));

@@ -1,5 +1,6 @@
 // `pbackup` and `preduce`: copy the data folder and the settings to a folder of the user's choice, and back.
 #include "maintenance/forms.h"
+#include "maintenance/messages.h"
 #include "maintenance/rules/backup.h"
 #include "maintenance/warning_card.h"
 #include "platform/os/files.h"
@@ -19,9 +20,9 @@ struct Copy {
     FolderBox source, target;
     void (*check)(const Context&, const FolderPair&);
     void (*run)(Context&, const FolderPair&);
-    /// The kind of box that tells the outcome, good or bad.
-    QString kind;
-    QString success;
+    Message success;
+    /// Of the box that tells of a failure.
+    MessageKind failureKind;
 };
 
 const TextField sourceField("source", 254), targetField("target", 254);
@@ -72,7 +73,7 @@ private:
     }
 
     void confirm() {
-        if (app.msgbox("Y請確定其他人員已離開系統，以免造成資料的流失") != Answer::Yes)
+        if (app.say(msg::othersMustLeave) != Answer::Yes)
             return;
         if (typed(sourceField).isEmpty() || typed(targetField).isEmpty())
             throw Error("目錄不可為空白，請輸入");
@@ -84,10 +85,10 @@ private:
             const Progress progress(app.dialogs, "資料整理中,請稍後!");
             copy_.run(app, folders);
         } catch (const FileError&) {
-            app.msgbox(copy_.kind + typed(sourceField) + "資料被暫用，請確定其他人都退出系統");
+            app.say({copy_.failureKind, msg::copySourceBusy.words}, typed(sourceField));
             return;
         }
-        app.msgbox(copy_.kind + copy_.success);
+        app.say(copy_.success);
     }
 
     const Copy copy_;
@@ -102,15 +103,15 @@ void registerBackupForms(FormRegistry& forms) {
                                         .target = storage,
                                         .check = checkBackupFolders,
                                         .run = backUp,
-                                        .kind = "S ",
-                                        .success = "資料庫備份完成，請重新進入系統"});
+                                        .success = msg::backupDone,
+                                        .failureKind = MessageKind::Information});
     forms.add<CopyForm>("preduce", Copy{.caption = "資料庫還原",
                                         .source = storage,
                                         .target = {"資料還原目錄", "DATA", "資料庫還原目錄不存在，請先建立"},
                                         .check = checkRestoreFolders,
                                         .run = restore,
-                                        .kind = "W ",
-                                        .success = "資料庫還原成功，請重新進入系統"});
+                                        .success = msg::restoreDone,
+                                        .failureKind = MessageKind::Warning});
 }
 
 } // namespace revoz

@@ -24,7 +24,7 @@ private:
     bool speaksEnglish() const override { return false; }
 
     void loadSample() {
-        if (app.msgbox("Y載入範例將會覆蓋原有資料,無法回覆") != Answer::Yes)
+        if (app.say(msg::sampleOverwrites) != Answer::Yes)
             return;
         set(entryField, sampleEntry);
         pressRestructure();

@@ -51,6 +51,11 @@ inline constexpr Message backingUpWait{Wait,
                                        {"備份執行中請稍候......", "Please wait while the backup execution......"}};
 inline constexpr Message backupDriveMissing{
     Information, {"設定備份磁碟不存在,請檢查設定", "Setting the backup disk does not exist, check the settings"}};
+inline constexpr Message othersMustLeave{YesNo, {"請確定其他人員已離開系統，以免造成資料的流失"}};
+inline constexpr Message copySourceBusy{Information, {"%1資料被暫用，請確定其他人都退出系統"}};
+inline constexpr Message backupDone{Information, {"資料庫備份完成，請重新進入系統"}};
+inline constexpr Message restoreDone{Warning, {"資料庫還原成功，請重新進入系統"}};
+inline constexpr Message sampleOverwrites{YesNo, {"載入範例將會覆蓋原有資料,無法回覆"}};
 
 } // namespace msg
 } // namespace revoz

@@ -84,7 +84,7 @@ private:
         list_.assign(childrenOf(app.data, parent));
         listedParent_ = parent;
         if (list_.empty()) {
-            app.msgbox("W無此期間資料");
+            app.say(msg::noDataInPeriod);
             focus(countyName);
         } else {
             maySave_ = true;
@@ -101,7 +101,7 @@ private:
             list_.first();
             return;
         }
-        if (app.msgbox("Y存檔完成,是否繼續") == Answer::Yes)
+        if (app.say(msg::savedContinue) == Answer::Yes)
             list_.clear();
         else
             finish();

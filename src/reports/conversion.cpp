@@ -63,8 +63,7 @@ void writePictures(Workspace& app, const banded::Document& part, QString name, i
         banded::writeJpeg(part, part.pages[i], app.resolve(name + QString::number(firstNumber + i) + ".JPG"));
         progress(i + 1);
     }
-    app.msgbox(QString("S轉檔完成,共轉%1張,主檔名為:").arg(part.pages.size(), 5) + name + QString::number(firstNumber) +
-               ".JPG....");
+    app.say(msg::picturesWritten, QString("%1").arg(part.pages.size(), 5), name + QString::number(firstNumber));
 }
 
 } // namespace
@@ -100,7 +99,7 @@ void convert(Workspace& app, const Conversion& conversion, const banded::Documen
         return;
     const QString& code = conversion.code;
     if (!pageScope.isEmpty() && code != "HTML" && code != "JPG")
-        app.msgbox("D" + pageScope);
+        app.say(msg::pagesToConvert, pageScope);
     const auto [first, last] = PageRange::forPreview(pageScope).of(int(document.pages.size()));
     const banded::Document part = banded::excerpt(document, first, last);
     const Path file = app.resolve(name);

@@ -22,20 +22,20 @@ public:
 private:
     void accept() override {
         QStringList skipped;
-        reset(".frx", "C整理報表中...請稍候!%1", skipped);
-        reset(".lbx", "C整理標籤中...請稍候!%1", skipped);
+        reset(".frx", msg::resettingLayouts, skipped);
+        reset(".lbx", msg::resettingLabels, skipped);
         if (!skipped.isEmpty())
-            app.msgbox("W下列檔案無法重置:\n" + skipped.join('\n'));
-        app.msgbox("S重置已完成");
+            app.say(msg::notReset, skipped.join('\n'));
+        app.say(msg::resetDone);
     }
 
-    void reset(const char* extension, const QString& wait, QStringList& skipped) {
+    void reset(const char* extension, const Message& wait, QStringList& skipped) {
         const Path folder = app.resolve("RPT");
         int count = 0;
         for (const std::string& name : fileSystem().list(folder)) {
             if (!equalNoCase(Path(name).extension().string(), extension))
                 continue;
-            app.msgbox(wait.arg(++count, 10));
+            app.say(wait, QString("%1").arg(++count, 10));
             try {
                 if (banded::Layout layout = banded::loadLayout(folder / name);
                     std::exchange(layout.printer, {}) != banded::PrinterSetup())
@@ -59,7 +59,7 @@ Button& udfbtn(Form& form, const QString& name, const QString& caption) {
         try {
             runFormScript(form, readScript(form.app.find(program + ".prg").value_or(Path())), program);
         } catch (const Error&) {
-            form.app.msgbox("W程式檔" + program + "未建立,請先建立!");
+            form.app.say(msg::programMissing, program);
         }
     };
     return form.button(caption, click).named(name);

@@ -49,6 +49,23 @@ inline constexpr Message makeExportProgram{
     YesNo, {"自動產生匯出格式檔:%1", "Automatically generate the export format file:%1"}};
 inline constexpr Message writingTextFile{Wait, {"檔案名稱:%1", "Filename:%1"}};
 inline constexpr Message textFileWritten{Information, {"檔案名稱:%1  轉檔完成", "Filename:%1  Conversion to complete"}};
+inline constexpr Message searchFoundNothing{Information, {"無此資料"}};
+inline constexpr Message picturesWritten{Information, {"轉檔完成,共轉%1張,主檔名為:%2.JPG...."}};
+/// Shows the pages typed for a conversion, until a key is pressed.
+inline constexpr Message pagesToConvert{WaitForKey, {"%1"}};
+inline constexpr Message resettingLayouts{Wait, {"整理報表中...請稍候!%1"}};
+inline constexpr Message resettingLabels{Wait, {"整理標籤中...請稍候!%1"}};
+inline constexpr Message notReset{Warning, {"下列檔案無法重置:\n%1"}};
+inline constexpr Message resetDone{Information, {"重置已完成"}};
+inline constexpr Message programMissing{Warning, {"程式檔%1未建立,請先建立!"}};
+inline constexpr Message saveChangedText{YesNoCancel, {"內容已修改,是否存檔"}};
+// The adjust windows.
+inline constexpr Message screenScriptMissing{Information, {"欄位名稱調整檔(%1),不存在"}};
+inline constexpr Message exportScriptMissing{Information, {"匯出檔(%1),不存在"}};
+inline constexpr Message desktopScriptMissing{Information, {"欄位名稱及程式調整檔(%1),不存在"}};
+inline constexpr Message pressToCompile{Information, {"請按確定鈕開始編譯程式!"}};
+inline constexpr Message compileScript{Information, {"按確定編譯程式%1"}};
+inline constexpr Message scriptFaulty{Warning, {"程式%1編寫錯誤,請修正"}};
 
 } // namespace msg
 } // namespace revoz

@@ -97,7 +97,7 @@ private:
 
     void findText() {
         if (!get(sought).empty() && !view_->findNext(get(sought).trimmed().str()))
-            app.msgbox("S無此資料");
+            app.say(msg::searchFoundNothing);
     }
 
     /// Only to look at: printing and converting stay with the report.

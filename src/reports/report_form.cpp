@@ -50,10 +50,10 @@ ReportForm::ReportForm(const Opening& opening, const QString& caption) : Form(op
     setFooter(Stack{outputs, others});
 }
 
-std::vector<Report> ReportForm::unlessEmpty(Report report, const QString& message) {
+std::vector<Report> ReportForm::unlessEmpty(Report report, const Message& message) {
     std::vector<Report> selected;
     if (report.rows.empty())
-        app.msgbox(message);
+        app.say(message);
     else
         selected.push_back(std::move(report));
     return selected;

@@ -35,6 +35,23 @@ inline constexpr Message parameterSet{Information, {"參數設定完成"}};
 inline constexpr Message pageChoiceSet{Information, {"頁數選擇設定完成", "Pages to select settings to complete"}};
 inline constexpr Message variableSet{Information, {"變數設定完成", "Completion variable set"}};
 inline constexpr Message tempFolderSet{Information, {"暫存檔路徑設定完成", "Temp file path set complete"}};
+inline constexpr Message enterPeriod{Information, {"請輸入年月或年月日"}};
+inline constexpr Message addCounterDate{YesNo, {"%1無此日期資料,是否新增"}};
+inline constexpr Message updated{Information, {"更新完成"}};
+inline constexpr Message notAllowed{Information, {"使用權限不足,不可使用此功能"}};
+inline constexpr Message noGuide{Information, {"尚未安裝系統操作說明"}};
+inline constexpr Message parametersUpdated{Information, {"系統參數更新完成"}};
+inline constexpr Message systemRefused{Warning, {"本版本與作業系統有相容性問題,無法使用,必須升級才能使用!"}};
+inline constexpr Message confirmVersionUpdate{YesNo, {"請確認已先作備份及所有使用者已離線,是否繼續"}};
+inline constexpr Message confirmAgainLater{Information, {"請重新確認後再執行本系統!"}};
+inline constexpr Message versionUpdated{Information, {"版本已更新為%1"}};
+// The users' rights.
+inline constexpr Message checkingFunctions{Wait, {"項目檢核中,請稍待!"}};
+inline constexpr Message functionsCurrent{Wait, {"檢核項目完成"}};
+inline constexpr Message functionsChanged{Information, {"檢核項目有更新,請再定義權限"}};
+inline constexpr Message userCodeBlank{Information, {"使用識別碼無法為空白,故不可存檔"}};
+inline constexpr Message checkingPasswords{Wait, {"密碼設定檢核中,請稍待!"}};
+inline constexpr Message checkedSaving{Wait, {"檢核完成,存檔中!"}};
 
 } // namespace msg
 } // namespace revoz

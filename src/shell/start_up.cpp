@@ -17,6 +17,7 @@
 #include "schema/databases.h"
 #include "shell/console.h"
 #include "shell/forms.h"
+#include "shell/messages.h"
 #include "shell/rules/branding.h"
 
 namespace revoz {
@@ -26,7 +27,7 @@ bool systemAdmitted(Workspace& app) {
     const auto version = windowsVersion();
     if (!version || isFile(app.resolve("sysinit.pas")) || !refusesSystem(QString::fromStdString(*version)))
         return true;
-    app.msgbox("W本版本與作業系統有相容性問題,無法使用,必須升級才能使用!");
+    app.say(msg::systemRefused);
     return false;
 }
 
@@ -50,8 +51,8 @@ void layOutInstallation(Workspace& app) {
 bool bringUpToVersion(Workspace& app) {
     if (!app.marks.checksVersion() || app.settings._xoldverno.trimmed() == app.settings._xverno)
         return true;
-    if (app.msgbox("Y請確認已先作備份及所有使用者已離線,是否繼續") != Answer::Yes) {
-        app.msgbox("S請重新確認後再執行本系統!");
+    if (app.say(msg::confirmVersionUpdate) != Answer::Yes) {
+        app.say(msg::confirmAgainLater);
         return false;
     }
     layOutInstallation(app);
@@ -60,7 +61,7 @@ bool bringUpToVersion(Workspace& app) {
         return false;
     app.settings._xoldverno = app.settings._xverno;
     app.saveSettings();
-    app.msgbox("S版本已更新為" + app.settings._xverno);
+    app.say(msg::versionUpdated, app.settings._xverno);
     return true;
 }
 
