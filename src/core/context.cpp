@@ -64,10 +64,6 @@ Said Context::withCause(Said said, const std::exception& cause) {
     return said;
 }
 
-void Context::notice(const QString& text, MessageBox::Icon icon) {
-    dialogs.ask({text, pick(words::messageWindow), icon});
-}
-
 bool Context::attempt(const std::function<void()>& action) {
     try {
         action();

@@ -62,8 +62,6 @@ public:
     Said failedSave(const Message& message, const std::exception& cause, const Values&... values) const {
         return withCause(fill(message, values...), cause);
     }
-    /// A box with one button, titled as an information box whatever its icon.
-    void notice(const QString& text, MessageBox::Icon icon);
     /// Runs what the user asked for. An error ends it with one stop box, and the program goes on.
     bool attempt(const std::function<void()>& action);
     /// The text for the language the shared controls speak.

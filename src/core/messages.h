@@ -1,8 +1,9 @@
 // What the program says, each text once, in the two languages the shared controls speak. A folder keeps the texts
 // that only it uses in a `messages.h` of its own; this file has the ones that several folders share.
 //
-// A message's kind decides its box: title, icon and buttons. Scripts choose the kind by a letter before the text
-// (`msgbox("S...")`); the program names it.
+// A message's kind decides its box: title, icon and buttons, so that the three always agree. Whatever failed or was
+// refused is a warning, never information. Scripts choose the kind by a letter before the text (`msgbox("S...")`);
+// the program names it.
 #pragma once
 
 #include <QString>
@@ -67,9 +68,8 @@ inline constexpr Message noData{Warning, {"無此資料"}};
 inline constexpr Message noDataInPeriod{Warning, {"無此期間資料"}};
 inline constexpr Message fileEmpty{Information, {"檔內無任何資料", "File without any data"}};
 inline constexpr Message fileNotFound{Warning, {"找不到檔案"}};
-inline constexpr Message fileLocked{Information,
-                                    {"目前檔案被鎖定,請重試", "The current file is locked, please try again"}};
-inline constexpr Message recordLocked{Information,
+inline constexpr Message fileLocked{Warning, {"目前檔案被鎖定,請重試", "The current file is locked, please try again"}};
+inline constexpr Message recordLocked{Warning,
                                       {"目前記錄被鎖定,請重試", "The current record is locked, please try again"}};
 inline constexpr Message fileInUse{Warning, {"檔案使用中(%1)", "File in use(%1)"}};
 inline constexpr Message mailNotInstalled{
@@ -79,8 +79,8 @@ inline constexpr Message mailNotInstalled{
 inline constexpr Message savedUnfinished{Warning, {"資料已存檔,但檔案尚未寫完,將於下次使用時補齊\n%1"}};
 inline constexpr Message programFault{Warning, {"程式發生錯誤,此項作業已中止(%1)"}};
 /// A failed save, shown with its cause by Context::sayFailedSave.
-inline constexpr Message saveFailedResave{Information, {"存檔不成功,請重存!"}};
-inline constexpr Message balancesFailed{Information, {"存檔不成功!請重存!(0)"}};
+inline constexpr Message saveFailedResave{Warning, {"存檔不成功,請重存!"}};
+inline constexpr Message balancesFailed{Warning, {"存檔不成功!請重存!(0)"}};
 inline constexpr Message periodFull{Warning, {"本期單號已用完"}};
 inline constexpr Message archivingChangeLog{Wait, {"封存異動記錄檔中,請稍後........."}};
 inline constexpr Message changeLogBusy{YesNo, {"異動記錄檔使用中無法封存,下次封存(是)或要等待(否)"}};

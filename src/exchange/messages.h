@@ -9,7 +9,7 @@ using enum MessageKind;
 
 /// Before an import, naming what it replaces.
 inline constexpr Message confirmNobodyUses{YesNo, {"系統內是否確定無人使用%1資料或其相關功能"}};
-inline constexpr Message notDbf{Information, {"所選擇匯入的檔案格式不是DBF檔無法匯入"}};
+inline constexpr Message notDbf{Warning, {"所選擇匯入的檔案格式不是DBF檔無法匯入"}};
 inline constexpr Message setSalesFolder{Information, {"請至系統參數系統設定進銷存貨路徑"}};
 inline constexpr Message imported{Information, {"匯入存檔成功!"}};
 inline constexpr Message enterVoucherDate{Information, {"請輸入傳票日期"}};

@@ -21,8 +21,6 @@ struct Copy {
     void (*check)(const Context&, const FolderPair&);
     void (*run)(Context&, const FolderPair&);
     Message success;
-    /// Of the box that tells of a failure.
-    MessageKind failureKind;
 };
 
 const TextField sourceField("source", 254), targetField("target", 254);
@@ -85,7 +83,7 @@ private:
             const Progress progress(app.dialogs, "資料整理中,請稍後!");
             copy_.run(app, folders);
         } catch (const FileError&) {
-            app.say({copy_.failureKind, msg::copySourceBusy.words}, typed(sourceField));
+            app.say(msg::copySourceBusy, typed(sourceField));
             return;
         }
         app.say(copy_.success);
@@ -103,15 +101,13 @@ void registerBackupForms(FormRegistry& forms) {
                                         .target = storage,
                                         .check = checkBackupFolders,
                                         .run = backUp,
-                                        .success = msg::backupDone,
-                                        .failureKind = MessageKind::Information});
+                                        .success = msg::backupDone});
     forms.add<CopyForm>("preduce", Copy{.caption = "資料庫還原",
                                         .source = storage,
                                         .target = {"資料還原目錄", "DATA", "資料庫還原目錄不存在，請先建立"},
                                         .check = checkRestoreFolders,
                                         .run = restore,
-                                        .success = msg::restoreDone,
-                                        .failureKind = MessageKind::Warning});
+                                        .success = msg::restoreDone});
 }
 
 } // namespace revoz

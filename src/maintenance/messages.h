@@ -42,7 +42,7 @@ inline constexpr Message backupFolderFailed{
     {"備份目錄無法產生,請確認權限或磁碟空間是否足夠",
      "Backup directory can not generate,please check authority or disk space is sufficient"}};
 inline constexpr Message backupFailed{
-    Information,
+    Warning,
     {"%1資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄",
      "%1Data temporary file not exist, make sure that other people have to exit the system or check the directory"}};
 inline constexpr Message backedUp{
@@ -50,9 +50,9 @@ inline constexpr Message backedUp{
 inline constexpr Message backingUpWait{Wait,
                                        {"備份執行中請稍候......", "Please wait while the backup execution......"}};
 inline constexpr Message backupDriveMissing{
-    Information, {"設定備份磁碟不存在,請檢查設定", "Setting the backup disk does not exist, check the settings"}};
+    Warning, {"設定備份磁碟不存在,請檢查設定", "Setting the backup disk does not exist, check the settings"}};
 inline constexpr Message othersMustLeave{YesNo, {"請確定其他人員已離開系統，以免造成資料的流失"}};
-inline constexpr Message copySourceBusy{Information, {"%1資料被暫用，請確定其他人都退出系統"}};
+inline constexpr Message copySourceBusy{Warning, {"%1資料被暫用，請確定其他人都退出系統"}};
 inline constexpr Message backupDone{Information, {"資料庫備份完成，請重新進入系統"}};
 inline constexpr Message restoreDone{Warning, {"資料庫還原成功，請重新進入系統"}};
 inline constexpr Message sampleOverwrites{YesNo, {"載入範例將會覆蓋原有資料,無法回覆"}};

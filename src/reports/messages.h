@@ -60,9 +60,9 @@ inline constexpr Message resetDone{Information, {"重置已完成"}};
 inline constexpr Message programMissing{Warning, {"程式檔%1未建立,請先建立!"}};
 inline constexpr Message saveChangedText{YesNoCancel, {"內容已修改,是否存檔"}};
 // The adjust windows.
-inline constexpr Message screenScriptMissing{Information, {"欄位名稱調整檔(%1),不存在"}};
-inline constexpr Message exportScriptMissing{Information, {"匯出檔(%1),不存在"}};
-inline constexpr Message desktopScriptMissing{Information, {"欄位名稱及程式調整檔(%1),不存在"}};
+inline constexpr Message screenScriptMissing{Warning, {"欄位名稱調整檔(%1),不存在"}};
+inline constexpr Message exportScriptMissing{Warning, {"匯出檔(%1),不存在"}};
+inline constexpr Message desktopScriptMissing{Warning, {"欄位名稱及程式調整檔(%1),不存在"}};
 inline constexpr Message pressToCompile{Information, {"請按確定鈕開始編譯程式!"}};
 inline constexpr Message compileScript{Information, {"按確定編譯程式%1"}};
 inline constexpr Message scriptFaulty{Warning, {"程式%1編寫錯誤,請修正"}};

@@ -38,7 +38,7 @@ inline constexpr Message tempFolderSet{Information, {"暫存檔路徑設定完�
 inline constexpr Message enterPeriod{Information, {"請輸入年月或年月日"}};
 inline constexpr Message addCounterDate{YesNo, {"%1無此日期資料,是否新增"}};
 inline constexpr Message updated{Information, {"更新完成"}};
-inline constexpr Message notAllowed{Information, {"使用權限不足,不可使用此功能"}};
+inline constexpr Message notAllowed{Warning, {"使用權限不足,不可使用此功能"}};
 inline constexpr Message noGuide{Information, {"尚未安裝系統操作說明"}};
 inline constexpr Message parametersUpdated{Information, {"系統參數更新完成"}};
 inline constexpr Message systemRefused{Warning, {"本版本與作業系統有相容性問題,無法使用,必須升級才能使用!"}};
@@ -49,7 +49,7 @@ inline constexpr Message versionUpdated{Information, {"版本已更新為%1"}};
 inline constexpr Message checkingFunctions{Wait, {"項目檢核中,請稍待!"}};
 inline constexpr Message functionsCurrent{Wait, {"檢核項目完成"}};
 inline constexpr Message functionsChanged{Information, {"檢核項目有更新,請再定義權限"}};
-inline constexpr Message userCodeBlank{Information, {"使用識別碼無法為空白,故不可存檔"}};
+inline constexpr Message userCodeBlank{Warning, {"使用識別碼無法為空白,故不可存檔"}};
 inline constexpr Message checkingPasswords{Wait, {"密碼設定檢核中,請稍待!"}};
 inline constexpr Message checkedSaving{Wait, {"檢核完成,存檔中!"}};
 

@@ -65,6 +65,7 @@ TEST_F(RecordBar, OfTwoWorkstationsTheLaterSaveFailsAndTheSameNewKeyIsRefused) {
     EXPECT_EQ(two.state(), FormState::Edit); // the key went to the active form alone
     alt(two, 'S');
     EXPECT_THAT(office.said(), ElementsAre("存檔不成功!請檢查及重新輸入!(01111111111)"));
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
     EXPECT_EQ(two.get(checkin.checkno), "Z");
     EXPECT_EQ(office.all(checkin.paybank)[0], "先");
 
@@ -75,6 +76,7 @@ TEST_F(RecordBar, OfTwoWorkstationsTheLaterSaveFailsAndTheSameNewKeyIsRefused) {
     alt(one, 'S');
     alt(two, 'S');
     EXPECT_THAT(office.said(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
     EXPECT_EQ(two.state(), FormState::Add);
     type(two, "M");
     alt(two, 'S');

@@ -22,15 +22,25 @@ public:
     std::function<void(const MessageBox&)> meanwhile;
 
     std::vector<MessageBox> boxes;
+    /// The boxes that the last `said()` told of.
+    std::vector<MessageBox> told;
     QStringList waits;
     int beeps = 0;
 
     /// The texts of the boxes since the last call.
     QStringList said() {
+        told = std::exchange(boxes, {});
         QStringList texts;
-        for (const MessageBox& box : std::exchange(boxes, {}))
+        for (const MessageBox& box : told)
             texts << box.text;
         return texts;
+    }
+    /// The title and the icon of the last box told of, as "警示視窗 stop".
+    QString lastLook() const { return told.empty() ? QString() : lookOf(told.back()); }
+
+    static QString lookOf(const MessageBox& box) {
+        static const char* const icons[] = {"none", "information", "question", "exclamation", "stop"};
+        return box.title + ' ' + icons[int(box.icon)];
     }
 
     Answer ask(const MessageBox& box) override {

@@ -1,7 +1,6 @@
 // The aging analyses of cheques received and issued.
 #include "cheques/reports/cheque_report.h"
 
-#include "cheques/messages.h"
 #include "cheques/rules/aging.h"
 #include "framework/look.h"
 
@@ -56,7 +55,7 @@ ChequeReport agingOf(const Register& side, const QString& caption, const QString
             .boxes = [=](Form& form) { return agingBoxes(form, side, ownDate, statuses); },
             .rows = [side](DataFolder& data, const Panel& filters) { return aging(data, side, filters); },
             .variables = [side](const Form& form) { return agingVariables(form, side); },
-            .whenEmpty = msg::agingEmpty};
+            .whenEmpty = msg::noDataInPeriod};
 }
 
 } // namespace

@@ -95,7 +95,7 @@ bool KeyEditor::accepts() {
             setValue(code);
         return true;
     }
-    form_.app.notice(form_.app.pick(own_ ? msg::keyOnFile.words : msg::notOnFile.words), MessageBox::Icon::Stop);
+    form_.app.say(own_ ? msg::keyOnFile : msg::notOnFile);
     return false;
 }
 

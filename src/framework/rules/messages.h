@@ -37,8 +37,8 @@ inline constexpr Message atLast{Information, {"已最後一筆", "Has been for t
 inline constexpr Message savedContinueRecord{YesNo, {"存檔完畢!是否繼續", "Save success! To continue"}};
 inline constexpr Message confirmDelete{YesNo, {"是否確定刪除?", "Are you sure you deleted?"}};
 inline constexpr Message saveFailedRecord{
-    Information, {"存檔不成功!請檢查及重新輸入!(%1)", "Save unsuccessful,please check and re-input!!(%1)"}};
-inline constexpr Message deleteFailed{Information, {"存檔不成功!請重存!", "Save unsuccessful re-deposit!"}};
+    Warning, {"存檔不成功!請檢查及重新輸入!(%1)", "Save unsuccessful,please check and re-input!!(%1)"}};
+inline constexpr Message deleteFailed{Warning, {"存檔不成功!請重存!", "Save unsuccessful re-deposit!"}};
 inline constexpr Message listSaveFailed{Warning, {"存檔不成功!請重存!", "Save unsuccessful,please check and re-save!"}};
 inline constexpr Message mailSent{Information, {"傳送完成!", "The transfer is complete!"}};
 inline constexpr Message adjustScriptFaulty{Warning,

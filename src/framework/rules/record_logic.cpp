@@ -80,7 +80,7 @@ RecordLogic::Saved RecordLogic::save() {
     try {
         context_.data.write([&](Transaction& db) { write(db, results); });
     } catch (const DuplicateKey& refusal) {
-        context_.notice(refusal.what(), MessageBox::Icon::Stop);
+        context_.say(msg::keyOnFile);
         return Saved::Refused;
     } catch (const FileError& error) {
         if (!results.contains('0'))
@@ -153,10 +153,6 @@ void RecordLogic::undo() {
     arrive(End::None);
 }
 
-void RecordLogic::say(const Message& message) {
-    context_.notice(context_.pick(message.words), MessageBox::Icon::Exclamation);
-}
-
 void RecordLogic::goToEnd(End end) {
     head_.requery();
     if (end == End::First ? head_.first() : head_.last())
@@ -178,10 +174,10 @@ void RecordLogic::previous() {
     if (head_.previous())
         return arrive(End::None);
     if (!head_.first())
-        return say(msg::fileEmpty);
+        return void(context_.say(msg::fileEmpty));
     arrive(End::First);
     context_.dialogs.beep();
-    say(msg::atFirst);
+    context_.say(msg::atFirst);
 }
 
 void RecordLogic::next() {
@@ -190,9 +186,9 @@ void RecordLogic::next() {
         return arrive(End::None);
     context_.dialogs.beep();
     if (!head_.last())
-        return say(msg::fileEmpty);
+        return void(context_.say(msg::fileEmpty));
     arrive(End::Last);
-    say(msg::atLast);
+    context_.say(msg::atLast);
 }
 
 void RecordLogic::show(const Text& key, Otherwise otherwise) {

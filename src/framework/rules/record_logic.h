@@ -75,7 +75,6 @@ private:
     void giveUp(const Said& failure);
     void arrive(End end);
     void goToEnd(End end);
-    void say(const Message& message);
 
     Context& context_;
     FormState& state_;

@@ -86,9 +86,9 @@ Button& msmail(Form& form, std::function<Mail()> compose) {
         try {
             app.desktop.composeMail(mail);
         } catch (const Error& error) {
-            return app.notice(error.what(), MessageBox::Icon::Exclamation);
+            return void(app.say({MessageKind::Warning, error.what()}));
         }
-        app.notice(app.pick(msg::mailSent.words), MessageBox::Icon::None);
+        app.say(msg::mailSent);
     };
     return form.button(app.pick(words::mail), send).picture("qzemail");
 }
