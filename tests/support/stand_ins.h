@@ -43,24 +43,25 @@ public:
         return box.title + ' ' + icons[int(box.icon)];
     }
 
-    Answer ask(const MessageBox& box) override {
-        boxes.push_back(box);
-        if (meanwhile)
-            meanwhile(box);
-        return box.buttons.size() == 1 || answers.empty() ? box.buttons.back() : takeFirst(answers);
-    }
-    void showWait(const QString& text, bool) override { waits << text; }
     void showProgress(const QString& text, std::int64_t, std::int64_t) override {
         if (waits.isEmpty() || waits.last() != text)
             waits << text;
     }
     void clearWait() override {}
-    std::optional<Path> chooseFile(const FileQuestion&) override {
-        return files.empty() ? std::nullopt : std::optional(takeFirst(files));
-    }
     void beep() override { ++beeps; }
 
 private:
+    Answer answer(const MessageBox& box) override {
+        boxes.push_back(box);
+        if (meanwhile)
+            meanwhile(box);
+        return box.buttons.size() == 1 || answers.empty() ? box.buttons.back() : takeFirst(answers);
+    }
+    void showText(const QString& text, bool) override { waits << text; }
+    std::optional<Path> choose(const FileQuestion&) override {
+        return files.empty() ? std::nullopt : std::optional(takeFirst(files));
+    }
+
     template <class T>
     static T takeFirst(std::deque<T>& queue) {
         T first = queue.front();
