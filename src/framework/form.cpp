@@ -201,10 +201,14 @@ void Form::finish(std::optional<Text> answer) {
     answer_ = std::move(answer);
     hide();
     app.closed(*this);
-    if (waiting_)
+    if (waiting_) {
         waiting_->quit();
-    else if (!modal_ && prepared_)
+    } else if (answered_) {
         deleteLater();
+        app.attempt([&, answered = std::exchange(answered_, {})] { answered(answer_); });
+    } else if (!modal_ && prepared_) {
+        deleteLater();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

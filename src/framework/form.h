@@ -141,7 +141,7 @@ public:
     void focus(const AnyField& field) { focus(editor(field)); }
     /// Shows all values and states anew. Every button and hook is followed by one.
     void refresh();
-    /// Closes the form; a modal one hands the answer to its opener.
+    /// Closes the form; a modal one hands the answer to its opener, by returning from open() or through openThen().
     void finish(std::optional<Text> answer = std::nullopt);
     bool isOpen() const { return !finished_; }
     /// Opens this form's adjust window.
@@ -209,6 +209,7 @@ private:
     bool finished_ = false;
     std::optional<Text> answer_;
     QEventLoop* waiting_ = nullptr;
+    std::function<void(std::optional<Text>)> answered_;
 };
 
 } // namespace revoz
