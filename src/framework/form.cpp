@@ -93,12 +93,16 @@ void Form::becomeBackdrop() {
     content_->layout()->setContentsMargins({});
 }
 
+bool Form::onRecord(const AnyField& field) const {
+    return record_ && field.table && record_->shape().find(field);
+}
+
 Value Form::valueOf(const AnyField& field) const {
-    return record_ && record_->shape().find(field) ? record_->row().value(field) : panel_.value(field);
+    return onRecord(field) ? record_->row().value(field) : panel_.value(field);
 }
 
 void Form::setValueOf(const AnyField& field, const Value& value) {
-    if (record_ && record_->shape().find(field))
+    if (onRecord(field))
         return record_->setValue(field, value);
     panel_.setValue(field, value);
     refresh();
