@@ -65,9 +65,8 @@ private:
     bool mayEmpty(const Path& target) {
         if (!holdsOnlyOtherFiles(target))
             return true;
-        const QString question = "目錄(%1)內有其他檔案,繼續執行會將這些檔案全部刪除,是否繼續";
-        return app.dialogs.ask(MessageBox::cautious(question.arg(QString::fromStdString(target.string())),
-                                                    "選擇視窗")) == Answer::Yes;
+        const Said question = app.fill(msg::confirmEmptyFolder, QString::fromStdString(target.string()));
+        return app.dialogs.ask(MessageBox::cautious(question.text, app.pick(words::choiceWindow))) == Answer::Yes;
     }
 
     void confirm() {

@@ -56,6 +56,8 @@ inline constexpr Message copySourceBusy{Warning, {"%1資料被暫用，請確定
 inline constexpr Message backupDone{Information, {"資料庫備份完成，請重新進入系統"}};
 inline constexpr Message restoreDone{Warning, {"資料庫還原成功，請重新進入系統"}};
 inline constexpr Message sampleOverwrites{YesNo, {"載入範例將會覆蓋原有資料,無法回覆"}};
+/// Asked with No as the default.
+inline constexpr Message confirmEmptyFolder{YesNo, {"目錄(%1)內有其他檔案,繼續執行會將這些檔案全部刪除,是否繼續"}};
 
 } // namespace msg
 } // namespace revoz

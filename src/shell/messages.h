@@ -52,6 +52,8 @@ inline constexpr Message functionsChanged{Information, {"檢核項目有更新,�
 inline constexpr Message userCodeBlank{Warning, {"使用識別碼無法為空白,故不可存檔"}};
 inline constexpr Message checkingPasswords{Wait, {"密碼設定檢核中,請稍待!"}};
 inline constexpr Message checkedSaving{Wait, {"檢核完成,存檔中!"}};
+/// Asked with No as the default.
+inline constexpr Message confirmEndUnsaved{YesNo, {"尚有資料未存檔,是否確定結束?"}};
 
 } // namespace msg
 } // namespace revoz

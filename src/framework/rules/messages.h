@@ -35,6 +35,7 @@ inline constexpr Message keyOnFile{Warning, {"此編號已存在檔內", "This n
 inline constexpr Message atFirst{Information, {"已最上一筆", "The first data"}};
 inline constexpr Message atLast{Information, {"已最後一筆", "Has been for the last data"}};
 inline constexpr Message savedContinueRecord{YesNo, {"存檔完畢!是否繼續", "Save success! To continue"}};
+/// Asked with No as the default.
 inline constexpr Message confirmDelete{YesNo, {"是否確定刪除?", "Are you sure you deleted?"}};
 inline constexpr Message saveFailedRecord{
     Warning, {"存檔不成功!請檢查及重新輸入!(%1)", "Save unsuccessful,please check and re-input!!(%1)"}};
