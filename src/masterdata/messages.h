@@ -17,6 +17,6 @@ inline constexpr Message itemSign{Information, {"請以 + 或空白表示借方�
 /// Customer or supplier, as the partner's kind names it.
 inline constexpr Message partnerCodeBlank{Warning, {"%1代號無法為空白"}};
 inline constexpr Message partnerCodeBlankNotSaved{Warning, {"%1代號無法為空白,故不可存檔"}};
-inline constexpr Message noNumberToDial{Information, {"未輸入任何電話可以撥號"}};
+inline constexpr Message noNumberToDial{Warning, {"未輸入任何電話可以撥號"}};
 
 } // namespace revoz::msg
