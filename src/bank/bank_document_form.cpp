@@ -14,8 +14,8 @@ public:
         : DocumentForm(opening,
                        {"銀行存提款資料作業", bankio.tradeno, bankio.tradedate, bankio_v, bkioitem_v, "bankiofmt",
                         "lookbankiobrs"},
-                       {mark::bankNumbering, getbotno1, "X建檔日期未輸入"}) {
-        logic.failureMessage = "S存檔不成功,請重存!";
+                       {mark::bankNumbering, getbotno1, msg::bankDateBlank}) {
+        logic.failureMessage = msg::saveFailedResave;
         logic.pdelask = false;
         logic.writes = [this](Transaction& db) { return saveBankDocument(db, app, {record.row(), lines.rows()}); };
         logic.removes = [this](Transaction& db) { deleteBankDocument(db, record.row().id()); };
@@ -53,10 +53,10 @@ private:
     }
 
     /// Only after adding, and whatever the settings say.
-    bool continues(bool added) override { return added && app.msgbox("Y存檔完成,是否繼續") == Answer::Yes; }
+    bool continues(bool added) override { return added && app.say(msg::savedContinue) == Answer::Yes; }
 
     void remove() override {
-        if (!record.pastEnd() && app.msgbox("Y確定刪除本筆資料") != Answer::Yes)
+        if (!record.pastEnd() && app.say(msg::confirmDeleteDocument) != Answer::Yes)
             return;
         logic.remove();
     }

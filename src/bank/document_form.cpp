@@ -1,11 +1,6 @@
 #include "bank/document_form.h"
 
 namespace revoz {
-namespace {
-
-const QString periodFull = "W本期單號已用完";
-
-} // namespace
 
 DocumentForm::DocumentForm(const Opening& opening, const DocumentParts& parts, const Numbered& numbered)
     : RecordForm(opening, parts.caption, parts.number, parts.head),
@@ -45,11 +40,11 @@ bool DocumentForm::previewNumber() {
         return true;
     set(keyField, Text());
     if (get(date_).empty())
-        return app.msgbox(numbered_.blankDate) != Answer::Ok;
+        return app.say(numbered_.blankDate) != Answer::Ok;
     try {
         set(keyField, numbered_.allocate(app.data, numbering(), NumberMode::Preview));
     } catch (const PeriodFull&) {
-        app.msgbox(periodFull);
+        app.say(msg::periodFull);
         return false;
     }
     return true;
@@ -61,19 +56,19 @@ bool DocumentForm::mayBeSaved() {
     if (typesNumbers()) {
         if (!get(keyField).trimmed().empty())
             return true;
-        app.msgbox("W單號不可空白");
+        app.say(msg::numberBlank);
         focus(keyField);
         return false;
     }
     if (get(date_).empty()) {
-        app.msgbox(numbered_.blankDate);
+        app.say(numbered_.blankDate);
         focus(date_);
         return false;
     }
     try {
         set(keyField, numbered_.allocate(app.data, numbering(), NumberMode::Take));
     } catch (const PeriodFull&) {
-        app.msgbox(periodFull);
+        app.say(msg::periodFull);
         focus(date_);
         return false;
     }

@@ -2,6 +2,7 @@
 // that is previewed from the date and taken at the save, and query and browse windows that may find nothing.
 #pragma once
 
+#include "bank/messages.h"
 #include "core/document_numbers.h"
 #include "framework/windows/record_form.h"
 
@@ -13,7 +14,7 @@ struct Numbered {
     Mark scheme;
     Text (*allocate)(DataFolder& data, const Numbering& numbering, NumberMode mode);
     /// The stop box when there is no date to number by.
-    QString blankDate;
+    Message blankDate;
 };
 
 /// The parts of one document form.

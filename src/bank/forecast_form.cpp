@@ -14,7 +14,7 @@ public:
         : DocumentForm(opening,
                        {"資金預估收支管理", pcashio.tradeno, pcashio.datadate, pcashio_v, pcashitem_v, "pcashiofmt",
                         "lookpcashiobrs"},
-                       {mark::forecastNumbering, getbotno2, "X預估日期未輸入"}) {
+                       {mark::forecastNumbering, getbotno2, msg::forecastDateBlank}) {
         logic.replacesLines = true;
         setContent(Stack{head(), flows()});
     }

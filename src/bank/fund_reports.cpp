@@ -17,7 +17,7 @@ struct FundReport {
     /// The rows and the variables; the layout is "r" and the form's name.
     std::function<Report(Form&)> report;
     /// Said instead of printing when there are no rows. Without it, the layout runs on an empty table.
-    std::optional<QString> whenEmpty;
+    std::optional<Message> whenEmpty;
 };
 
 class FundReportForm : public ReportForm {
@@ -97,7 +97,7 @@ FundReport balanceListReport() {
                                     {"nDatatype", form.get(filter::safety)},
                                     {"lcDatatype", chosenWord(form, filter::safety, titles)}}};
     };
-    return {"銀行餘額明細表", boxes, report, "W無此資料"};
+    return {"銀行餘額明細表", boxes, report, msg::noData};
 }
 
 FundReport reconciliationReport() {
@@ -139,7 +139,7 @@ FundReport forecastLineReport() {
                                     {"lnStype", form.get(filter::realised)},
                                     {"cAccno", Text::fromBytes(form.get(filter::account).padded(10))}}};
     };
-    return {"期間預估收支明細表", boxes, report, "W無此資料"};
+    return {"期間預估收支明細表", boxes, report, msg::noData};
 }
 
 FlowQuery flowQuery(const Form& form, Range<Date> period) {

@@ -69,7 +69,7 @@ void BatchForm::load(const DateField& afterEmptyLoad) {
         loaded_ = true;
         return;
     }
-    app.msgbox("W無此期間資料");
+    app.say(msg::noDataInPeriod);
     focus(afterEmptyLoad);
 }
 
@@ -79,11 +79,11 @@ void BatchForm::save() {
         saveTicked(app.data, step_, lines_, panel());
     } catch (const FileError& error) {
         loaded_ = false; // the cheques must be read afresh
-        app.msgbox(withCause("S存檔不成功,請重存!", error));
+        app.say(app.failedSave(msg::saveFailedResave, error));
         lines_.first();
         return focus(*control("loadbtn"));
     }
-    if (app.msgbox("Y存檔完成,是否繼續") != Answer::Yes)
+    if (app.say(msg::savedContinue) != Answer::Yes)
         return finish();
     clear();
     opened();

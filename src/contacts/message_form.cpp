@@ -2,7 +2,7 @@
 #include "contacts/forms.h"
 #include "contacts/numbered_form.h"
 #include "contacts/party_boxes.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 
 namespace revoz {
 namespace {
@@ -11,7 +11,7 @@ class MessageForm : public NumberedForm {
 public:
     explicit MessageForm(const Opening& opening)
         : NumberedForm(opening, {"留言記錄管理系統", messageRecords, "svevsfmt", "looksvevbrs", "psvevent",
-                                 wording::messageDateMissing}) {
+                                 msg::messageDateBlank}) {
         setContent(
             Stack{Beside{caller(), handling()}, Section{"", Line{memo(svevent.askmemo, "留        言", 4).phrases()},
                                                         Line{memo(svevent.wksos, "回　　覆", 4).phrases()}}});

@@ -1,6 +1,6 @@
 #include "contacts/numbered_form.h"
 
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 
 namespace revoz {
 
@@ -25,11 +25,11 @@ bool NumberedForm::previewNumber() {
         return true;
     set(keyField, Text());
     if (get(kind_.date).empty())
-        return app.msgbox(dateMissing_) != Answer::Ok;
+        return app.say(dateMissing_) != Answer::Ok;
     try {
         set(keyField, nextNumber(app.data, app.marks, kind_, get(kind_.date), NumberMode::Preview));
     } catch (const PeriodFull&) {
-        app.msgbox(wording::periodFull);
+        app.say(msg::periodNumbersUsedUp);
         return false;
     }
     return true;
@@ -44,7 +44,7 @@ void NumberedForm::add() {
         try {
             set(keyField, nextNumber(app.data, app.marks, kind_, get(kind_.date), NumberMode::Preview));
         } catch (const PeriodFull&) {
-            app.msgbox(wording::periodFull);
+            app.say(msg::periodNumbersUsedUp);
         }
     }
     focus(kind_.date);
@@ -55,7 +55,7 @@ bool NumberedForm::take() {
         set(keyField, nextNumber(app.data, app.marks, kind_, get(kind_.date), NumberMode::Take));
         return true;
     } catch (const PeriodFull&) {
-        app.msgbox(wording::periodFull);
+        app.say(msg::periodNumbersUsedUp);
         focus(kind_.date);
         return false;
     }
@@ -67,12 +67,12 @@ bool NumberedForm::mayBeSaved() {
     if (mode() == '1') {
         if (!get(keyField).trimmed().empty())
             return true;
-        app.msgbox(wording::numberMissing);
+        app.say(msg::numberNotEntered);
         focus(keyField);
         return false;
     }
     if (mode() != '0' && get(kind_.date).empty()) {
-        app.msgbox(QString(dateMissing_).replace(0, 1, 'W'));
+        app.say(Message{MessageKind::Warning, dateMissing_.words});
         focus(kind_.date);
         return false;
     }

@@ -14,7 +14,7 @@ struct NumberedParts {
     const RecordKind& kind;
     QString query, browse, print;
     /// The stop box when there is no date to number by.
-    QString dateMissing;
+    Message dateMissing;
 };
 
 class NumberedForm : public RecordForm {
@@ -38,7 +38,8 @@ private:
     bool take();
 
     const RecordKind& kind_;
-    QString dateMissing_, query_, browse_;
+    Message dateMissing_;
+    QString query_, browse_;
 };
 
 } // namespace revoz

@@ -4,8 +4,8 @@
 
 #include "contacts/party_boxes.h"
 #include "contacts/record_boxes.h"
+#include "contacts/rules/messages.h"
 #include "contacts/rules/records.h"
-#include "contacts/rules/wording.h"
 #include "framework/focus_gate.h"
 #include "framework/windows/calendar_window.h"
 #include "schema/databases.h"
@@ -33,10 +33,10 @@ private:
         if (!gate().leave())
             return;
         if (!writeEdited(app.data, table_, asRead_, rows_->row())) {
-            app.msgbox(wording::notOnFile);
+            app.say(msg::noData);
             return finish();
         }
-        app.msgbox(wording::done);
+        app.say(msg::processed);
         finish();
     }
 
@@ -88,7 +88,7 @@ private:
     void showHistory() {
         ResultSet found = app.data.read([&](Reader& db) { return messageHistory(db, get(svevent.ctmname)); });
         if (found.empty())
-            return void(app.msgbox(wording::noHistory));
+            return void(app.say(msg::noMessageHistory));
         app.open("looksvev1", {.rows = std::make_shared<ResultSet>(std::move(found))});
     }
 };

@@ -1,8 +1,8 @@
 // `psvevent`, `pdaymsg` and `pdwkmsg`: one message as a slip, and the messages and to-do items of a period.
 #include "contacts/forms.h"
 
+#include "contacts/rules/messages.h"
 #include "contacts/rules/records.h"
-#include "contacts/rules/wording.h"
 #include "reports/report_form.h"
 #include "schema/databases.h"
 
@@ -82,7 +82,7 @@ public:
                                                {"cSalesno", get(svevent.salesno)},
                                                {"lnClsmark", int(choice.closed)},
                                                {"cRepname", Text("rpdaymsg")}})},
-                           wording::noMessagesInPeriod);
+                           msg::noMessagesInPeriod);
     }
 };
 
@@ -103,7 +103,7 @@ public:
                                                {"dEdate", choice.period.to},
                                                {"cSalesno", get(wkmsg.salesno)},
                                                {"cWksub", get(subject)}})},
-                           wording::noTodos);
+                           msg::noTodos);
     }
 };
 

@@ -1,7 +1,7 @@
 // `wkmsg`: the to-do items, one at a time.
 #include "contacts/forms.h"
 #include "contacts/numbered_form.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 
 namespace revoz {
 namespace {
@@ -9,8 +9,7 @@ namespace {
 class TodoForm : public NumberedForm {
 public:
     explicit TodoForm(const Opening& opening)
-        : NumberedForm(opening,
-                       {"待辦事項建立系統", todoItems, "wkmsgsfmt", "lookwkmsgbrs", {}, wording::todoDateMissing}) {
+        : NumberedForm(opening, {"待辦事項建立系統", todoItems, "wkmsgsfmt", "lookwkmsgbrs", {}, msg::todoDateBlank}) {
         setContent(todoScreen(*this, {numberBox("待辦單號", "seekwkmsg"), dateBox("建檔日期"),
                                       timeBox(*this, wkmsg.tradetime, "建檔時間")}));
         if (arguments.text() == "ADD")

@@ -29,12 +29,12 @@ struct SysqzlogTable : Table {
 const SysqzlogTable sysqzlog;
 
 QString buttonWord(const Context& context, const QString& button) {
-    static const std::map<QString, std::pair<QString, QString>> words = {
+    static const std::map<QString, Wording> words = {
         {"NEWBTN", {"新增", "New"}},    {"SEABTN", {"查詢", "Inquiry"}},    {"EDITBTN", {"修改", "Modify"}},
         {"DELBTN", {"刪除", "Delete"}}, {"SAVEBTN", {"存檔", "Save"}},      {"ABORTBTN", {"放棄", "Abort"}},
         {"PRNBTN", {"列印", "Print"}},  {"SHOWBTN", {"調整", "Adjustment"}}};
     const auto found = words.find(button.trimmed().toUpper());
-    return found == words.end() ? button : context.pick(found->second.first, found->second.second);
+    return found == words.end() ? button : context.pick(found->second);
 }
 
 /// Nothing while another workstation stands in the way.
@@ -97,10 +97,10 @@ void archiveChangeLog(Context& context) {
     const Path path = context.resolve(logFile);
     if (const auto table = tryOpen(path, FreeTable::Access::Read); !table || table->recordCount() <= rowsBeforeArchive)
         return;
-    context.msgbox("C封存異動記錄檔中,請稍後.........");
+    context.say(msg::archivingChangeLog);
     std::optional<FreeTable> table;
     while (!(table = tryOpen(path, FreeTable::Access::Exclusive))) {
-        if (context.msgbox("Y異動記錄檔使用中無法封存,下次封存(是)或要等待(否)") == Answer::Yes)
+        if (context.say(msg::changeLogBusy) == Answer::Yes)
             return;
     }
     writeArchive(context, *table);

@@ -1,6 +1,7 @@
 #include "core/context.h"
 
 #include "platform/os/paths.h"
+#include "platform/tables/transaction.h"
 
 namespace revoz {
 
@@ -9,9 +10,7 @@ Context::Context(const Path& folder, std::vector<const Database*> databases, Dia
       desktop(desktop) {
     for (const char suffix : Marks::suffixes)
         markSnapshot.string(suffix).assign(Marks::length, '0');
-    data.onWarning = [this](const FileError& error) {
-        msgbox(QString("W資料已存檔,但檔案尚未寫完,將於下次使用時補齊\n") + error.what());
-    };
+    data.onWarning = [this](const FileError& error) { say(msg::savedUnfinished, QString(error.what())); };
 }
 
 void Context::saveSettings(const Settings& changed) {
@@ -29,29 +28,47 @@ Date Context::clockDate() const {
     return Date::fromJulian(clock().date().toJulianDay());
 }
 
-Answer Context::msgbox(const QString& text) {
-    using enum Answer;
-    using Icon = MessageBox::Icon;
-    const QString message = text.mid(1).trimmed();
-    const auto box = [&](const char* title, Icon icon, std::vector<Answer> buttons) {
-        return dialogs.ask({message, pick(title, "Message window"), icon, std::move(buttons)});
-    };
-    switch (text.isEmpty() ? '\0' : text[0].toUpper().toLatin1()) {
-    case 'S': return box("訊息視窗", Icon::Information, {Ok});
-    case 'W': return box("警示視窗", Icon::Stop, {Ok});
-    case 'X': return box("警示視窗", Icon::Stop, {Ok, Cancel});
-    case 'Y': return box("選擇視窗", Icon::Question, {Yes, No});
-    case 'Z': return box("選擇視窗", Icon::Question, {Yes, No, Cancel});
-    case 'R': return box("訊息視窗", Icon::Question, {Retry, Cancel});
-    case 'I': return box("訊息視窗", Icon::Question, {Abort, Retry, Ignore});
-    case 'C': dialogs.showWait(message, false); return None;
-    case 'D': dialogs.showWait(message, true); return None;
-    default: return None;
+std::optional<MessageKind> messageKindOf(QChar letter) {
+    using enum MessageKind;
+    for (const MessageKind kind :
+         {Information, Warning, WarningOrCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, Wait, WaitForKey}) {
+        if (letter.toUpper() == QChar(char(kind)))
+            return kind;
     }
+    return std::nullopt;
 }
 
-void Context::notice(const QString& text, MessageBox::Icon icon) {
-    dialogs.ask({text, pick("訊息視窗", "Message window"), icon});
+Answer Context::say(const Said& said) {
+    using enum Answer;
+    using enum MessageKind;
+    using Icon = MessageBox::Icon;
+    const QString message = said.text.trimmed();
+    const auto box = [&](const Wording& title, Icon icon, std::vector<Answer> buttons) {
+        return dialogs.ask({message, pick(title), icon, std::move(buttons)});
+    };
+    switch (said.kind) {
+    case Information: return box(words::messageWindow, Icon::Information, {Ok});
+    case Warning: return box(words::warningWindow, Icon::Stop, {Ok});
+    case WarningOrCancel: return box(words::warningWindow, Icon::Stop, {Ok, Cancel});
+    case YesNo: return box(words::choiceWindow, Icon::Question, {Yes, No});
+    case YesNoCancel: return box(words::choiceWindow, Icon::Question, {Yes, No, Cancel});
+    case RetryCancel: return box(words::messageWindow, Icon::Question, {Retry, Cancel});
+    case AbortRetryIgnore: return box(words::messageWindow, Icon::Question, {Abort, Retry, Ignore});
+    case Wait: dialogs.showWait(message, false); return None;
+    case WaitForKey: dialogs.showWait(message, true); return None;
+    }
+    return None;
+}
+
+Answer Context::msgbox(const QString& text) {
+    const std::optional<MessageKind> kind = text.isEmpty() ? std::nullopt : messageKindOf(text[0]);
+    return kind ? say(Said{*kind, text.mid(1)}) : Answer::None;
+}
+
+Said Context::withCause(Said said, const std::exception& cause) {
+    if (!dynamic_cast<const Conflict*>(&cause))
+        said.text += '\n' + QString(cause.what());
+    return said;
 }
 
 bool Context::attempt(const std::function<void()>& action) {
@@ -59,9 +76,9 @@ bool Context::attempt(const std::function<void()>& action) {
         action();
         return true;
     } catch (const Error& error) {
-        msgbox(QString("W") + error.what());
+        say({MessageKind::Warning, error.what()});
     } catch (const std::exception& error) {
-        msgbox(QString("W程式發生錯誤,此項作業已中止(%1)").arg(error.what()));
+        say(msg::programFault, QString(error.what()));
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dialogs.h"
+#include "core/messages.h"
 #include "core/rights.h"
 #include "core/settings.h"
 #include "platform/os/desktop/desktop.h"
@@ -43,15 +44,32 @@ public:
     /// By the clock, which the working date may lag behind.
     Date clockDate() const;
 
-    /// The first letter picks the kind, and the rest is shown: S information, W stop, X stop with cancel, Y yes or
-    /// no, Z with cancel too, R retry, I abort, retry or ignore, C a wait window, D one that waits for a key.
+    /// A message with its values in place of %1, %2 …, in the language the shared controls speak.
+    template <class... Values>
+    Said fill(const Message& message, const Values&... values) const {
+        QString text = pick(message.words);
+        ((text = text.arg(values)), ...);
+        return {message.kind, text};
+    }
+    template <class... Values>
+    Answer say(const Message& message, const Values&... values) {
+        return say(fill(message, values...));
+    }
+    /// The kind decides the box's title, icon and buttons, or makes it a wait window.
+    Answer say(const Said& said);
+    /// A script's box: the first letter of the text is its kind (messages.h), and the rest is shown. Nothing is
+    /// shown for another letter.
     Answer msgbox(const QString& text);
-    /// A box with one button, titled as an information box whatever its icon.
-    void notice(const QString& text, MessageBox::Icon icon);
+    /// Why a save failed: its message and, on the line below, the cause, which a conflict needs not: the message
+    /// says what to do.
+    template <class... Values>
+    Said failedSave(const Message& message, const std::exception& cause, const Values&... values) const {
+        return withCause(fill(message, values...), cause);
+    }
     /// Runs what the user asked for. An error ends it with one stop box, and the program goes on.
     bool attempt(const std::function<void()>& action);
     /// The text for the language the shared controls speak.
-    QString pick(const QString& chinese, const QString& english) const { return marks.english() ? english : chinese; }
+    QString pick(const Wording& words) const { return words.in(marks.english()); }
     QString format(Date date) const { return date.format(marks.dateStyle()); }
     /// With separators, at the amount decimals.
     QString format(Decimal amount) const { return amount.grouped(marks.amountDecimals()); }
@@ -65,6 +83,9 @@ public:
     Path resolve(const QString& written) const;
     /// In the working folder, the tool folders, `data`, or along the search path.
     std::optional<Path> find(const QString& name) const;
+
+private:
+    static Said withCause(Said said, const std::exception& cause);
 };
 
 } // namespace revoz

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/os/file_system.h"
+#include "platform/os/lock_rule.h"
 
 #include <QString>
 
@@ -38,19 +39,34 @@ struct FileQuestion {
     QString filter; ///< "DBF (*.dbf *.DBF)"
 };
 
+/// What waits for the user, or lets the next key end it, is never shown under the data lock (lock_rule.h).
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    virtual Answer ask(const MessageBox& box) = 0;
+    Answer ask(const MessageBox& box) {
+        lockrule::require("a message box");
+        return answer(box);
+    }
     /// A small window with one line. It goes with the next key or click, for which it can also wait.
-    virtual void showWait(const QString& text, bool untilKey) = 0;
+    void showWait(const QString& text, bool untilKey) {
+        lockrule::require("a wait window");
+        showText(text, untilKey);
+    }
+    std::optional<Path> chooseFile(const FileQuestion& question) {
+        lockrule::require("a file dialog");
+        return choose(question);
+    }
     /// The same window with a bar; a total of 0 for work of unknown length. It only paints, so it may be called under
     /// the data lock.
     virtual void showProgress(const QString& text, std::int64_t done, std::int64_t total) = 0;
     virtual void clearWait() = 0;
-    virtual std::optional<Path> chooseFile(const FileQuestion& question) = 0;
     virtual void beep() = 0;
+
+protected:
+    virtual Answer answer(const MessageBox& box) = 0;
+    virtual void showText(const QString& text, bool untilKey) = 0;
+    virtual std::optional<Path> choose(const FileQuestion& question) = 0;
 };
 
 /// Shows progress for as long as it lives. It is cheap enough to be told of every row.

@@ -19,8 +19,7 @@ QString differences(const Context& context, char string) {
     const std::string& now = context.marks.string(string);
     QString section;
     if (before.size() != now.size())
-        section =
-            context.pick("原長:%1新長:%2,", "Original length:%1New length:%2,").arg(before.size()).arg(now.size());
+        section = context.pick(words::lengthChanged).arg(before.size()).arg(now.size());
     for (std::size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
         if (i >= before.size() || i >= now.size() || before[i] != now[i])
             section += QString::number(i + 1).rightJustified(4) + ':' + shown(before, string, i) + '/' +
@@ -44,8 +43,8 @@ QString chksysMark(Context& context, const QString& mode) {
         report += differences(context, string);
     if (context.marks.at(mark::showMarkComparison) == '!') {
         if (report.isEmpty())
-            report = context.pick("參數無異動", "Parameter no change");
-        context.msgbox("S" + report);
+            report = context.pick(words::marksUnchanged);
+        context.say({MessageKind::Information, report});
     }
     return report;
 }

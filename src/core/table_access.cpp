@@ -55,13 +55,13 @@ bool OpenTable::tryLock(std::uint32_t record) {
 void OpenTable::lockfdb() {
     unlockdb(); // the file lock takes the place of any record locks
     while (!tryLock(0))
-        context_.msgbox(context_.pick("S目前檔案被鎖定,請重試", "SThe current file is locked, please try again"));
+        context_.say(msg::fileLocked);
     fileLocked_ = true;
 }
 
 void OpenTable::lockrdb(std::uint32_t record) {
     while (!fileLocked_ && !tryLock(record))
-        context_.msgbox(context_.pick("S目前記錄被鎖定,請重試", "SThe current record is locked, please try again"));
+        context_.say(msg::recordLocked);
 }
 
 std::uint32_t OpenTable::appenddb() {
@@ -86,7 +86,7 @@ OpenTable openfile(Context& context, const QString& ctablename) {
 std::optional<OpenTable> openonly(Context& context, const QString& ctablename) try {
     return OpenTable(context, ctablename, LockKind::Exclusive);
 } catch (const FileInUse&) {
-    context.msgbox(context.pick("W檔案使用中(%1)", "WFile in use(%1)").arg(ctablename.trimmed()));
+    context.say(msg::fileInUse, ctablename.trimmed());
     return std::nullopt;
 }
 

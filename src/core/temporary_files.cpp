@@ -53,7 +53,7 @@ void chooseTemporaryFolder(Context& context) {
     if (!written.isEmpty() && usable(context.temporaryFolder))
         return;
     context.temporaryFolder = QDir::tempPath().toStdString();
-    context.msgbox("W暫存目錄(" + written + ")無法使用,改用作業系統的暫存目錄");
+    context.say(msg::tempFolderUnusable, written);
 }
 
 } // namespace revoz

@@ -67,9 +67,7 @@ void qzmail(Context& context, const QString& recipient, const QString& subject, 
 void startMail(Context& context, const QString& recipient) try {
     qzmail(context, recipient, {}, {}, {});
 } catch (const Error&) {
-    context.msgbox(
-        context.pick("W電子郵件服務程式未安裝完整,請洽硬體資訊人員",
-                     "W The e-mail service is not install the full Please contact hardware information staff"));
+    context.say(msg::mailNotInstalled);
 }
 
 void bellbox(Context& context, const QString& waveFile) {

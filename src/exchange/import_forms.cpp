@@ -2,6 +2,7 @@
 // package. They share one adjust script, and close through their own exit button.
 #include "exchange/forms.h"
 
+#include "exchange/messages.h"
 #include "exchange/rules/cheque_imports.h"
 #include "exchange/rules/outside_tables.h"
 #include "framework/form.h"
@@ -16,8 +17,8 @@ const NumberField duplicatesBox("duplicate", 1);
 
 class ImportForm : public Form {
 protected:
-    ImportForm(const Opening& opening, const QString& caption, QString confirmation)
-        : Form(opening, caption), confirmation_(std::move(confirmation)) {
+    ImportForm(const Opening& opening, const QString& caption, const QString& word)
+        : Form(opening, caption), confirmation_(word) {
         internalName = "payin";
         set(duplicatesBox, 1);
     }
@@ -37,28 +38,29 @@ protected:
 
 private:
     void start() {
-        if (app.msgbox(confirmation_) != Answer::Yes)
+        if (app.say(msg::confirmNobodyUses, confirmation_) != Answer::Yes)
             return;
         if (const std::optional<Path> file = source())
-            app.msgbox(outcome(*file));
+            app.say(outcome(*file));
     }
 
-    QString outcome(const Path& file) {
+    Said outcome(const Path& file) {
         try {
             const Progress progress(app.dialogs, "處理中,請稍待 ");
             importTable(app.data, file, kind(), Duplicates(panel().option(duplicatesBox)), progress);
         } catch (const FileMissing&) {
-            return "W找不到檔案";
+            return app.fill(msg::fileNotFound);
         } catch (const FileInUse& error) {
-            return "W檔案使用中(" + QString::fromStdString(error.path().filename().string()) + ")";
+            return app.fill(msg::fileInUse, QString::fromStdString(error.path().filename().string()));
         } catch (const UnfitSource& error) {
-            return QString("W") + error.what();
+            return {MessageKind::Warning, error.what()};
         } catch (const FileError& error) {
-            return withCause("S存檔不成功,請重存!", error);
+            return app.failedSave(msg::saveFailedResave, error);
         }
-        return "S匯入存檔成功!";
+        return app.fill(msg::imported);
     }
 
+    /// What the import replaces, for the question before it.
     QString confirmation_;
 };
 
@@ -70,7 +72,7 @@ class MasterImport : public ImportForm {
 public:
     MasterImport(const Opening& opening, const QString& caption, const QString& word, const TextField& code,
                  bool startsInSalesFolder)
-        : ImportForm(opening, caption, "Y系統內是否確定無人使用" + word + "資料或其相關功能"), code_(code) {
+        : ImportForm(opening, caption, word), code_(code) {
         Button& browse = button("瀏覽", [this] { pick(); }).picture("qzfolder").named("browbtn");
         setScreen({Line{text(fileBox, "匯入檔案路徑及名稱").width(50).beside(browse)}});
         // As it stands, on any system: the folder leads to the same place through resolve().
@@ -88,12 +90,12 @@ private:
     std::optional<Path> source() override {
         const QString written = get(fileBox).trimmed().str();
         if (!written.endsWith(".dbf", Qt::CaseInsensitive)) {
-            app.msgbox("S所選擇匯入的檔案格式不是DBF檔無法匯入");
+            app.say(msg::notDbf);
             return std::nullopt;
         }
         if (const Path file = app.resolve(written); isFile(file))
             return file;
-        app.msgbox("W找不到檔案");
+        app.say(msg::fileNotFound);
         return std::nullopt;
     }
 
@@ -109,7 +111,7 @@ const RangeFields<Date> settledRange{DateField("bdatadate"), DateField("edatadat
 class ChequeImport : public ImportForm {
 public:
     ChequeImport(const Opening& opening, const Register* side, const QString& caption, const QString& word)
-        : ImportForm(opening, caption, "Y系統內是否確定無人使用" + word + "資料或其相關功能"), side_(*side) {
+        : ImportForm(opening, caption, word), side_(*side) {
         const PartnerKind& partners = side_.partners;
         setScreen({Line{codeRange(partnerRange, partners.word + "代號 從", partners.code, partners.lookup)},
                    Line{dateRange(settledRange, "沖帳日期 從")}});
@@ -120,7 +122,7 @@ private:
     std::optional<Path> source() override {
         const std::optional<Path> folder = outsideFolder(app, mark::salesFolder);
         if (!folder) {
-            app.msgbox("S請至系統參數系統設定進銷存貨路徑");
+            app.say(msg::setSalesFolder);
             return std::nullopt;
         }
         return outsideTable(*folder, chequeSource(side_));

@@ -1,6 +1,7 @@
 #include "exchange/voucher_form.h"
 
 #include "core/lookups.h"
+#include "exchange/messages.h"
 #include "exchange/rules/outside_tables.h"
 #include "framework/rules/record_logic.h"
 #include "schema/ga.h"
@@ -81,7 +82,7 @@ void VoucherForm::load() {
     }
     stage_ = Stage::Loaded;
     if (lines_.empty())
-        app.msgbox("W無此資料");
+        app.say(msg::noData);
 }
 
 bool VoucherForm::datesGiven(const VoucherRun& run, const std::vector<Row>& ticked) {
@@ -89,19 +90,19 @@ bool VoucherForm::datesGiven(const VoucherRun& run, const std::vector<Row>& tick
     const auto undated = [&](const Row& line) { return line[kind_.date()].empty(); };
     const bool given = run.date ? !run.date->empty() : std::ranges::none_of(ticked, undated);
     if (!given)
-        app.msgbox("S請輸入傳票日期");
+        app.say(msg::enterVoucherDate);
     return given;
 }
 
 void VoucherForm::save() {
-    if (app.msgbox("Y是否確定無人使用會計總帳傳票資料或其相關功能") != Answer::Yes)
+    if (app.say(msg::confirmNobodyUsesLedger) != Answer::Yes)
         return;
     const auto codes = voucherItems(app.marks, kind_);
     if (!codes)
-        return void(app.msgbox("s請至系統參數中設定借方科目及貸方科目"));
+        return void(app.say(msg::setVoucherItems));
     const std::optional<Path> ledger = outsideFolder(app, mark::ledgerFolder);
     if (!ledger)
-        return void(app.msgbox("S請至系統參數系統設定會計總帳路徑"));
+        return void(app.say(msg::setLedgerFolder));
     VoucherRun run{.debit = codes->first,
                    .credit = codes->second,
                    .date = get(byChequeDate) ? std::nullopt : std::optional(get(voucherDay)),
@@ -114,7 +115,7 @@ void VoucherForm::save() {
     stage_ = Stage::Exported;
     // Every voucher meets the same scheme, so a typed one refuses the whole run.
     if (!ticked.empty() && !voucherNumbering(app.marks, voucherDate(kind_, ticked.front(), run)))
-        return void(app.msgbox("w傳票編號不可自行輸入,請至系統參數重新設定"));
+        return void(app.say(msg::voucherNumbersNotTyped));
 
     Exported exported;
     try {
@@ -122,21 +123,19 @@ void VoucherForm::save() {
         run.onEach = [&](const Row& cheque) {
             progress.show("資料轉出中,票號:" + cheque[kind_.side->checkno].str() + " 請稍候!!!!");
         };
-        run.stillLocked = [this] { app.msgbox("S目前檔案被鎖定,請重試"); };
+        run.stillLocked = [this] { app.say(msg::fileLocked); };
         exported = exportVouchers(*ledger, app.marks, kind_, ticked, run);
     } catch (const PeriodFull&) {
         stage_ = Stage::Loaded;
-        return void(app.msgbox("W本期單號已用完"));
+        return void(app.say(msg::periodFull));
     } catch (const Error& error) {
         stage_ = Stage::Loaded; // nothing was written, so the same list can be saved again
-        const auto* fileError = dynamic_cast<const FileError*>(&error);
-        return void(app.msgbox(fileError ? withCause("S存檔不成功,請重存!", *fileError)
-                                         : QString("S存檔不成功,請重存!\n") + error.what()));
+        return void(app.say(app.failedSave(msg::saveFailedResave, error)));
     }
-    app.msgbox("C" + kind_.doneText);
-    app.msgbox("S存檔完畢!");
+    app.say({MessageKind::Wait, kind_.doneText});
+    app.say(msg::saved);
     if (exported.outsideIndex)
-        app.msgbox("S請至會計總帳系統重整索引");
+        app.say(msg::reindexLedger);
 }
 
 void VoucherForm::clear() {

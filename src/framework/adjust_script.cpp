@@ -3,6 +3,7 @@
 #include "core/script_library.h"
 #include "framework/form.h"
 #include "framework/look.h"
+#include "framework/rules/messages.h"
 #include "platform/os/files.h"
 
 #include <QLayout>
@@ -160,9 +161,9 @@ void runAdjustScript(Form& form) {
             }
         }
     } catch (const Error& error) {
-        form.app.msgbox(
-            form.app.pick("W調整程式%1有誤,請修正", "WAdjustment program %1 errors,please modify").arg(written) + '\n' +
-            error.what());
+        Said said = form.app.fill(msg::adjustScriptFaulty, written);
+        said.text += '\n' + QString::fromUtf8(error.what());
+        form.app.say(said);
     }
 }
 

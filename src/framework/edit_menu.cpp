@@ -2,6 +2,7 @@
 
 #include "framework/adjust_script.h"
 #include "framework/form.h"
+#include "framework/rules/messages.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,7 +27,7 @@ void addEditActions(QMenu& menu, Form& form, const QStringList& captions) {
 
 void showEditMenu(Form& form, const QPoint& at, const QStringList& shortcuts) {
     QMenu menu(&form);
-    addEditActions(menu, form, form.app.pick("剪  下|複  製|貼 上|全 選", "Cut|Copy|Paste|Select all").split('|'));
+    addEditActions(menu, form, form.app.pick(words::editMenu).split('|'));
     menu.addSeparator();
     for (const QString& shortcut : shortcuts) {
         if (shortcut.trimmed().isEmpty())
@@ -40,7 +41,7 @@ void showEditMenu(Form& form, const QPoint& at, const QStringList& shortcuts) {
 
 void tool_menu_model(Form& form) {
     QMenu menu(&form);
-    addEditActions(menu, form, form.app.pick("剪  下|覆  製|貼 上|全 選", "Cut|Copy|Paste|Select All").split('|'));
+    addEditActions(menu, form, form.app.pick(words::toolMenu).split('|'));
     menu.exec(QCursor::pos());
 }
 

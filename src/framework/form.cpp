@@ -7,6 +7,7 @@
 #include "framework/edit_menu.h"
 #include "framework/focus_gate.h"
 #include "framework/look.h"
+#include "framework/rules/messages.h"
 #include "framework/title_bar.h"
 
 #include <QBoxLayout>
@@ -92,12 +93,16 @@ void Form::becomeBackdrop() {
     content_->layout()->setContentsMargins({});
 }
 
+bool Form::onRecord(const AnyField& field) const {
+    return record_ && field.table && record_->shape().find(field);
+}
+
 Value Form::valueOf(const AnyField& field) const {
-    return record_ && record_->shape().find(field) ? record_->row().value(field) : panel_.value(field);
+    return onRecord(field) ? record_->row().value(field) : panel_.value(field);
 }
 
 void Form::setValueOf(const AnyField& field, const Value& value) {
-    if (record_ && record_->shape().find(field))
+    if (onRecord(field))
         return record_->setValue(field, value);
     panel_.setValue(field, value);
     refresh();
@@ -139,7 +144,7 @@ void Form::prepare(QWidget* parent) {
     if (adjustable) {
         runAdjustScript(*this);
         if (app.marks.isOn(mark::changeLog))
-            log(app.pick("進入處理", "Enter ther form"), "Form1");
+            log(app.pick(words::enterForm), "Form1");
     }
     place(parent);
 }
@@ -200,10 +205,14 @@ void Form::finish(std::optional<Text> answer) {
     answer_ = std::move(answer);
     hide();
     app.closed(*this);
-    if (waiting_)
+    if (waiting_) {
         waiting_->quit();
-    else if (!modal_ && prepared_)
+    } else if (answered_) {
         deleteLater();
+        app.attempt([&, answered = std::exchange(answered_, {})] { answered(answer_); });
+    } else if (!modal_ && prepared_) {
+        deleteLater();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -6,7 +6,9 @@
 //         Line{key(checkin.checkno, "支票號碼").own().lookup("seekchkin"), date(checkin.datadate,
 //         "收票日期").calendar()}, Line{amount(checkin.amount, "票面金額")}});
 //
-// A box is bound to the form's record when that has its field, and otherwise to the form's panel.
+// A box is bound to the form's record when its field is one of the record's columns, declared in that table
+// (`checkin.paybank`); a field of no table (`TextField("paybank", 20)`) or of another table is the panel's, even where
+// the record has a column of that name. So a filter box keeps its binding when a table gains a field of its name.
 #pragma once
 
 #include "framework/controls/button.h"
@@ -123,6 +125,8 @@ public:
         set(range.to, values.to);
     }
     Value valueOf(const AnyField& field) const;
+    /// Whether the field's box is bound to the record (above), or else to the panel.
+    bool onRecord(const AnyField& field) const;
     void setValueOf(const AnyField& field, const Value& value);
     const Panel& panel() const { return panel_; }
     /// The least and the greatest stored value, for the start of a range.
@@ -144,7 +148,7 @@ public:
     void focus(const AnyField& field) { focus(editor(field)); }
     /// Shows all values and states anew. Every button and hook is followed by one.
     void refresh();
-    /// Closes the form; a modal one hands the answer to its opener.
+    /// Closes the form; a modal one hands the answer to its opener, by returning from open() or through openThen().
     void finish(std::optional<Text> answer = std::nullopt);
     bool isOpen() const { return !finished_; }
     /// Opens this form's adjust window.
@@ -212,6 +216,7 @@ private:
     bool finished_ = false;
     std::optional<Text> answer_;
     QEventLoop* waiting_ = nullptr;
+    std::function<void(std::optional<Text>)> answered_;
 };
 
 } // namespace revoz

@@ -39,7 +39,8 @@ Control* Form::control(const QString& name) const {
 Editor& Form::editor(const AnyField& field) const {
     for (const auto& control : controls_) {
         if (auto* editor = dynamic_cast<Editor*>(control.get());
-            editor && editor->field().symbol == field.symbol && !editor->inGrid())
+            editor && editor->field().symbol == field.symbol && !editor->inGrid() &&
+            onRecord(editor->field()) == onRecord(field)) // a filter box and a record's box may share a name
             return *editor;
     }
     throw std::logic_error("the form has no box for " + field.name());

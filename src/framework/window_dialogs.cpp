@@ -134,7 +134,7 @@ WindowDialogs::~WindowDialogs() {
     setPaintHook({});
 }
 
-Answer WindowDialogs::ask(const MessageBox& box) {
+Answer WindowDialogs::answer(const MessageBox& box) {
     clearWait();
     QMessageBox window(QApplication::activeWindow());
     window.setWindowTitle(box.title);
@@ -157,7 +157,7 @@ Answer WindowDialogs::ask(const MessageBox& box) {
     return box.buttons.back();
 }
 
-void WindowDialogs::showWait(const QString& text, bool untilKey) {
+void WindowDialogs::showText(const QString& text, bool untilKey) {
     wait_->showText(text);
     if (untilKey)
         wait_->waitForInput();
@@ -173,7 +173,7 @@ void WindowDialogs::clearWait() {
     wait_->dismiss();
 }
 
-std::optional<Path> WindowDialogs::chooseFile(const FileQuestion& question) {
+std::optional<Path> WindowDialogs::choose(const FileQuestion& question) {
     clearWait();
     QWidget* over = QApplication::activeWindow();
     const QString start = QString::fromStdString(question.start.string());

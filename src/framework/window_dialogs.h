@@ -13,14 +13,15 @@ public:
     WindowDialogs();
     ~WindowDialogs() override;
 
-    Answer ask(const MessageBox& box) override;
-    void showWait(const QString& text, bool untilKey) override;
     void showProgress(const QString& text, std::int64_t done, std::int64_t total) override;
     void clearWait() override;
-    std::optional<Path> chooseFile(const FileQuestion& question) override;
     void beep() override;
 
 private:
+    Answer answer(const MessageBox& box) override;
+    void showText(const QString& text, bool untilKey) override;
+    std::optional<Path> choose(const FileQuestion& question) override;
+
     class WaitWindow;
 
     std::unique_ptr<WaitWindow> wait_;

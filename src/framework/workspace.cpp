@@ -40,7 +40,7 @@ Workspace::~Workspace() {
         delete form;
 }
 
-std::optional<Text> Workspace::open(const QString& name, Arguments arguments) {
+Form* Workspace::make(const QString& name, Arguments arguments) {
     const FormRegistry::Factory* factory = forms.find(name);
     if (!factory)
         throw Error("找不到程式(" + name.toStdString() + ")");
@@ -48,26 +48,46 @@ std::optional<Text> Workspace::open(const QString& name, Arguments arguments) {
     // offers no script editor either. A lookup or query window only picks, and is refused nothing.
     if (!arguments.menu && !arguments.rights && active_)
         arguments.rights = active_->pUserright;
-    return show(std::unique_ptr<Form>((*factory)({*this, name.trimmed().toLower(), std::move(arguments)})));
+    return (*factory)({*this, name.trimmed().toLower(), std::move(arguments)});
+}
+
+std::optional<Text> Workspace::open(const QString& name, Arguments arguments) {
+    return show(std::unique_ptr<Form>(make(name, std::move(arguments))));
+}
+
+void Workspace::openThen(const QString& name, Arguments arguments, Answered answered) {
+    showThen(std::unique_ptr<Form>(make(name, std::move(arguments))), std::move(answered));
+}
+
+Form& Workspace::appear(Form& form) {
+    // Behind a modal form a modeless one could not be reached.
+    if (!area || modalFormOpen())
+        form.setModal(true);
+    QWidget* over = active_ ? active_->window() : area ? area->window() : nullptr;
+    form.prepare(form.isModal() ? over : area.data());
+    if (form.backdrop_)
+        backdrop_ = &form;
+    else
+        open_.push_back(&form);
+    form.show();
+    activate(&form);
+    return form;
 }
 
 std::optional<Text> Workspace::show(std::unique_ptr<Form> form) {
-    // Behind a modal form a modeless one could not be reached.
-    if (!area || modalFormOpen())
-        form->setModal(true);
-    QWidget* over = active_ ? active_->window() : area ? area->window() : nullptr;
-    form->prepare(form->isModal() ? over : area.data());
-    if (form->backdrop_)
-        backdrop_ = form.get();
-    else
-        open_.push_back(form.get());
-    form->show();
-    activate(form.get());
-    if (form->isModal())
+    if (appear(*form).isModal())
         return form->waitUntilClosed();
     std::erase(owned_, nullptr);
     owned_.emplace_back(form.release());
     return std::nullopt;
+}
+
+void Workspace::showThen(std::unique_ptr<Form> form, Answered answered) {
+    form->setModal(true);
+    form->answered_ = std::move(answered);
+    appear(*form);
+    std::erase(owned_, nullptr);
+    owned_.emplace_back(form.release()); // it goes when it has answered
 }
 
 void Workspace::noteScriptRun(const Path& file, const std::optional<ScriptError>& fault) {

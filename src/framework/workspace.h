@@ -25,6 +25,12 @@ public:
     std::optional<Text> open(const QString& name, Arguments arguments = {});
     /// The same for a form that was made by hand.
     std::optional<Text> show(std::unique_ptr<Form> form);
+    /// Opens a modal form and returns at once; its answer comes to `answered` when it closes, nothing when it was
+    /// quit. Meanwhile the opener's timers and outside events go on reaching it, with no nested event loop to come
+    /// back through: for windows that poll or are driven from outside. Where the caller must wait, use open().
+    using Answered = std::function<void(std::optional<Text>)>;
+    void openThen(const QString& name, Arguments arguments, Answered answered);
+    void showThen(std::unique_ptr<Form> form, Answered answered);
     void closeAll();
 
     /// In the order they were last active.
@@ -51,6 +57,8 @@ private:
 
     void closed(Form& form);
     bool modalFormOpen() const;
+    Form& appear(Form& form);
+    Form* make(const QString& name, Arguments arguments);
 
     std::vector<Form*> open_;
     Form* active_ = nullptr;

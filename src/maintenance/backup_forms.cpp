@@ -1,5 +1,6 @@
 // `pbackup` and `preduce`: copy the data folder and the settings to a folder of the user's choice, and back.
 #include "maintenance/forms.h"
+#include "maintenance/messages.h"
 #include "maintenance/rules/backup.h"
 #include "maintenance/warning_card.h"
 #include "platform/os/files.h"
@@ -19,11 +20,9 @@ struct Copy {
     FolderBox source, target;
     void (*check)(const Context&, const FolderPair&);
     void (*run)(Context&, const FolderPair&);
-    /// The kind of box that tells the outcome, good or bad.
-    QString kind;
-    QString success;
+    Message success;
     /// Said with the cause when a copy fails for other reasons than a file in use.
-    QString failure;
+    Message failure;
 };
 
 const TextField sourceField("source", 254), targetField("target", 254);
@@ -74,14 +73,14 @@ private:
         for (std::size_t i = 0; i < std::min(others.size(), named); ++i)
             names << QString::fromStdString(others[i]);
         if (others.size() > named)
-            names << QString("…等%1個檔案").arg(others.size());
-        const QString question = "目錄(%1)內有其他檔案,繼續執行會將這些檔案全部刪除,是否繼續\n%2";
-        return app.dialogs.ask(MessageBox::cautious(
-                   question.arg(QString::fromStdString(target.string()), names.join("、")), "選擇視窗")) == Answer::Yes;
+            names << app.pick(words::moreFiles).arg(others.size());
+        Said question = app.fill(msg::confirmEmptyFolder, QString::fromStdString(target.string()));
+        question.text += '\n' + names.join("、");
+        return app.dialogs.ask(MessageBox::cautious(question.text, app.pick(words::choiceWindow))) == Answer::Yes;
     }
 
     void confirm() {
-        if (app.msgbox("Y請確定其他人員已離開系統，以免造成資料的流失") != Answer::Yes)
+        if (app.say(msg::othersMustLeave) != Answer::Yes)
             return;
         if (typed(sourceField).isEmpty() || typed(targetField).isEmpty())
             throw Error("目錄不可為空白，請輸入");
@@ -93,14 +92,16 @@ private:
             const Progress progress(app.dialogs, "資料整理中,請稍後!");
             copy_.run(app, folders);
         } catch (const FileInUse&) {
-            app.msgbox(copy_.kind + typed(sourceField) + "資料被暫用，請確定其他人都退出系統");
+            app.say(msg::copySourceBusy, typed(sourceField));
             return;
         } catch (const FileError& error) {
             // A full disk or a refused permission is no matter of other users.
-            app.msgbox(copy_.kind + copy_.failure + '\n' + error.what());
+            Said said = app.fill(copy_.failure);
+            said.text += '\n' + QString::fromUtf8(error.what());
+            app.say(said);
             return;
         }
-        app.msgbox(copy_.kind + copy_.success);
+        app.say(copy_.success);
     }
 
     const Copy copy_;
@@ -115,17 +116,15 @@ void registerBackupForms(FormRegistry& forms) {
                                         .target = storage,
                                         .check = checkBackupFolders,
                                         .run = backUp,
-                                        .kind = "S ",
-                                        .success = "資料庫備份完成，請重新進入系統",
-                                        .failure = "資料庫備份未完成"});
+                                        .success = msg::backupDone,
+                                        .failure = msg::backupUnfinished});
     forms.add<CopyForm>("preduce", Copy{.caption = "資料庫還原",
                                         .source = storage,
                                         .target = {"資料還原目錄", "DATA", "資料庫還原目錄不存在，請先建立"},
                                         .check = checkRestoreFolders,
                                         .run = restore,
-                                        .kind = "W ",
-                                        .success = "資料庫還原成功，請重新進入系統",
-                                        .failure = "資料庫還原未完成"});
+                                        .success = msg::restoreDone,
+                                        .failure = msg::restoreUnfinished});
 }
 
 } // namespace revoz

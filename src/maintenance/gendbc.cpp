@@ -2,6 +2,7 @@
 
 #include "core/script_library.h"
 #include "framework/look.h"
+#include "maintenance/messages.h"
 #include "maintenance/warning_card.h"
 #include "platform/os/waiting.h"
 
@@ -23,21 +24,18 @@ void Gendbc::arrange(const std::vector<Item>& hostButtons) {
     percentage_->setFixedSize(look::widthFor(5), look::boxHeight);
     showProgress(0, 1);
 
-    setContent(
-        Stack{warningCard(*this, app.pick("注   意", "NOTE"),
-                          {app.pick("執行本功能,系統必需於專用狀況下,", "run the function,need for Exclusive"),
-                           app.pick("請確認無使用者,進入本系統,否則會", "please check no user enter the system"),
-                           app.pick("造成資料遺失,產生系統程式錯誤.", "Cause loss of data,result system errors")}),
-              Section{"", Line{text(entryField, app.pick("暫存目錄", "Temp path")).width(50)},
-                      Line{Beside{bar_, percentage_}}}});
+    setContent(Stack{
+        warningCard(*this, app.pick(words::note),
+                    {app.pick(words::exclusiveUse), app.pick(words::noUserIn), app.pick(words::elseDataLost)}),
+        Section{"", Line{text(entryField, app.pick(words::tempFolder)).width(50)}, Line{Beside{bar_, percentage_}}}});
     set(entryField, "BAK\\");
 
     std::vector<Item> buttons{
-        space(), button(app.pick("執行維護", "Maintain"), [this] { pressMaintain(); }).named("maintain").primary(),
-        button(app.pick("結構更新", "Data update"), [this] { pressRestructure(); }).named("restructure")};
+        space(), button(app.pick(words::maintain), [this] { pressMaintain(); }).named("maintain").primary(),
+        button(app.pick(words::updateStructure), [this] { pressRestructure(); }).named("restructure")};
     buttons.insert(buttons.end(), hostButtons.begin(), hostButtons.end());
     const auto leave = [this] { finish(failed_ ? std::optional<Text>("FAILED") : std::nullopt); };
-    buttons.push_back(button(app.pick("離     開", "Quit"), leave).named("quit").skipsLeaveTest());
+    buttons.push_back(button(app.pick(words::leaveMaintenance), leave).named("quit").skipsLeaveTest());
     setFooter(Beside(buttons));
 }
 
@@ -57,11 +55,11 @@ void Gendbc::pressRestructure() {
 
 void Gendbc::takeCommand(const QString& command) {
     if (command.compare("QUIT", Qt::CaseInsensitive) == 0) {
-        app.msgbox(worded("S結束資料維護", "SComplete the data maintenance"));
+        tell(msg::maintenanceEnded);
         return;
     }
     runScript(command);
-    app.msgbox(worded("S完成%1指令,請繼續<@QUIT結束>", "SComplete %1 command,please continue<@QUIT>").arg(command));
+    tell(msg::commandDone, command);
     focus(entryField);
 }
 
@@ -76,8 +74,7 @@ bool Gendbc::beginPass() {
     showProgress(0, 1);
     if (!pcheckdbf())
         return true;
-    app.msgbox(worded("W本系統目前有使用使用中,請使用者離線後,再執行",
-                      "WThis system users, the user is offline, and then perform"));
+    tell(msg::othersInSystem);
     return false;
 }
 
@@ -96,7 +93,7 @@ void Gendbc::maintain(const QString& entry) {
     const auto nameOf = [&](const Table& table) { return cTable[std::ranges::find(tables, &table) - tables.begin()]; };
     const auto afterTable = [&](const Table& table) {
         if (entry == "DEMO")
-            app.msgbox(worded("Y範例資料產生", "YSample data generation"));
+            tell(msg::sampleGenerated);
         if (const QString prefix = "#" + nameOf(table) + "@"; entry.startsWith(prefix))
             runScript(entry.mid(prefix.size()));
     };
@@ -114,17 +111,17 @@ void Gendbc::pack(Packing packing) {
         showProgress(++done, int(packing.tables.size()));
     };
     packTables(app.data, packing);
-    endPass(worded("S資料索引完成", "SCompletion of the data index"));
+    endPass(msg::indexed);
 }
 
 void Gendbc::update(StructureUpdate update) {
     const Progress wait(app.dialogs);
     int done = 0;
-    update.backingUp = [&] { wait.show(worded("資料整理中,請稍後!", "Data compilation, please wait!")); };
-    update.reloading = [&] { wait.show(worded("資料回覆中請稍後!", "Please wait data reply!")); };
+    update.backingUp = [&] { wait.show(worded(words::backingUp)); };
+    update.reloading = [&] { wait.show(worded(words::reloading)); };
     update.afterTable = [&](const Table&) { showProgress(++done, int(update.tables.size())); };
     updateStructure(app, update);
-    endPass(worded("S資料結構更新完成", "SData structure update is complete"));
+    endPass(msg::structureUpdated);
 }
 
 void Gendbc::showProgress(int done, int total) {
@@ -134,10 +131,10 @@ void Gendbc::showProgress(int done, int total) {
     keepPainting();
 }
 
-void Gendbc::endPass(const QString& message) {
+void Gendbc::endPass(const Message& message) {
     bar_->setValue(bar_->maximum());
     percentage_->setText("100%");
-    app.msgbox(message);
+    tell(message);
     finish();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/form.h"
+#include "maintenance/messages.h"
 #include "maintenance/rules/structure_update.h"
 
 class QLabel;
@@ -27,8 +28,13 @@ protected:
     virtual void maintain(const QString& entry);
     /// "結構更新".
     virtual void restructure(const QString& entry);
-    /// The text for the language of the panel's messages.
-    virtual QString worded(const QString& chinese, const QString& english) const { return app.pick(chinese, english); }
+    /// The language of the panel's messages.
+    virtual bool speaksEnglish() const { return app.marks.english(); }
+    QString worded(const Wording& words) const { return words.in(speaksEnglish()); }
+    Answer tell(const Message& message, const QString& value = {}) {
+        const QString text = worded(message.words);
+        return app.say({message.kind, value.isNull() ? text : text.arg(value)});
+    }
 
     void pressRestructure();
     // The passes, with their progress and their closing word.
@@ -49,7 +55,7 @@ private:
     bool beginPass();
     Tables hostTables() const;
     void showProgress(int done, int total);
-    void endPass(const QString& message);
+    void endPass(const Message& message);
 
     QProgressBar* bar_ = nullptr;
     QLabel* percentage_ = nullptr;

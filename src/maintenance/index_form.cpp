@@ -25,10 +25,10 @@ private:
         update({.source = entry == "NEW" ? std::nullopt : std::optional(entry)});
     }
 
-    QString worded(const QString& chinese, const QString&) const override { return chinese; }
+    bool speaksEnglish() const override { return false; }
 
     void loadSample() {
-        if (app.msgbox("Y載入範例將會覆蓋原有資料,無法回覆") != Answer::Yes)
+        if (app.say(msg::sampleOverwrites) != Answer::Yes)
             return;
         set(entryField, sampleEntry);
         pressRestructure();

@@ -1,5 +1,6 @@
 #include "maintenance/weekday_backup.h"
 
+#include "maintenance/messages.h"
 #include "maintenance/rules/backup.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -29,9 +30,7 @@ QString shown(const Path& path) {
 
 bool prepareFolders(Context& context, const Path& programFolder, const Path& target) {
     const bool isFirst = !isFolder(programFolder);
-    const QString question =
-        context.pick("Y備份目錄不存,產生備份目錄", "YBackup directory not exist, generate backup directory");
-    if (isFirst && context.msgbox(question + shown(programFolder)) != Answer::Yes)
+    if (isFirst && context.say(msg::makeBackupFolder, shown(programFolder)) != Answer::Yes)
         return false;
     try {
         for (int day = 1; isFirst && day <= weekdays; ++day)
@@ -40,9 +39,7 @@ bool prepareFolders(Context& context, const Path& programFolder, const Path& tar
             makeFolders(resolvePath(target, name));
         return true;
     } catch (const FileError&) {
-        context.msgbox(context.pick("W備份目錄無法產生,請確認權限或磁碟空間是否足夠",
-                                    "WBackup directory can not generate,please check authority or disk space is "
-                                    "sufficient"));
+        context.say(msg::backupFolderFailed);
         return false;
     }
 }
@@ -50,24 +47,19 @@ bool prepareFolders(Context& context, const Path& programFolder, const Path& tar
 void copyAndTell(Context& context, const Path& programFolder, const Path& target) {
     try {
         const Progress progress(context.dialogs);
-        backUpInstallation(context, target, [&](int step) {
-            progress.show(context.pick("資料整理中", "Data compilation") + stepTrail(step));
-        });
+        backUpInstallation(context, target,
+                           [&](int step) { progress.show(context.pick(words::backupStep) + stepTrail(step)); });
     } catch (const FileError&) {
-        context.msgbox("S " + shown(programFolder) +
-                       context.pick("資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄",
-                                    "Data temporary file not exist, make sure that other people have to exit the "
-                                    "system or check the directory"));
+        context.say(msg::backupFailed, shown(programFolder));
         return;
     }
-    context.msgbox(
-        context.pick("S備份完成,請離開系統,重新進入!", "SBackup is complete,please leave the system,re-enter!"));
+    context.say(msg::backedUp);
 }
 
 } // namespace
 
 bool weekdayBackup(Context& context) {
-    context.msgbox("C" + context.pick("備份執行中請稍候......", "Please wait while the backup execution......"));
+    context.say(msg::backingUpWait);
     QString& name = context.settings._xbkdir;
     name = name.trimmed();
     if (name.endsWith('\\'))
@@ -75,8 +67,7 @@ bool weekdayBackup(Context& context) {
 
     const Path drive = backupDrive(context);
     if (!isFolder(drive)) {
-        context.msgbox(context.pick("S 設定備份磁碟不存在,請檢查設定",
-                                    "S Setting the backup disk does not exist, check the settings"));
+        context.say(msg::backupDriveMissing);
         return false;
     }
     const QString program = context.settings._xprogram.mid(2).trimmed();

@@ -5,6 +5,7 @@
 #include "framework/windows/browse_window.h"
 #include "framework/windows/code_window.h"
 #include "framework/windows/record_form.h"
+#include "masterdata/messages.h"
 #include "schema/databases.h"
 
 namespace revoz {
@@ -62,7 +63,7 @@ private:
         if (app.data.find(account.accno, code))
             logic.show(code);
         else
-            app.msgbox("W資料不在檔內");
+            app.say(msg::notOnFileAccount);
     }
 };
 

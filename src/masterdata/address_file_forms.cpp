@@ -2,6 +2,7 @@
 #include "masterdata/forms.h"
 
 #include "framework/form.h"
+#include "masterdata/messages.h"
 #include "masterdata/rules/address_import.h"
 #include "platform/os/files.h"
 
@@ -47,7 +48,7 @@ private:
         if (const Path file = app.resolve(written); isFile(file))
             workOn(file);
         else
-            app.msgbox("W找不到檔案");
+            app.say(msg::fileNotFound);
     }
 };
 
@@ -60,7 +61,7 @@ public:
 private:
     void workOn(const Path& file) override {
         const bool converted = convertAddresses(file, app.resolve("oaddr.dbf"), Progress(app.dialogs, "地址轉檔中"));
-        app.msgbox(converted ? "S地址轉檔處理完成。" : "D錯誤");
+        app.say(converted ? msg::addressesConverted : msg::addressConversionFailed);
         if (converted)
             finish();
     }
@@ -75,7 +76,7 @@ public:
 private:
     void workOn(const Path& file) override {
         importAddresses(app.data, file, Progress(app.dialogs, "匯入資料中"));
-        app.msgbox("S匯入資料成功。");
+        app.say(msg::addressesImported);
         finish(get(fileBox));
     }
 };

@@ -84,7 +84,7 @@ private:
         list_.assign(childrenOf(app.data, parent));
         listedParent_ = parent;
         if (list_.empty()) {
-            app.msgbox("W無此期間資料");
+            app.say(msg::noDataInPeriod);
             focus(countyName);
         } else {
             maySave_ = true;
@@ -97,11 +97,11 @@ private:
             const Progress progress(app.dialogs, "存檔中,請稍候!!!!");
             saveTickedNodes(app.data, listedParent_, list_);
         } catch (const FileError& error) {
-            app.msgbox(withCause("S存檔不成功,請重存!", error));
+            app.say(app.failedSave(msg::saveFailedResave, error));
             list_.first();
             return;
         }
-        if (app.msgbox("Y存檔完成,是否繼續") == Answer::Yes)
+        if (app.say(msg::savedContinue) == Answer::Yes)
             list_.clear();
         else
             finish();

@@ -3,6 +3,7 @@
 
 #include "framework/windows/code_window.h"
 #include "framework/windows/record_form.h"
+#include "masterdata/messages.h"
 #include "schema/databases.h"
 
 namespace revoz {
@@ -60,7 +61,7 @@ private:
     bool mayBeSaved() override {
         const bool chosen = get(company.recpform) != 0 && get(company.chkrpno) != 0;
         if (!chosen)
-            app.msgbox("W發票格式 或 檢查碼 沒有選擇，請先選擇");
+            app.say(msg::invoiceFormatUnchosen);
         return chosen;
     }
 

@@ -2,6 +2,7 @@
 #include "masterdata/forms.h"
 
 #include "framework/windows/list_form.h"
+#include "masterdata/messages.h"
 #include "masterdata/rules/items.h"
 
 namespace revoz {
@@ -30,14 +31,14 @@ private:
         const auto sameCode = [code = rows[items.itemno]](const Row& item) { return item[items.itemno] == code; };
         const bool taken = !lacksCode(rows.row()) && std::ranges::count_if(rows, sameCode) > 1;
         if (taken)
-            app.msgbox("W此科目已建立");
+            app.say(msg::itemOnFile);
         return !taken;
     }
 
     void checkSign() {
         if (const Text sign = rows[items.short_]; sign.empty() || sign == "+" || sign == "-")
             return;
-        app.msgbox("S請以 + 或空白表示借方科目,以 - 表示貸方科目");
+        app.say(msg::itemSign);
         rows.set(items.short_, {});
     }
 

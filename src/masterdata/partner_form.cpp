@@ -2,6 +2,7 @@
 #include "masterdata/forms.h"
 
 #include "framework/windows/record_form.h"
+#include "masterdata/messages.h"
 #include "masterdata/rules/partners.h"
 #include "platform/values/picture.h"
 
@@ -117,11 +118,11 @@ private:
         return section;
     }
 
-    bool mayBeSaved() override { return hasCode(",故不可存檔"); }
+    bool mayBeSaved() override { return hasCode(msg::partnerCodeBlankNotSaved); }
 
-    bool hasCode(const QString& consequence = {}) {
+    bool hasCode(const Message& whenBlank = msg::partnerCodeBlank) {
         if (get(kind_.code).empty())
-            app.msgbox("S" + kind_.word + "代號無法為空白" + consequence);
+            app.say(whenBlank, kind_.word);
         return !get(kind_.code).empty();
     }
 
@@ -168,7 +169,7 @@ private:
     void dial(const QString& window) {
         const auto numbers = std::make_shared<ResultSet>(dialList(record.row()));
         if (numbers->empty())
-            app.msgbox("S未輸入任何電話可以撥號");
+            app.say(msg::noNumberToDial);
         else
             app.open(window, {.rows = numbers});
     }

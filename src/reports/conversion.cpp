@@ -4,6 +4,7 @@
 #include "platform/banded/converters.h"
 #include "platform/banded/pdf.h"
 #include "platform/banded/saved_document.h"
+#include "reports/messages.h"
 #include "reports/page_range.h"
 #include "reports/written_file.h"
 
@@ -18,18 +19,18 @@ const TextField outputFile("coutputfile", 240), rangeBox("cpagescope", 7);
 class Options : public Form {
 public:
     Options(const Opening& opening, const Conversion& conversion, QString& pageScope)
-        : Form(opening, opening.app.pick("轉檔處理視窗", "File conversion window"), UsesData::No) {
+        : Form(opening, opening.app.pick(words::conversionWindow), UsesData::No) {
         setModal(true);
         adjustable = false;
-        auto* hint = static_cast<QLabel*>(note(app.pick(conversion.hint, conversion.englishHint)).body());
+        auto* hint = static_cast<QLabel*>(note(app.marks.english() ? conversion.englishHint : conversion.hint).body());
         hint->setWordWrap(true);
         hint->setFixedSize(470, 80);
         hint->setAlignment(Qt::AlignTop);
         const QStringList formats{"Excel", "HTML", "PDF", "Word", "RPD File", "XML File", "TXT", "TIF", "JPG"};
         Editor& range = text(rangeBox).mask("999-999").enabledWhen([this] { return get(scope) == 2; });
         setContent(Section{
-            "", Line{choice(target, app.pick("檔案格式:", "Format:"), formats).readOnly()},
-            Line{text(outputFile, app.pick("檔案名稱:", "File Name:")).width(52)},
+            "", Line{choice(target, app.pick(words::fileFormat), formats).readOnly()},
+            Line{text(outputFile, app.pick(words::fileNameBox)).width(52)},
             Line{options(scope, {}, {"全部", "頁次:"}).beside(range).beside(note("請輸入頁次範圍,且以一分開(如 5-9)"))},
             Line{hint}});
         set(target, conversion.listPosition);
@@ -39,8 +40,8 @@ public:
             pageScope = get(scope) == 1 ? "" : get(rangeBox).empty() ? "-" : get(rangeBox).str();
             finish(get(outputFile).trimmed());
         };
-        defaultButton = &button(app.pick("產生檔案\\<G", "Generated file\\<G"), confirm).primary();
-        cancelButton = &button(app.pick("取   消\\<C", "Canceled\\<C"), [this] { finish(); }).skipsLeaveTest();
+        defaultButton = &button(app.pick(words::generateFile), confirm).primary();
+        cancelButton = &button(app.pick(words::cancel), [this] { finish(); }).skipsLeaveTest();
         setFooter(Beside{space(), *defaultButton, *cancelButton});
     }
 };
@@ -63,8 +64,7 @@ void writePictures(Workspace& app, const banded::Document& part, QString name, i
         banded::writeJpeg(part, part.pages[i], app.resolve(name + QString::number(firstNumber + i) + ".JPG"));
         progress(i + 1);
     }
-    app.msgbox(QString("S轉檔完成,共轉%1張,主檔名為:").arg(part.pages.size(), 5) + name + QString::number(firstNumber) +
-               ".JPG....");
+    app.say(msg::picturesWritten, QString("%1").arg(part.pages.size(), 5), name + QString::number(firstNumber));
 }
 
 } // namespace
@@ -100,7 +100,7 @@ void convert(Workspace& app, const Conversion& conversion, const banded::Documen
         return;
     const QString& code = conversion.code;
     if (!pageScope.isEmpty() && code != "HTML" && code != "JPG")
-        app.msgbox("D" + pageScope);
+        app.say(msg::pagesToConvert, pageScope);
     const auto [first, last] = PageRange::forPreview(pageScope).of(int(document.pages.size()));
     const banded::Document part = banded::excerpt(document, first, last);
     const Path file = app.resolve(name);
@@ -108,7 +108,7 @@ void convert(Workspace& app, const Conversion& conversion, const banded::Documen
         throw FileError(file, "頁次超出範圍,未產生檔案");
 
     {
-        const Progress progress(app.dialogs, app.pick("轉檔中,請稍後!", "Converting, please wait!"));
+        const Progress progress(app.dialogs, app.pick(words::converting));
         const auto report = [&](std::size_t done) {
             progress.show(std::int64_t(done), std::int64_t(part.pages.size()));
         };

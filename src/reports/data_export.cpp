@@ -7,6 +7,7 @@
 #include "platform/banded/workbook.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "reports/messages.h"
 #include "reports/written_file.h"
 
 namespace revoz {
@@ -66,8 +67,7 @@ private:
         action("gotop", [this](Handed) { rows_.first(); });
         action("skip", [this](Handed) {
             rows_.next();
-            app_.dialogs.showProgress(app_.pick("資料匯出中,請稍後!", "Exporting, please wait!"), rows_.position(),
-                                      rows_.size());
+            app_.dialogs.showProgress(app_.pick(words::exporting), rows_.position(), rows_.size());
         });
         host_.define("ctod", [this](Handed all) {
             return toScript(Date::parse(all.value(0).toString(), app_.marks.dateStyle()).value_or(Date()));
@@ -144,10 +144,7 @@ void createFromTemplate(Workspace& app, const QString& program) {
         throw FileMissing(folder / "stdrptexport.prg");
     for (const std::string& name : files)
         replaceFile(folder / (program.toStdString() + Path(name).extension().string()), readFile(folder / name));
-    app.msgbox(app.pick("S自生匯出格式檔:prg\\%1.* 已完成,修改格式請至調整功能修改",
-                        "SAutomatically generate the export format file:prg\\%1.* Completed, modify the format to "
-                        "adjust the function to modify")
-                   .arg(program));
+    app.say(msg::exportProgramMade, program);
 }
 
 } // namespace
@@ -171,12 +168,9 @@ void exportData(Workspace& app, const Report& report, const QString& program) {
             app.noteScriptRun(*file, fault);
             throw;
         }
-    } else if (app.msgbox(app.pick("Y匯出格式檔未製作,檔名:%1  !以原始資料匯出EXCEL",
-                                   "YExport format file is not produced,filename:%1  !Export raw excel data")
-                              .arg(name)) == Answer::Yes)
+    } else if (app.say(msg::exportRawInstead, name) == Answer::Yes)
         exportRaw(app, report.rows, formOf(program));
-    else if (app.msgbox(app.pick("Y自動產生匯出格式檔:", "YAutomatically generate the export format file:") + name) ==
-             Answer::Yes)
+    else if (app.say(msg::makeExportProgram, name) == Answer::Yes)
         createFromTemplate(app, program);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/banded/layout_file.h"
 #include "platform/os/paths.h"
 #include "reports/adjust/adjust_windows.h"
+#include "reports/messages.h"
 
 namespace revoz {
 namespace {
@@ -21,20 +22,20 @@ public:
 private:
     void accept() override {
         QStringList skipped;
-        reset(".frx", "C整理報表中...請稍候!%1", skipped);
-        reset(".lbx", "C整理標籤中...請稍候!%1", skipped);
+        reset(".frx", msg::resettingLayouts, skipped);
+        reset(".lbx", msg::resettingLabels, skipped);
         if (!skipped.isEmpty())
-            app.msgbox("W下列檔案無法重置:\n" + skipped.join('\n'));
-        app.msgbox("S重置已完成");
+            app.say(msg::notReset, skipped.join('\n'));
+        app.say(msg::resetDone);
     }
 
-    void reset(const char* extension, const QString& wait, QStringList& skipped) {
+    void reset(const char* extension, const Message& wait, QStringList& skipped) {
         const Path folder = app.resolve("RPT");
         int count = 0;
         for (const std::string& name : fileSystem().list(folder)) {
             if (!equalNoCase(Path(name).extension().string(), extension))
                 continue;
-            app.msgbox(wait.arg(++count, 10));
+            app.say(wait, QString("%1").arg(++count, 10));
             try {
                 if (banded::Layout layout = banded::loadLayout(folder / name);
                     std::exchange(layout.printer, {}) != banded::PrinterSetup())
@@ -58,7 +59,7 @@ Button& udfbtn(Form& form, const QString& name, const QString& caption) {
         try {
             runFormScript(form, readScript(form.app.find(program + ".prg").value_or(Path())), program);
         } catch (const Error&) {
-            form.app.msgbox("W程式檔" + program + "未建立,請先建立!");
+            form.app.say(msg::programMissing, program);
         }
     };
     return form.button(caption, click).named(name);
@@ -66,9 +67,8 @@ Button& udfbtn(Form& form, const QString& name, const QString& caption) {
 
 void genlnk(Context& context, const QString& name, const QString& target, const QString& icon,
             const QString& workingFolder) {
-    context.desktop.createShortcut({name.trimmed(),
-                                    context.pick("璞洹管理系統執行捷徑 2005.05.10", "System run shortcut 2005.05.10"),
-                                    context.resolve(target), context.resolve(icon), context.resolve(workingFolder)});
+    context.desktop.createShortcut({name.trimmed(), context.pick(words::shortcutDescription), context.resolve(target),
+                                    context.resolve(icon), context.resolve(workingFolder)});
 }
 
 } // namespace revoz

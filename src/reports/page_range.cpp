@@ -2,6 +2,7 @@
 
 #include "framework/form.h"
 #include "framework/windows/dialog.h"
+#include "reports/messages.h"
 
 #include <QRegularExpression>
 
@@ -42,11 +43,11 @@ private:
 class OlderChooser : public Dialog {
 public:
     OlderChooser(const Opening& opening, int total, PageRange& range)
-        : Dialog(opening, opening.app.pick("列印頁數選擇視窗", "Print pages to select"), UsesData::No), range_(range) {
+        : Dialog(opening, opening.app.pick(words::pageRangeWindow), UsesData::No), range_(range) {
         std::exchange(cancelButton, nullptr)->hidden();
-        setContent(Section{"", Line{note(app.pick("總頁數:%1", "Total pages:%1").arg(total)),
-                                    number(firstPage, app.pick("列印頁數:從", "Print page:From")),
-                                    number(lastPage, app.pick(" 至", " to"))}});
+        setContent(Section{"", Line{note(app.pick(words::totalPages).arg(total)),
+                                    number(firstPage, app.pick(words::printFromPage)),
+                                    number(lastPage, app.pick(words::toPage))}});
         set(firstPage, 1);
         set(lastPage, total);
     }
@@ -56,10 +57,7 @@ private:
         range_ = {panel().option(firstPage), panel().option(lastPage)};
         if (range_.last < range_.first) {
             std::swap(range_.first, range_.last);
-            app.msgbox(app.pick("S頁數起迄輸入錯誤,電腦自動調整為從%1 至 %2",
-                                "Spage number input error,computer automatically replace from%1 to %2")
-                           .arg(range_.first, 5)
-                           .arg(range_.last, 5));
+            app.say(msg::pagesSwapped, QString("%1").arg(range_.first, 5), QString("%1").arg(range_.last, 5));
         }
         finish();
     }
@@ -86,9 +84,8 @@ PageRange PageRange::of(int pageCount) const {
                          : PageRange{1, pageCount};
 }
 
-std::optional<QString> getppage(Workspace& app, const QString& englishCaption) {
-    const auto answer =
-        app.show(std::make_unique<Chooser>(Opening{app, "getppage"}, app.pick("列印頁數選擇視窗", englishCaption)));
+std::optional<QString> getppage(Workspace& app, const Wording& caption) {
+    const auto answer = app.show(std::make_unique<Chooser>(Opening{app, "getppage"}, app.pick(caption)));
     return answer ? std::optional(answer->str()) : std::nullopt;
 }
 

@@ -19,7 +19,7 @@ struct PageRange {
 };
 
 /// "ALL", or a range as typed; nothing when the user cancels. The close box counts as "ALL".
-std::optional<QString> getppage(Workspace& app, const QString& englishCaption);
+std::optional<QString> getppage(Workspace& app, const Wording& caption);
 /// The older window, which offers 1 to the total and puts the two numbers in order.
 PageRange getpageno(Workspace& app, int nTotpage = 100);
 

@@ -5,6 +5,7 @@
 #include "platform/banded/converters.h"
 #include "platform/banded/saved_document.h"
 #include "reports/conversion.h"
+#include "reports/messages.h"
 #include "reports/page_range.h"
 #include "reports/page_view.h"
 #include "reports/printing.h"
@@ -23,9 +24,7 @@ public:
     enum class Kind { Plain, WithConversions };
 
     Preview(const Opening& opening, banded::Document document, Kind kind)
-        : Form(opening,
-               kind == Kind::Plain ? opening.app.pick("螢幕預視", "Preview")
-                                   : opening.app.pick("報表預覽器 V1.0", "Report Preview V1.0"),
+        : Form(opening, kind == Kind::Plain ? opening.app.pick(words::preview) : opening.app.pick(words::reportPreview),
                UsesData::No),
           document_(std::make_shared<banded::Document>(std::move(document))), view_(new PageView(document_)),
           place_(new QLabel) {
@@ -90,7 +89,7 @@ private:
     }
 
     void printPages() {
-        if (const auto answer = getppage(app, "Print Pages Select window")) {
+        if (const auto answer = getppage(app, words::previewPageRangeWindow)) {
             const auto [first, last] = PageRange::forPreview(*answer).of(int(document_->pages.size()));
             print(app, banded::excerpt(*document_, first, last));
         }
@@ -98,7 +97,7 @@ private:
 
     void findText() {
         if (!get(sought).empty() && !view_->findNext(get(sought).trimmed().str()))
-            app.msgbox("S無此資料");
+            app.say(msg::searchFoundNothing);
     }
 
     /// Only to look at: printing and converting stay with the report.

@@ -3,6 +3,7 @@
 #include "framework/form.h"
 #include "platform/banded/layout_file.h"
 #include "platform/banded/page_painter.h"
+#include "reports/messages.h"
 
 #include <QInputDialog>
 #include <QPageSetupDialog>
@@ -61,7 +62,7 @@ void print(Context& context, const banded::Document& document) {
     printer.setPageOrientation(page.orientation());
     printer.setPageSize(page.pageSize());
 
-    const Progress progress(context.dialogs, context.pick("列印中,請稍後!", "Printing, please wait!"));
+    const Progress progress(context.dialogs, context.pick(words::printing));
     const auto report = [&](std::size_t done) {
         progress.show(std::int64_t(done), std::int64_t(document.pages.size()));
     };
@@ -74,7 +75,7 @@ void choosePrinter(Workspace& app) {
     const QStringList names = QPrinterInfo::availablePrinterNames();
     bool confirmed = false;
     const QString name = QInputDialog::getItem(
-        app.activeForm(), app.pick("選擇印表機", "Printer"), app.pick("印表機名稱", "Name"), names,
+        app.activeForm(), app.pick(words::choosePrinter), app.pick(words::printerName), names,
         int(names.indexOf(chosen.printer.isEmpty() ? current : chosen.printer)), false, &confirmed);
     if (confirmed)
         chosen.printer = name;
@@ -105,7 +106,7 @@ ResultSet describePrinter(const Context& context) {
         rows.add()
             .set(src, source)
             .set(value, Text::lossy(content))
-            .set(name, chinese.isEmpty() ? english : context.pick(chinese + '(' + english + ')', english));
+            .set(name, chinese.isEmpty() || context.marks.english() ? english : chinese + '(' + english + ')');
     };
     const auto number = [&](const QString& chinese, const QString& english, double content) {
         text(chinese, english, QString::number(content, 'f', 2));

@@ -1,6 +1,7 @@
 #include "reports/report_form.h"
 
 #include "framework/windows/bar_buttons.h"
+#include "reports/messages.h"
 #include "reports/printing.h"
 
 #include <QLabel>
@@ -10,48 +11,49 @@ namespace revoz {
 
 ReportForm::ReportForm(const Opening& opening, const QString& caption) : Form(opening, caption), runboy_(new QLabel) {
     const auto leave = [this] {
-        log(app.pick("離開列印", "Quit print"), "exitbtn");
+        log(app.pick(words::leavePrinting), "exitbtn");
         finish();
     };
     const auto output = [this](const BarFace& face, Right right, Output kind) -> Button& {
         return makeBarButton(*this, face, [this, kind] { run(kind); }).needs(right);
     };
     const auto printRange = [this] {
-        if (const auto answer = getppage(app, "Print pages to select"))
+        if (const auto answer = getppage(app, words::pageRangeWindow))
             run(Output::Printer, PageRange::forBar(*answer));
     };
     const auto setUp = [this] {
         app.marks.isOn(mark::ownPageSetup) ? void(csResult_ = setprinter(app)) : void(setUpPage(app));
     };
-    const BarFace printer{
-        "prtbtn",       "qzprinter",
-        "印表列印\\<W", "按左鍵列印至印表機,按右鍵可選擇列印頁數",
-        "Print\\<W",    "Press the left button to print to a printer, right-click to select print pages"};
+    const BarFace printer{"prtbtn",
+                          "qzprinter",
+                          {"印表列印\\<W", "Print\\<W"},
+                          {"按左鍵列印至印表機,按右鍵可選擇列印頁數",
+                           "Press the left button to print to a printer, right-click to select print pages"}};
     runboy_->setPixmap(app.icon("qzrun.gif").pixmap(QSize(18, 18), devicePixelRatio()));
     runboy_->hide();
     const Bar outputs{
-        output({"prvbtn", "qzprtview", "螢幕預視\\<V", "", "Preview\\<V", ""}, Right::Preview, Output::Preview),
-        output({"trsbtn", "qzfile", "報表轉檔\\<T", "", "Convert\\<T", ""}, Right::Convert, Output::PreviewWindow),
+        output({"prvbtn", "qzprtview", {"螢幕預視\\<V", "Preview\\<V"}, {""}}, Right::Preview, Output::Preview),
+        output({"trsbtn", "qzfile", {"報表轉檔\\<T", "Convert\\<T"}, {""}}, Right::Convert, Output::PreviewWindow),
         output(printer, Right::PrintReport, Output::Printer).onRightClick(printRange), space(),
-        makeBarButton(*this, {"exitbtn", "qzexit", "結束離開\\<H", "", "Exit\\<H", ""}, leave).skipsLeaveTest()};
+        makeBarButton(*this, {"exitbtn", "qzexit", {"結束離開\\<H", "Exit\\<H"}, {""}}, leave).skipsLeaveTest()};
     const Bar others{
-        output({"exportbtn", "qzexport", "資料匯出\\<E", "", "DataExprot\\<E", ""}, Right::Export, Output::Export)
+        output({"exportbtn", "qzexport", {"資料匯出\\<E", "DataExprot\\<E"}, {""}}, Right::Export, Output::Export)
             .hidden(app.marks.hidesExport()),
-        makeBarButton(*this, {"prgsetbtn", "qzsetprg", "程式調整\\<G", "", "Modify\\<G", ""},
+        makeBarButton(*this, {"prgsetbtn", "qzsetprg", {"程式調整\\<G", "Modify\\<G"}, {""}},
                       [this] { openAdjustWindow({.values = {internalName}}); })
             .needs(Right::Adjust)
             .hidden(app.marks.hidesAdjust()),
-        makeBarButton(*this, {"prtsetbtn", "qzsetprt", "印表機設定\\<X", "", "Print Set\\<X", ""}, setUp)
+        makeBarButton(*this, {"prtsetbtn", "qzsetprt", {"印表機設定\\<X", "Print Set\\<X"}, {""}}, setUp)
             .needs(Right::SetUpPrinter)
             .onRightClick([this] { choosePrinter(app); }),
         space(), runboy_};
     setFooter(Stack{outputs, others});
 }
 
-std::vector<Report> ReportForm::unlessEmpty(Report report, const QString& message) {
+std::vector<Report> ReportForm::unlessEmpty(Report report, const Message& message) {
     std::vector<Report> selected;
     if (report.rows.empty())
-        app.msgbox(message);
+        app.say(message);
     else
         selected.push_back(std::move(report));
     return selected;

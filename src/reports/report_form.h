@@ -17,7 +17,7 @@ public:
 
 protected:
     /// The report alone, or, when it has no rows, nothing but this message.
-    std::vector<Report> unlessEmpty(Report report, const QString& message = "W無此資料");
+    std::vector<Report> unlessEmpty(Report report, const Message& message = msg::noData);
 
 private:
     void run(Output output, PageRange pages = {});

@@ -6,6 +6,7 @@
 #include "platform/banded/layout_file.h"
 #include "platform/banded/pdf.h"
 #include "reports/data_export.h"
+#include "reports/messages.h"
 #include "reports/preview.h"
 #include "reports/printing.h"
 
@@ -19,10 +20,10 @@ void printRange(Context& context, const banded::Document& document, PageRange ra
 
 void writeTextFile(Workspace& app, const Report& report) {
     const Path file = tempfile(app) += ".txt";
-    const QString name = app.pick("檔案名稱:", "Filename:") + file.c_str();
-    app.msgbox('C' + name);
+    const QString name = file.c_str();
+    app.say(msg::writingTextFile, name);
     banded::writePlainText(pagesOf(app, report), file);
-    app.msgbox('S' + name + app.pick("  轉檔完成", "  Conversion to complete"));
+    app.say(msg::textFileWritten, name);
 }
 
 } // namespace
@@ -41,8 +42,7 @@ banded::Document pagesOf(Context& context, const Report& report) {
 }
 
 banded::Document pagesOf(Context& context, const Report& report, const banded::Layout& layout) {
-    const Progress progress(context.dialogs,
-                            context.pick("報表資料整理中,請稍後!....", "Report data compilation, please wait!...."));
+    const Progress progress(context.dialogs, context.pick(words::collectingReport));
     std::map<QString, QImage> pictures;
     banded::Surroundings surroundings{
         .variables = variablesOf(context, report),

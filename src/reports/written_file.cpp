@@ -1,15 +1,14 @@
 #include "reports/written_file.h"
 
 #include "platform/os/files.h"
+#include "reports/messages.h"
 
 namespace revoz {
 namespace {
 
 void offerFolder(Workspace& app, const Path& file, const QString& before) {
     const QString where = QString::fromStdString(std::filesystem::absolute(file).string());
-    const QString question = app.pick("Y%1檔案已寫入:%2\n是否開啟檔案所在的資料夾?",
-                                      "Y%1The file is written:%2\nOpen the folder that holds it?");
-    if (app.msgbox(question.arg(before, where)) == Answer::Yes)
+    if (app.say(msg::fileWritten, before, where) == Answer::Yes)
         app.desktop.openDocument(std::filesystem::absolute(file).parent_path());
 }
 
@@ -29,7 +28,7 @@ void openWritten(Workspace& app, const Path& file) {
     } catch (const FileError&) {
         throw;
     } catch (const Error&) {
-        offerFolder(app, file, app.pick("本機沒有可開啟此類檔案的程式。\n", "No program here opens such a file.\n"));
+        offerFolder(app, file, app.pick(words::noProgramOpens));
     }
 }
 

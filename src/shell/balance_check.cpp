@@ -28,10 +28,10 @@ private:
                 progress.show(big5::decode(code.padded(account.accno.width)) + "處理中,請耐心等候..");
             });
         } catch (const Error& error) {
-            app.msgbox(QString("S存檔不成功!請重存!(0)\n") + error.what());
+            app.say(app.failedSave(msg::balancesFailed, error));
             return;
         }
-        app.msgbox("S存檔完畢!");
+        app.say(msg::saved);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/script_library.h"
 #include "framework/look.h"
+#include "shell/messages.h"
 #include "shell/rules/system_parameters.h"
 
 #include <QKeyEvent>
@@ -15,15 +16,12 @@ constexpr int editablePositions = 400;
 constexpr int anyLength = 32767;
 
 Item menu(const Context& app) {
-    QStringList strings{app.pick("[1].設定參數", "[1].set param")};
+    QStringList strings{app.pick(words::consoleFirstString)};
     for (int n = 2; n <= 9; ++n)
-        strings << app.pick("[%1].設定參數%1", "[%1].set param%1").arg(n);
-    const QStringList others{
-        app.pick("[A].設定參數0", "[A].set param0"),    app.pick("[B].設定變數", "[B].set var"),
-        app.pick("[C].執行指令", "[C].run command"),    app.pick("[D].管理端設定", "[D].Manage set"),
-        app.pick("[E].工作站端設定", "[E].clinet set"), app.pick("[G].暫存路徑", "[G].temp path"),
-        app.pick("[I ].軟體版本", "[I].soft ver"),      app.pick("[K].選擇頁數", "[K].Select page"),
-        app.pick("[0 ].結束作業", "[0].quit")};
+        strings << app.pick(words::consoleString).arg(n);
+    QStringList others;
+    for (const Wording& choice : words::consoleChoices)
+        others << app.pick(choice);
     return Beside{Section{"", Line{new QLabel(strings.join('\n'))}}, Section{"", Line{new QLabel(others.join('\n'))}}};
 }
 
@@ -35,8 +33,8 @@ bool inPassword(Mark place) {
 } // namespace
 
 Console::Console(const Opening& opening)
-    : Form(opening, opening.app.pick("參數設定管理系統", "Parameter settings management system"), UsesData::No),
-      prompt_(new QLabel), entry_(new QLineEdit), clock_(new QLabel) {
+    : Form(opening, opening.app.pick(words::consoleWindow), UsesData::No), prompt_(new QLabel), entry_(new QLineEdit),
+      clock_(new QLabel) {
     setModal(true);
     adjustable = false;
     offerLibrary(scripts_, app);
@@ -69,10 +67,8 @@ bool Console::handleKey(QKeyEvent& key) {
 
 void Console::showMenu() {
     const QDateTime now = app.clock();
-    clock_->setText(app.pick("系統日期:%1   時間:%2", "System date:%1   time:%2")
-                        .arg(now.toString("yyyyMMdd"), now.toString("hh:mm:ss")));
-    ask(app.pick("功能選擇<0->K>:", "function select<0->K>:"), "0", 1,
-        [this](const QString& key) { choose(foldFullWidth(key).toUpper()); });
+    clock_->setText(app.pick(words::consoleClock).arg(now.toString("yyyyMMdd"), now.toString("hh:mm:ss")));
+    ask(app.pick(words::consoleChoose), "0", 1, [this](const QString& key) { choose(foldFullWidth(key).toUpper()); });
 }
 
 void Console::choose(const QString& key) {
@@ -80,16 +76,14 @@ void Console::choose(const QString& key) {
     case '0': return finish();
     case 'A': return askPosition('0');
     case 'B':
-        return ask(app.pick("輸入變數名稱:", "Enter variable name:"), {}, 30,
+        return ask(app.pick(words::consoleVariable), {}, 30,
                    [this](const QString& name) { askVariable(name.trimmed()); });
     case 'C': return askCommand();
     case 'G': return askTemporaryFolder();
-    case 'I':
-        return app.notice(app.pick("軟體版本:#", "Version of the software:#") + app.settings._xprogram,
-                          MessageBox::Icon::Information);
+    case 'I': return void(app.say(msg::softwareVersion, app.settings._xprogram));
     case 'K':
         return saveAndSay([](Settings& settings) { settings.marks.put(mark::oldReportAsksPages, '1'); },
-                          "頁數選擇設定完成", "Pages to select settings to complete");
+                          msg::pageChoiceSet);
     default:
         if (letter >= '1' && letter <= '9')
             askPosition(letter);
@@ -97,7 +91,7 @@ void Console::choose(const QString& key) {
 }
 
 void Console::askPosition(char string) {
-    ask(app.pick("輸入參數<1-400>:", "Input parameters<1-400>:"), {}, 3, [this, string](const QString& number) {
+    ask(app.pick(words::consolePosition), {}, 3, [this, string](const QString& number) {
         const Mark place{string, foldFullWidth(number).toInt()};
         if (place.start < 1 || place.start > editablePositions)
             return askPosition(string);
@@ -111,9 +105,9 @@ void Console::askPosition(char string) {
                 if (entry != shown) // half a Chinese character cannot be typed back
                     settings.marks.put(place, character);
             });
-            app.dialogs.ask({"參數設定完成", "訊息視窗"});
+            app.say(msg::parameterSet);
         };
-        ask(app.pick("改為:", "Replaced:"), shown, 1, store, inPassword(place));
+        ask(app.pick(words::consoleReplace), shown, 1, store, inPassword(place));
     });
 }
 
@@ -128,16 +122,15 @@ void Console::askVariable(const QString& name) {
     if (!setting)
         throw Error("無此文字變數(" + name.toStdString() + ")");
     const auto store = [this, name](const QString& entry) {
-        saveAndSay([&](Settings& settings) { *settings.findText(name) = entry.trimmed(); }, "變數設定完成",
-                   "Completion variable set");
+        saveAndSay([&](Settings& settings) { *settings.findText(name) = entry.trimmed(); }, msg::variableSet);
     };
-    ask(name + app.pick("改為:", "Replaced:"), setting->trimmed(), anyLength, store, Settings::isSecret(name));
+    ask(name + app.pick(words::consoleReplace), setting->trimmed(), anyLength, store, Settings::isSecret(name));
 }
 
 void Console::askMarkString(char string) {
     const Marks masked = app.marks.masked();
     const QString shown = Text::fromBytes(masked.string(string)).str();
-    ask(Marks::nameOf(string) + app.pick("改為:", "Replaced:"), shown, anyLength, [=, this](const QString& entry) {
+    ask(Marks::nameOf(string) + app.pick(words::consoleReplace), shown, anyLength, [=, this](const QString& entry) {
         const auto store = [&](Settings& settings) {
             if (entry == shown)
                 return;
@@ -148,30 +141,28 @@ void Console::askMarkString(char string) {
             if (marks.text(mark::smsPassword) == masked.text(mark::smsPassword))
                 marks.put(mark::smsPassword, password);
         };
-        saveAndSay(store, "變數設定完成", "Completion variable set");
+        saveAndSay(store, msg::variableSet);
     });
 }
 
 void Console::askCommand() {
-    ask(app.pick("指令:", "Command:"), {}, 250, [this](const QString& statement) {
+    ask(app.pick(words::consoleCommand), {}, 250, [this](const QString& statement) {
         if (statement.trimmed().isEmpty())
             return;
-        app.attempt([&] { scripts_.run(statement, app.pick("指令", "Command")); });
+        app.attempt([&] { scripts_.run(statement, app.pick(words::consoleCommandName)); });
         askCommand();
     });
 }
 
 void Console::askTemporaryFolder() {
-    ask(app.pick("暫存檔案路徑改為:", "Temp file path to:"), app.settings._xtemppath.trimmed(), anyLength,
-        [this](const QString& entry) {
-            saveAndSay([&](Settings& settings) { setTemporaryFolder(settings, entry); }, "暫存檔路徑設定完成",
-                       "Temp file path set complete");
-        });
+    ask(app.pick(words::consoleTempFolder), app.settings._xtemppath.trimmed(), anyLength, [this](const QString& entry) {
+        saveAndSay([&](Settings& settings) { setTemporaryFolder(settings, entry); }, msg::tempFolderSet);
+    });
 }
 
-void Console::saveAndSay(const std::function<void(Settings&)>& change, const QString& chinese, const QString& english) {
+void Console::saveAndSay(const std::function<void(Settings&)>& change, const Message& message) {
     app.changeSettings(change);
-    app.notice(app.pick(chinese, english), MessageBox::Icon::Information);
+    app.say(message);
 }
 
 } // namespace revoz

@@ -28,7 +28,7 @@ private:
     void askMarkString(char string);
     void askCommand();
     void askTemporaryFolder();
-    void saveAndSay(const std::function<void(Settings&)>& change, const QString& chinese, const QString& english);
+    void saveAndSay(const std::function<void(Settings&)>& change, const Message& message);
 
     QLabel* prompt_;
     QLineEdit* entry_;

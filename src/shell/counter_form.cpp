@@ -3,6 +3,7 @@
 
 #include "framework/windows/dialog.h"
 #include "schema/st.h"
+#include "shell/messages.h"
 #include "shell/rules/period_counter.h"
 
 namespace revoz {
@@ -47,18 +48,16 @@ private:
         for (const DocumentKind& kind : kinds)
             set(kind.counter, counterOf(kind).lastIssued(get(period)));
         if (get(period).empty())
-            app.msgbox("S 請輸入年月或年月日");
+            app.say(msg::enterPeriod);
     }
 
     void accept() override {
         for (const DocumentKind& kind : kinds) {
-            const auto mayAdd = [&] {
-                return app.msgbox("Y " + kind.caption + "無此日期資料,是否新增") == Answer::Yes;
-            };
+            const auto mayAdd = [&] { return app.say(msg::addCounterDate, kind.caption) == Answer::Yes; };
             if (get(kind.update) && !get(kind.counter).empty())
                 counterOf(kind).store(get(kind.counter), mayAdd);
         }
-        app.msgbox("S 更新完成");
+        app.say(msg::updated);
         finish();
     }
 };

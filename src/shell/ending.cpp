@@ -2,6 +2,7 @@
 
 #include "framework/controls/button.h"
 #include "framework/form.h"
+#include "shell/messages.h"
 
 #include <algorithm>
 
@@ -11,7 +12,8 @@ bool mayEnd(Workspace& app) {
     // A record being added or edited can be saved while its save button takes a press.
     const bool unsaved = std::ranges::any_of(
         app.openForms(), [](const Form* form) { return form->saveButton && form->saveButton->enterable(); });
-    return !unsaved || app.dialogs.ask(MessageBox::cautious("尚有資料未存檔,是否確定結束?", "選擇視窗")) == Answer::Yes;
+    return !unsaved || app.dialogs.ask(MessageBox::cautious(app.pick(msg::confirmEndUnsaved.words),
+                                                            app.pick(words::choiceWindow))) == Answer::Yes;
 }
 
 } // namespace revoz

@@ -2,6 +2,7 @@
 
 #include "framework/windows/help_window.h"
 #include "shell/ending.h"
+#include "shell/messages.h"
 #include "shell/rules/menu_table.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ void choose(Workspace& app, const MenuBar& bar) {
             QApplication::exit();
     } else if (bar.kind == MenuBar::Kind::Help) {
         if (!showHelp(app))
-            app.msgbox("S尚未安裝系統操作說明");
+            app.say(msg::noGuide);
     } else if (available(app, bar)) {
         app.open(bar.form, {bar.position, bar.page ? std::vector<Value>{bar.page} : std::vector<Value>()});
     }

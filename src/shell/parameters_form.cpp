@@ -4,6 +4,7 @@
 #include "core/temporary_files.h"
 #include "framework/look.h"
 #include "framework/windows/dialog.h"
+#include "shell/messages.h"
 #include "shell/rules/branding.h"
 #include "shell/rules/system_parameters.h"
 
@@ -110,7 +111,7 @@ private:
     void accept() override {
         app.saveSettings(withParameters(app.settings, panel()));
         chooseTemporaryFolder(app);
-        app.msgbox("S系統參數更新完成");
+        app.say(msg::parametersUpdated);
         finish();
     }
 

@@ -18,6 +18,7 @@
 #include "schema/databases.h"
 #include "shell/console.h"
 #include "shell/forms.h"
+#include "shell/messages.h"
 #include "shell/rules/branding.h"
 #include "shell/rules/menu_table.h"
 
@@ -28,7 +29,7 @@ bool systemAdmitted(Workspace& app) {
     const auto version = windowsVersion();
     if (!version || isFile(app.resolve("sysinit.pas")) || !refusesSystem(QString::fromStdString(*version)))
         return true;
-    app.msgbox("W本版本與作業系統有相容性問題,無法使用,必須升級才能使用!");
+    app.say(msg::systemRefused);
     return false;
 }
 
@@ -52,8 +53,8 @@ void layOutInstallation(Workspace& app) {
 bool bringUpToVersion(Workspace& app) {
     if (!app.marks.checksVersion() || app.settings._xoldverno.trimmed() == app.settings._xverno)
         return true;
-    if (app.msgbox("Y請確認已先作備份及所有使用者已離線,是否繼續") != Answer::Yes) {
-        app.msgbox("S請重新確認後再執行本系統!");
+    if (app.say(msg::confirmVersionUpdate) != Answer::Yes) {
+        app.say(msg::confirmAgainLater);
         return false;
     }
     layOutInstallation(app);
@@ -61,7 +62,7 @@ bool bringUpToVersion(Workspace& app) {
     if (app.open("autondx") == Text("FAILED"))
         return false;
     app.changeSettings([](Settings& settings) { settings._xoldverno = settings._xverno; });
-    app.msgbox("S版本已更新為" + app.settings._xverno);
+    app.say(msg::versionUpdated, app.settings._xverno);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/forms.h"
 
 #include "framework/windows/dialog.h"
+#include "shell/messages.h"
 #include "shell/rules/system_parameters.h"
 
 namespace revoz {
@@ -39,7 +40,7 @@ private:
         for (const Entry& entry : entries)
             entry.in(changed) = big5::decode(get(entry.box).padded(entry.box.width));
         app.saveSettings(changed);
-        app.msgbox("S更新完成");
+        app.say(msg::updated);
         finish();
     }
 };

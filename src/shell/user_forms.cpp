@@ -5,6 +5,7 @@
 #include "framework/windows/record_form.h"
 #include "reports/report_form.h"
 #include "schema/ck.h"
+#include "shell/messages.h"
 #include "shell/rules/passwords.h"
 #include "shell/rules/user_rights.h"
 
@@ -62,12 +63,12 @@ private:
         RecordForm::edit();
         if (!editing())
             return;
-        app.msgbox("C項目檢核中,請稍待!");
+        app.say(msg::checkingFunctions);
         const ResultSet functions = rightsTemplate(app);
         const bool current = followsTemplate(rights_, functions);
         if (!current)
             rights_.assign(rightsFor(functions, rights_));
-        app.msgbox(current ? "C檢核項目完成" : "S檢核項目有更新,請再定義權限");
+        app.say(current ? msg::functionsCurrent : msg::functionsChanged);
     }
 
     bool mayBeSaved() override {
@@ -75,15 +76,15 @@ private:
         if (adding) // the login drops leading blanks
             set(usermark.logno, get(usermark.logno).trimmed());
         if (get(usermark.logno).empty()) {
-            app.msgbox("S使用識別碼無法為空白,故不可存檔");
+            app.say(msg::userCodeBlank);
             focus(usermark.logno);
             return false;
         }
-        app.msgbox("C密碼設定檢核中,請稍待!");
+        app.say(msg::checkingPasswords);
         rights_.editAll([this](Row& row) { completeRights(row, get(usermark.logno)); });
         if (adding || !get(newPassword).empty())
             set(usermark.logid, passwordVerifier(get(newPassword)));
-        app.msgbox("C檢核完成,存檔中!");
+        app.say(msg::checkedSaving);
         return true;
     }
 

@@ -8,14 +8,14 @@ void visitVendor(Context& context) try {
     if (const QString address = context.settings._xdesignweb.trimmed(); !address.isEmpty())
         context.desktop.openWebPage(address);
 } catch (const Error&) {
-    context.msgbox("W網路無法連接或網路未設定完成,請洽硬體管理人員");
+    context.say(msg::networkUnavailable);
 }
 
 void mailVendor(Context& context) try {
     if (const QString address = context.settings._xdesignmail.trimmed(); !address.isEmpty())
         qzmail(context, address, {}, {}, {});
 } catch (const Error&) {
-    context.msgbox("W電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    context.say(msg::mailNotInstalled);
 }
 
 } // namespace revoz

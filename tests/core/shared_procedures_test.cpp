@@ -26,6 +26,37 @@ TEST(Messages, TheFirstLetterPicksTheKind) {
     EXPECT_THAT(office.dialogs.waits, ElementsAre("稍後"));
 }
 
+TEST(Messages, TheKindDecidesTitleIconAndButtonsAlike) {
+    using enum MessageKind;
+    using enum Answer;
+    struct Case {
+        MessageKind kind;
+        const char* look;
+        std::vector<Answer> buttons;
+    };
+    const Case cases[] = {{Information, "訊息視窗 information", {Ok}},
+                          {Warning, "警示視窗 stop", {Ok}},
+                          {WarningOrCancel, "警示視窗 stop", {Ok, Cancel}},
+                          {YesNo, "選擇視窗 question", {Yes, No}},
+                          {YesNoCancel, "選擇視窗 question", {Yes, No, Cancel}},
+                          {RetryCancel, "訊息視窗 question", {Retry, Cancel}},
+                          {AbortRetryIgnore, "訊息視窗 question", {Abort, Retry, Ignore}}};
+    Office office;
+    for (const Case& one : cases) {
+        // Named by the program, or by a script's letter: the same box.
+        office.app.say({one.kind, "文"});
+        office.app.msgbox(QChar(char(one.kind)) + QString("文"));
+        ASSERT_EQ(office.said(), QStringList({"文", "文"})) << char(one.kind);
+        for (const MessageBox& box : office.dialogs.told) {
+            EXPECT_EQ(ScriptedDialogs::lookOf(box), one.look) << char(one.kind);
+            EXPECT_EQ(box.buttons, one.buttons) << char(one.kind);
+        }
+    }
+    EXPECT_EQ(office.app.say(msg::fileInUse, QString("CTM")), Answer::Ok);
+    EXPECT_THAT(office.said(), ElementsAre("檔案使用中(CTM)"));
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
+}
+
 TEST(Rights, DenyOnlyWhatTheLoginDeniedWhileLoginsAreOn) {
     Office office;
     office.app._xur[{1, 1}] = RightsString("0111111111");

@@ -117,6 +117,7 @@ TEST_F(Editors, ALookupExcusesOnlyWhatWasPickedInIt) {
     EXPECT_EQ(form.get(checkin.checkno), "B2");
     type(form, "\n");
     EXPECT_THAT(office.said(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
 
     type(form, "N\n\nC0");
     office.whenOpens("seekctm", [](Form& window) { press(window, Qt::Key_Escape); });

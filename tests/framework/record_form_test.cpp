@@ -17,6 +17,38 @@ QString enabledButtons(Form& form) {
     return names.join(' ');
 }
 
+/// A filter box whose name the record's table has too, as when a table gains a field of that name.
+const TextField bankFilter("paybank", 20);
+
+class FilteredCheque : public RecordForm {
+public:
+    explicit FilteredCheque(const Opening& opening) : RecordForm(opening, "篩選", checkin.checkno, checkin.checkno) {
+        setContent(Section{"", Line{key(checkin.checkno, "號碼").own()}, Line{text(checkin.paybank, "銀行")},
+                           Line{text(bankFilter, "篩選")}});
+    }
+};
+
+TEST_F(RecordBar, AFilterBoxStaysOnThePanelThoughTheRecordHasAFieldOfItsName) {
+    addCheques({"A"});
+    app.forms.add<FilteredCheque>("filtered");
+    office.with("filtered", [&](Form& form) {
+        EXPECT_TRUE(form.onRecord(checkin.paybank));
+        EXPECT_FALSE(form.onRecord(bankFilter));
+        alt(form, 'E');
+        ASSERT_TRUE(form.editing());
+        form.focus(checkin.paybank);
+        type(form, "青山\n");
+        form.focus(bankFilter);
+        type(form, "篩\n");
+        EXPECT_EQ(form.get(checkin.paybank), "青山");
+        EXPECT_EQ(form.get(bankFilter), "篩");
+        alt(form, 'S');
+        EXPECT_EQ(form.get(bankFilter), "篩");
+    });
+    EXPECT_THAT(office.all(checkin.paybank), ElementsAre("青山"));
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
 TEST_F(RecordBar, AddsEditsUndoesAndDeletesByKeyboard) {
     app.marks.put(mark::noQuestionAfterSave, '0');
     Form& form = office.open("small");
@@ -65,6 +97,7 @@ TEST_F(RecordBar, OfTwoWorkstationsTheLaterSaveFailsAndTheSameNewKeyIsRefused) {
     EXPECT_EQ(two.state(), FormState::Edit); // the key went to the active form alone
     alt(two, 'S');
     EXPECT_THAT(office.said(), ElementsAre("存檔不成功!請檢查及重新輸入!(01111111111)"));
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
     EXPECT_EQ(two.get(checkin.checkno), "Z");
     EXPECT_EQ(office.all(checkin.paybank)[0], "先");
 
@@ -75,6 +108,7 @@ TEST_F(RecordBar, OfTwoWorkstationsTheLaterSaveFailsAndTheSameNewKeyIsRefused) {
     alt(one, 'S');
     alt(two, 'S');
     EXPECT_THAT(office.said(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
     EXPECT_EQ(two.state(), FormState::Add);
     type(two, "M");
     alt(two, 'S');

@@ -51,6 +51,7 @@ TEST_F(Backup, GoesThereAndBackWithTheSettings) {
     office.app.settings._xtitle = "乙";
     office.app.settings.save(office.app.resolve(Settings::fileName));
     EXPECT_EQ(run("preduce", {" bak ", "data"}), "bak資料被暫用，請確定其他人都退出系統");
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
     EXPECT_EQ(pairsIn(data), "許A許B/A/B");
     EXPECT_EQ(Settings::load(settings)._xtitle, "乙");
 
@@ -124,6 +125,7 @@ TEST_F(Backup, ARestoreFirstFinishesABackupThatStoppedInItsSwap) {
                 throw FileInUse(path);
         };
         EXPECT_THAT(run("pbackup").toStdString(), HasSubstr("檔案使用中"));
+        EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop"); // a failed backup is never shown as information
     }
     addPair(office.app.data, "C");
     EXPECT_EQ(run("preduce"), restored);
@@ -214,6 +216,7 @@ TEST_F(Backup, TheProgramGoesOnOnlyWhenTheWeekdayBackupNeverBegan) {
     removeTree(office.app.folder / "prg");
     EXPECT_TRUE(weekdayBackup(office.app));
     EXPECT_TRUE(office.said().last().contains("QZ_CKV60資料被暫用或是檔案不存在"));
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
 
     office.app.settings._xbkdisk = "Q";
     EXPECT_FALSE(weekdayBackup(office.app));

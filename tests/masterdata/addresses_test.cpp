@@ -131,8 +131,8 @@ TEST_F(Addresses, ABadPostalFileWritesNothing) {
     EXPECT_THAT(run("addrtran2"), ElementsAre("所選擇的匯入檔格式不正確，請確認"));
     const Shape wide{TextField("city", 10), rall1.area, rall1.road, rall1.zipcode, rall1.zip3a, rall1.scoop};
     FreeTable::create(file, wide, {Row(wide).set(rall1.city, "四個字市")});
-    EXPECT_THAT(run("addrtran2"), IsEmpty());
-    EXPECT_EQ(office.dialogs.waits.last(), "錯誤");
+    EXPECT_THAT(run("addrtran2"), ElementsAre("錯誤")); // a failure, not a passing wait window
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
     EXPECT_FALSE(isFile(office.app.folder / "oaddr.dbf"));
 }
 

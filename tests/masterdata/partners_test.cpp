@@ -96,6 +96,7 @@ TEST(Partners, DialingListsEveryNumberButOnlyWithTheModuleOn) {
     });
     EXPECT_THAT(numbers, ElementsAre("22", "09", "3", "4"));
     EXPECT_THAT(office.said(), ElementsAre("未輸入任何電話可以撥號"));
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop") << "a refusal, not information";
 }
 
 TEST(PartnerSearch, TheFirstFilledCriterionDecidesAndWholeCharactersMatch) {

@@ -22,35 +22,46 @@ public:
     std::function<void(const MessageBox&)> meanwhile;
 
     std::vector<MessageBox> boxes;
+    /// The boxes that the last `said()` told of.
+    std::vector<MessageBox> told;
     QStringList waits;
     int beeps = 0;
 
     /// The texts of the boxes since the last call.
     QStringList said() {
+        told = std::exchange(boxes, {});
         QStringList texts;
-        for (const MessageBox& box : std::exchange(boxes, {}))
+        for (const MessageBox& box : told)
             texts << box.text;
         return texts;
     }
+    /// The title and the icon of the last box told of, as "警示視窗 stop".
+    QString lastLook() const { return told.empty() ? QString() : lookOf(told.back()); }
 
-    Answer ask(const MessageBox& box) override {
-        boxes.push_back(box);
-        if (meanwhile)
-            meanwhile(box);
-        return box.buttons.size() == 1 || answers.empty() ? box.buttons.back() : takeFirst(answers);
+    static QString lookOf(const MessageBox& box) {
+        static const char* const icons[] = {"none", "information", "question", "exclamation", "stop"};
+        return box.title + ' ' + icons[int(box.icon)];
     }
-    void showWait(const QString& text, bool) override { waits << text; }
+
     void showProgress(const QString& text, std::int64_t, std::int64_t) override {
         if (waits.isEmpty() || waits.last() != text)
             waits << text;
     }
     void clearWait() override {}
-    std::optional<Path> chooseFile(const FileQuestion&) override {
-        return files.empty() ? std::nullopt : std::optional(takeFirst(files));
-    }
     void beep() override { ++beeps; }
 
 private:
+    Answer answer(const MessageBox& box) override {
+        boxes.push_back(box);
+        if (meanwhile)
+            meanwhile(box);
+        return box.buttons.size() == 1 || answers.empty() ? box.buttons.back() : takeFirst(answers);
+    }
+    void showText(const QString& text, bool) override { waits << text; }
+    std::optional<Path> choose(const FileQuestion&) override {
+        return files.empty() ? std::nullopt : std::optional(takeFirst(files));
+    }
+
     template <class T>
     static T takeFirst(std::deque<T>& queue) {
         T first = queue.front();

@@ -55,7 +55,7 @@ ChequeReport agingOf(const Register& side, const QString& caption, const QString
             .boxes = [=](Form& form) { return agingBoxes(form, side, ownDate, statuses); },
             .rows = [side](DataFolder& data, const Panel& filters) { return aging(data, side, filters); },
             .variables = [side](const Form& form) { return agingVariables(form, side); },
-            .whenEmpty = "S無此期間資料"};
+            .whenEmpty = msg::noDataInPeriod};
 }
 
 } // namespace

@@ -12,7 +12,7 @@ struct ChequeReport {
     std::function<std::vector<Line>(Form&)> boxes;
     std::function<ResultSet(DataFolder&, const Panel&)> rows;
     std::function<banded::Variables(const Form&)> variables;
-    QString whenEmpty = "W無此資料";
+    Message whenEmpty = msg::noData;
 };
 
 /// Its layout is "r" and the form's name. The layout also sees the period, if there is one: `xBdayno`, `xEdayno`.

@@ -1,6 +1,7 @@
 // The reports on a period: its cheques, its totals for each partner, and what payees collected.
 #include "cheques/reports/cheque_report.h"
 
+#include "cheques/messages.h"
 #include "cheques/rules/cheque_lists.h"
 #include "cheques/rules/partner_totals.h"
 
@@ -88,7 +89,7 @@ ChequeReport payeeCollection() {
                                  {"cSupno", form.get(filter::partner)},
                                  {"cPtake", form.get(filter::collector)}};
     };
-    return {"期間應付領票明細表", boxes, collectedList, variables, "S  查無資料"};
+    return {"期間應付領票明細表", boxes, collectedList, variables, msg::nothingFound};
 }
 
 } // namespace

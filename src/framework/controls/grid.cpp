@@ -6,6 +6,7 @@
 #include "framework/form.h"
 #include "framework/look.h"
 #include "framework/rules/line_editing.h"
+#include "framework/rules/messages.h"
 
 #include <QBoxLayout>
 #include <QScopedValueRollback>
@@ -63,18 +64,16 @@ Button& Grid::rowButton(const QString& picture, const QString& tip, int key, std
 
 Grid& Grid::rowButtons() {
     const Context& app = form_.app;
-    rowButton("qzinsertrow", app.pick("插入一行", "Insert a row"), Qt::Key_Insert, [this] {
+    rowButton("qzinsertrow", app.pick(words::insertRow), Qt::Key_Insert, [this] {
         if (insertsAtEnd_)
             rows_.last();
         insertLine(rows_);
     }).named("Scmdbtn1");
-    rowButton("qzdeleterow", app.pick("刪除一行", "Delete a row"), Qt::Key_Delete,
+    rowButton("qzdeleterow", app.pick(words::deleteRow), Qt::Key_Delete,
               [this] { deleteLine(rows_, form_.app.marks.renumbersLines()); })
         .named("Scmdbtn2")
         .skipsLeaveTest();
-    rowButton("qzcopy", app.pick("覆製一行", "Copy a row"), Qt::Key_D, [this] {
-        copyLine(rows_, onCopy_);
-    }).named("Scmdbtn3");
+    rowButton("qzcopy", app.pick(words::copyRow), Qt::Key_D, [this] { copyLine(rows_, onCopy_); }).named("Scmdbtn3");
     return *this;
 }
 

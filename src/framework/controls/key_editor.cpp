@@ -1,6 +1,7 @@
 #include "framework/controls/key_editor.h"
 
 #include "framework/form.h"
+#include "framework/rules/messages.h"
 #include "framework/rules/record_logic.h"
 
 #include <QLineEdit>
@@ -22,7 +23,7 @@ KeyEditor& KeyEditor::own() {
 }
 
 KeyEditor& KeyEditor::lookup(const QString& window, int row, int column) {
-    tip(form_.app.pick("按滑鼠二下可瀏覽資料", "Browsable data under the mouse two"));
+    tip(form_.app.pick(words::doubleClickToBrowse));
     box_->setProperty("lookup", true);
     width(displayWidth() + 2); // room for the sign that tells of the lookup
     picker_ = [this, window, row, column] {
@@ -94,8 +95,7 @@ bool KeyEditor::accepts() {
             setValue(code);
         return true;
     }
-    form_.app.notice(own_ ? DuplicateKey(form_.app).what() : form_.app.pick("此資料不在檔內", "Numbers are not file"),
-                     MessageBox::Icon::Stop);
+    form_.app.say(own_ ? msg::keyOnFile : msg::notOnFile);
     return false;
 }
 

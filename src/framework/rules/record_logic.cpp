@@ -8,10 +8,6 @@ constexpr int resultDigits = 11;
 
 } // namespace
 
-QString withCause(const QString& message, const FileError& cause) {
-    return dynamic_cast<const Conflict*>(&cause) ? message : message + '\n' + cause.what();
-}
-
 RecordLogic::RecordLogic(Context& context, FormState& state, TableCursor& head, const TextField& key)
     : context_(context), state_(state), head_(head), key_(key) {}
 
@@ -36,7 +32,7 @@ void RecordLogic::add() {
 bool RecordLogic::edit() {
     head_.requery();
     if (head_.pastEnd()) {
-        context_.msgbox("S檔內無任何資料");
+        context_.say(msg::fileEmpty);
         if (!head_.next())
             head_.last();
         browse();
@@ -84,22 +80,21 @@ RecordLogic::Saved RecordLogic::save() {
     try {
         context_.data.write([&](Transaction& db) { write(db, results); });
     } catch (const DuplicateKey& refusal) {
-        context_.notice(refusal.what(), MessageBox::Icon::Stop);
+        context_.say(msg::keyOnFile);
         return Saved::Refused;
     } catch (const FileError& error) {
         if (!results.contains('0'))
             results[0] = '0';
-        giveUp(context_.pick("S存檔不成功!請檢查及重新輸入!(%1)", "SSave unsuccessful,please check and re-input!!(%1)")
-                   .arg(results),
-               error);
+        giveUp(failureMessage ? context_.failedSave(*failureMessage, error)
+                              : context_.failedSave(msg::saveFailedRecord, error, results));
         return Saved::Failed;
     }
     arrive(End::None);
     return Saved::Yes;
 }
 
-void RecordLogic::giveUp(const QString& message, const FileError& cause) {
-    context_.msgbox(withCause(failureMessage.isEmpty() ? message : failureMessage, cause));
+void RecordLogic::giveUp(const Said& failure) {
+    context_.say(failure);
     head_.revert();
     if (isEditing(state_))
         browse();
@@ -109,18 +104,17 @@ void RecordLogic::giveUp(const QString& message, const FileError& cause) {
 }
 
 bool RecordLogic::wantsToContinue() {
-    return context_.marks.asksAfterSave() &&
-           context_.msgbox(context_.pick("Y存檔完畢!是否繼續", "YSave success! To continue")) == Answer::Yes;
+    return context_.marks.asksAfterSave() && context_.say(msg::savedContinueRecord) == Answer::Yes;
 }
 
 bool RecordLogic::remove() {
     if (head_.pastEnd()) {
-        context_.msgbox("S檔內無任何資料");
+        context_.say(msg::fileEmpty);
         return false;
     }
     state_ = FormState::Delete;
-    const MessageBox question = MessageBox::cautious(context_.pick("是否確定刪除?", "Are you sure you deleted?"),
-                                                     context_.pick("訊息視窗", "Message window"));
+    const MessageBox question =
+        MessageBox::cautious(context_.pick(msg::confirmDelete.words), context_.pick(words::messageWindow));
     if (pdelask && context_.dialogs.ask(question) != Answer::Yes)
         return false;
     head_.remove();
@@ -133,7 +127,7 @@ bool RecordLogic::remove() {
                 lines->removeStored(db);
         });
     } catch (const FileError& error) {
-        giveUp(context_.pick("S存檔不成功!請重存!", "SSave unsuccessful re-deposit!"), error);
+        giveUp(context_.failedSave(failureMessage.value_or(msg::deleteFailed), error));
         return false;
     } catch (...) {
         head_.revert();
@@ -159,16 +153,12 @@ void RecordLogic::undo() {
     arrive(End::None);
 }
 
-void RecordLogic::say(const char* chinese, const char* english) {
-    context_.notice(context_.pick(chinese, english), MessageBox::Icon::Exclamation);
-}
-
 void RecordLogic::goToEnd(End end) {
     head_.requery();
     if (end == End::First ? head_.first() : head_.last())
         arrive(end);
     else
-        context_.msgbox(context_.pick("S檔內無任何資料", "WFile without any data"));
+        context_.say(msg::fileEmpty);
 }
 
 void RecordLogic::first() {
@@ -184,10 +174,10 @@ void RecordLogic::previous() {
     if (head_.previous())
         return arrive(End::None);
     if (!head_.first())
-        return say("檔內無任何資料", "File without any data");
+        return void(context_.say(msg::fileEmpty));
     arrive(End::First);
     context_.dialogs.beep();
-    say("已最上一筆", "The first data");
+    context_.say(msg::atFirst);
 }
 
 void RecordLogic::next() {
@@ -196,9 +186,9 @@ void RecordLogic::next() {
         return arrive(End::None);
     context_.dialogs.beep();
     if (!head_.last())
-        return say("檔內無任何資料", "File without any data");
+        return void(context_.say(msg::fileEmpty));
     arrive(End::Last);
-    say("已最後一筆", "Has been for the last data");
+    context_.say(msg::atLast);
 }
 
 void RecordLogic::show(const Text& key, Otherwise otherwise) {

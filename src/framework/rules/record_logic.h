@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/context.h"
+
 #include "framework/rules/form_state.h"
+#include "framework/rules/messages.h"
 #include "platform/tables/table_cursor.h"
 
 namespace revoz {
@@ -11,8 +13,7 @@ namespace revoz {
 /// A new record's key is on file already.
 class DuplicateKey : public Error {
 public:
-    explicit DuplicateKey(const Context& context)
-        : Error(context.pick("此編號已存在檔內", "This number already exists within the file").toStdString()) {}
+    explicit DuplicateKey(const Context& context) : Error(context.pick(msg::keyOnFile.words).toStdString()) {}
 };
 
 class RecordLogic {
@@ -34,7 +35,7 @@ public:
     /// The save replaces all stored lines by the form's, instead of writing only what was changed.
     bool replacesLines = false;
     /// In place of the usual messages of a failed save and a failed delete.
-    QString failureMessage;
+    std::optional<Message> failureMessage;
     /// In place of the usual writes of a save, for a record whose save does more than store its rows: writes the head
     /// and its lines, and gives the head's stored row. It throws DuplicateKey to refuse a new key, and Conflict when
     /// the record is gone.
@@ -70,10 +71,10 @@ private:
     enum class End { None, First, Last };
 
     void write(Transaction& db, QString& results);
-    void giveUp(const QString& message, const FileError& cause);
+    /// Shows why, and throws away what was typed.
+    void giveUp(const Said& failure);
     void arrive(End end);
     void goToEnd(End end);
-    void say(const char* chinese, const char* english);
 
     Context& context_;
     FormState& state_;
@@ -84,6 +85,5 @@ private:
 };
 
 /// The message of a failed save, with its cause when that is not simply another user's change.
-QString withCause(const QString& message, const FileError& cause);
 
 } // namespace revoz

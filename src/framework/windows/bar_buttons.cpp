@@ -8,54 +8,54 @@ namespace revoz {
 using Action = std::function<void()>;
 
 Button& makeBarButton(Form& form, const BarFace& face, Action action) {
-    return form.button(form.app.pick(face.caption, face.englishCaption), std::move(action))
+    return form.button(form.app.pick(face.caption), std::move(action))
         .named(face.name)
         .picture(face.picture)
-        .tip(form.app.pick(face.tip, face.englishTip));
+        .tip(form.app.pick(face.tip));
 }
 
 Button& barbutton::add(Form& form, Action action) {
-    const BarFace face{"newbtn", "qzadd", "新增\\<A", "新增", " New\\<A", "new data"};
+    const BarFace face{"newbtn", "qzadd", {"新增\\<A", " New\\<A"}, {"新增", "new data"}};
     return makeBarButton(form, face, std::move(action)).needs(Right::Add).whileBrowsing();
 }
 
 Button& barbutton::query(Form& form, Action action) {
-    const BarFace face{"seabtn", "qzlocate", "查詢\\<R", "查詢", "Read\\<R", "Look for data"};
+    const BarFace face{"seabtn", "qzlocate", {"查詢\\<R", "Read\\<R"}, {"查詢", "Look for data"}};
     return makeBarButton(form, face, std::move(action)).needs(Right::Query).whileBrowsing();
 }
 
 Button& barbutton::edit(Form& form, Action action) {
-    const BarFace face{"editbtn", "qzedit", "修改\\<E", "修改", "Edit\\<E", "Edit data"};
+    const BarFace face{"editbtn", "qzedit", {"修改\\<E", "Edit\\<E"}, {"修改", "Edit data"}};
     return makeBarButton(form, face, std::move(action)).needs(Right::Edit).whileBrowsing();
 }
 
 Button& barbutton::remove(Form& form, Action action) {
-    const BarFace face{"delbtn", "qzdelete", "刪除\\<D", "刪除", " Del\\<D", "delete data"};
+    const BarFace face{"delbtn", "qzdelete", {"刪除\\<D", " Del\\<D"}, {"刪除", "delete data"}};
     return makeBarButton(form, face, std::move(action)).needs(Right::Delete).whileBrowsing();
 }
 
 Button& barbutton::leave(Form& form, Action action) {
-    const BarFace face{"closebtn", "qzclose", "離開\\<C", "離開", "Quit\\<C", "Quit"};
+    const BarFace face{"closebtn", "qzclose", {"離開\\<C", "Quit\\<C"}, {"離開", "Quit"}};
     return makeBarButton(form, face, std::move(action)).whileBrowsing();
 }
 
 Button& barbutton::save(Form& form, Action action) {
-    const BarFace face{"savebtn", "qzsave", "存檔\\<S", "存檔", "Save\\<S", "Save data"};
+    const BarFace face{"savebtn", "qzsave", {"存檔\\<S", "Save\\<S"}, {"存檔", "Save data"}};
     return makeBarButton(form, face, std::move(action)).whileEditing();
 }
 
 Button& barbutton::undo(Form& form, Action action) {
-    const BarFace face{"abortbtn", "qzundo", "還原\\<U", "放棄", "Undo\\<U", "abort data"};
+    const BarFace face{"abortbtn", "qzundo", {"還原\\<U", "Undo\\<U"}, {"放棄", "abort data"}};
     return makeBarButton(form, face, std::move(action)).whileEditing().skipsLeaveTest();
 }
 
 Button& barbutton::print(Form& form, Action action) {
-    const BarFace face{"prnbtn", "qzprint", "列印\\<P", "列印", "Print\\<P", "Print"};
+    const BarFace face{"prnbtn", "qzprint", {"列印\\<P", "Print\\<P"}, {"列印", "Print"}};
     return makeBarButton(form, face, std::move(action)).needs(Right::Print).whileBrowsing();
 }
 
 Button& barbutton::adjust(Form& form) {
-    const BarFace face{"showbtn", "qzsource", "調整\\<O", "劃面及報表調整功能", "Modi\\<O", "Modify the layout"};
+    const BarFace face{"showbtn", "qzsource", {"調整\\<O", "Modi\\<O"}, {"劃面及報表調整功能", "Modify the layout"}};
     return makeBarButton(form, face, [&form] { form.openAdjustWindow(); })
         .needs(Right::Adjust)
         .hidden(form.app.marks.hidesAdjust());
@@ -86,11 +86,11 @@ Button& msmail(Form& form, std::function<Mail()> compose) {
         try {
             app.desktop.composeMail(mail);
         } catch (const Error& error) {
-            return app.notice(error.what(), MessageBox::Icon::Exclamation);
+            return void(app.say({MessageKind::Warning, error.what()}));
         }
-        app.notice(app.pick("傳送完成!", "The transfer is complete!"), MessageBox::Icon::None);
+        app.say(msg::mailSent);
     };
-    return form.button(app.pick("傳郵件", "Mail"), send).picture("qzemail");
+    return form.button(app.pick(words::mail), send).picture("qzemail");
 }
 
 } // namespace revoz

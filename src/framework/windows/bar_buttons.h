@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/form.h"
+#include "framework/rules/messages.h"
 
 namespace revoz {
 
@@ -9,10 +10,8 @@ namespace revoz {
 struct BarFace {
     const char* name;
     const char* picture;
-    const char* caption;
-    const char* tip;
-    const char* englishCaption;
-    const char* englishTip;
+    Wording caption;
+    Wording tip;
 };
 
 Button& makeBarButton(Form& form, const BarFace& face, std::function<void()> action);

@@ -2,6 +2,7 @@
 
 #include "framework/form.h"
 #include "framework/look.h"
+#include "framework/rules/messages.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>
@@ -14,7 +15,7 @@ namespace revoz {
 void showCalendar(Workspace& app, Date start, const std::function<void(Date)>& picked) {
     QDialog window(app.activeForm());
     window.setObjectName("calendar");
-    window.setWindowTitle(app.pick("萬年曆", "Calendar"));
+    window.setWindowTitle(app.pick(words::calendar));
     window.setWindowIcon(app.icon("Morvane.ico"));
     auto* calendar = new QCalendarWidget;
     auto* layout = new QVBoxLayout(&window);

@@ -1,15 +1,16 @@
 #include "framework/windows/dialog.h"
 
+#include "framework/rules/messages.h"
 #include "platform/tables/result_set.h"
 
 namespace revoz {
 
 Dialog::Dialog(const Opening& opening, const QString& caption, UsesData usesData)
     : Form(opening, caption, usesData),
-      okButton(pictureButton("qzsure", app.pick("確定", "OK"), [this] { accept(); }).named("Command1").primary()) {
+      okButton(pictureButton("qzsure", app.pick(words::ok), [this] { accept(); }).named("Command1").primary()) {
     setModal(true);
     cancelButton =
-        &pictureButton("qzquit", app.pick("放棄", "Quit"), [this] { quit(); }).named("Command2").skipsLeaveTest();
+        &pictureButton("qzquit", app.pick(words::quit), [this] { quit(); }).named("Command2").skipsLeaveTest();
     setFooter(Beside{space(), okButton, *cancelButton});
 }
 

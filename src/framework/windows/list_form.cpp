@@ -1,6 +1,7 @@
 #include "framework/windows/list_form.h"
 
 #include "framework/focus_gate.h"
+#include "framework/rules/messages.h"
 #include "framework/windows/bar_buttons.h"
 #include "framework/windows/record_form.h"
 
@@ -11,7 +12,7 @@ ListForm::ListForm(const Opening& opening, const QString& caption, const View& v
     : Form(opening, caption), rows(app.data, view), logic(app, pCondflag, rows, std::move(pdelkey)) {
     pCondflag = FormState::Browse;
     const auto leave = [this] {
-        log(app.pick("離開處理", "Quit"), "closebtn");
+        log(app.pick(words::leaveForm), "closebtn");
         finish();
     };
     saveButton = &barbutton::save(*this, [this] { save(); });

@@ -1,6 +1,7 @@
 #include "framework/windows/record_form.h"
 
 #include "framework/focus_gate.h"
+#include "framework/rules/messages.h"
 #include "framework/windows/bar_buttons.h"
 
 #include <QLayout>
@@ -9,9 +10,9 @@ namespace revoz {
 
 QString wordFor(const Context& context, FormState state) {
     switch (state) {
-    case FormState::Add: return context.pick("新增中", "Adding");
-    case FormState::Edit: return context.pick("修改中", "Editing");
-    default: return context.pick("瀏覽中", "Browsing");
+    case FormState::Add: return context.pick(words::adding);
+    case FormState::Edit: return context.pick(words::editing);
+    default: return context.pick(words::browsing);
     }
 }
 
@@ -58,15 +59,15 @@ Item RecordForm::navigationBar() {
             return (logic.*may)();
         });
     };
-    return Bar{move({"topbtn", "qztop", "首筆\\<I", "最前一筆", " Top\\<I", "Top data"}, &RecordLogic::first,
+    return Bar{move({"topbtn", "qztop", {"首筆\\<I", " Top\\<I"}, {"最前一筆", "Top data"}}, &RecordLogic::first,
                     &RecordLogic::mayMoveBack),
-               move({"backbtn", "qzback", "上筆\\<J", "上筆", "Back\\<J", "Back data"}, &RecordLogic::previous,
+               move({"backbtn", "qzback", {"上筆\\<J", "Back\\<J"}, {"上筆", "Back data"}}, &RecordLogic::previous,
                     &RecordLogic::mayMoveBack),
-               move({"nextbtn", "qznext", "下筆\\<K", "下筆", "Next\\<K", "Next data"}, &RecordLogic::next,
+               move({"nextbtn", "qznext", {"下筆\\<K", "Next\\<K"}, {"下筆", "Next data"}}, &RecordLogic::next,
                     &RecordLogic::mayMoveOn),
-               move({"endbtn", "qzend", "尾筆\\<L", "最後一筆", " End\\<L", " End data"}, &RecordLogic::last,
+               move({"endbtn", "qzend", {"尾筆\\<L", " End\\<L"}, {"最後一筆", " End data"}}, &RecordLogic::last,
                     &RecordLogic::mayMoveOn),
-               makeBarButton(*this, {"browbtn", "qzbrowse", "瀏灠\\<M", "瀏灠", "Brow\\<M", "Brower data"}, [this] {
+               makeBarButton(*this, {"browbtn", "qzbrowse", {"瀏灠\\<M", "Brow\\<M"}, {"瀏灠", "Brower data"}}, [this] {
                    browse();
                }).whileBrowsing()};
 }

@@ -3,6 +3,7 @@
 #include "platform/banded/compiled_band.h"
 #include "platform/banded/text_lines.h"
 #include "platform/banded/typesetting.h"
+#include "platform/os/lock_rule.h"
 
 namespace revoz::banded {
 namespace {
@@ -323,6 +324,7 @@ private:
 
 Document paginate(const Layout& layout, const Shape& shape, const std::vector<Row>& rows,
                   const Surroundings& surroundings) {
+    lockrule::require("pagination");
     Paginator first(layout, shape, surroundings, 0);
     Document document = first.run(rows);
     if (first.needsSecondPass())

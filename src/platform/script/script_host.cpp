@@ -1,5 +1,7 @@
 #include "platform/script/script_host.h"
 
+#include "platform/os/lock_rule.h"
+
 #include <QDateTime>
 #include <QJSEngine>
 #include <QUrl>
@@ -141,6 +143,7 @@ void ScriptHost::setValue(const QString& name, const QVariant& value) {
 }
 
 QVariant ScriptHost::run(const QString& source, const QString& fileName) {
+    lockrule::require("a script");
     const QJSValue result = engine_->evaluate(source, fileName, 1);
     return result.isObject() && !result.isDate() ? QVariant() : result.toVariant();
 }

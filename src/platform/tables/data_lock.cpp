@@ -1,5 +1,6 @@
 #include "platform/tables/data_lock.h"
 
+#include "platform/os/lock_rule.h"
 #include "platform/os/waiting.h"
 #include "platform/tables/bytes.h"
 #include "platform/tables/table.h"
@@ -24,6 +25,7 @@ ByteRange byteOf(const Table& table) {
 DataLock::DataLock(const Path& folder) : file_(fileSystem().open(folder / fileName, OpenMode::Create)) {}
 
 void DataLock::acquire(LockKind kind) {
+    lockrule::entering();
     // Everybody passes the gate. A writer who has to wait does so standing in it.
     try {
         if (kind == LockKind::Shared) {
@@ -32,8 +34,9 @@ void DataLock::acquire(LockKind kind) {
             waitUntil([&] { return file_->tryLock(gate, kind); });
             waitUntil([&] { return file_->tryLock(data, kind); });
         }
-    } catch (const FileError&) {
+    } catch (...) {
         file_->unlock(gate);
+        lockrule::left();
         throw;
     }
     file_->unlock(gate);
@@ -41,6 +44,7 @@ void DataLock::acquire(LockKind kind) {
 
 void DataLock::release() noexcept {
     file_->unlock(data);
+    lockrule::left();
 }
 
 DataLock::Note DataLock::readNote() {

@@ -5,6 +5,7 @@
 #include "platform/os/files.h"
 #include "reports/adjust/script_editor.h"
 #include "reports/designer/designer.h"
+#include "reports/messages.h"
 #include "reports/report_form.h"
 
 #include <QLabel>
@@ -15,7 +16,6 @@ namespace {
 
 const NumberField item("opkey1", 1), variant("opkey2", 1);
 const QString screenItem = "欄位名稱調整(Screen)";
-const QString scriptMissing = "S欄位名稱調整檔(%1),不存在";
 const QString desktopName = "revoz_ck86";
 
 const QStringList entryForms{"ctm",     "sup",     "items",      "company",  "tbank",  "account",
@@ -76,16 +76,17 @@ private:
             design(layoutsOf(served_).first[panel().option(variant) - 1]);
         else if (chosen == 3)
             edit("prg\\ex_" + (arguments.text().empty() ? served_ : arguments.text().trimmed().str()) + ".prg",
-                 "S匯出檔(%1),不存在");
+                 msg::exportScriptMissing);
         else
-            edit(scriptOf(served_ == "registry" && get(variant) == 1 ? "newsvevent" : served_), scriptMissing);
+            edit(scriptOf(served_ == "registry" && get(variant) == 1 ? "newsvevent" : served_),
+                 msg::screenScriptMissing);
     }
 
-    void edit(const QString& written, const QString& whenMissing) {
+    void edit(const QString& written, const Message& whenMissing) {
         if (isFile(app.resolve(written)))
-            editAndCompile(app, written, "S請按確定鈕開始編譯程式!");
+            editAndCompile(app, written, app.fill(msg::pressToCompile));
         else
-            app.msgbox(whenMissing.arg(written));
+            app.say(whenMissing, written);
     }
 
     /// The designer shows its result with what the report form behind this window selects.
@@ -118,9 +119,9 @@ void layOutAdjustScripts(const Context& context) {
 void editDesktopScript(Workspace& app) {
     const QString written = "prg\\Scr_" + desktopName + ".prg";
     if (!isFile(app.resolve(written)))
-        app.msgbox("S欄位名稱及程式調整檔(" + written + "),不存在");
-    else if (!editAndCompile(app, written, "S按確定編譯程式" + written))
-        app.msgbox("W程式" + written + "編寫錯誤,請修正");
+        app.say(msg::desktopScriptMissing, written);
+    else if (!editAndCompile(app, written, app.fill(msg::compileScript, written)))
+        app.say(msg::scriptFaulty, written);
 }
 
 } // namespace revoz

@@ -1,6 +1,7 @@
 #include "reports/adjust/editor_window.h"
 
 #include "framework/form.h"
+#include "reports/messages.h"
 
 #include <QBoxLayout>
 #include <QScreen>
@@ -33,7 +34,7 @@ QAction* EditorWindow::addTool(const QString& caption, const QString& picture, c
 }
 
 void EditorWindow::reject() {
-    const Answer answer = changed() ? app_.msgbox("Z內容已修改,是否存檔") : Answer::No;
+    const Answer answer = changed() ? app_.say(msg::saveChangedText) : Answer::No;
     if (answer == Answer::No || (answer == Answer::Yes && app_.attempt([this] { write(); })))
         QDialog::reject();
 }

@@ -124,10 +124,10 @@ void ScriptEditor::point(const ScriptError& error) {
     status_->setText(error.what());
 }
 
-bool editAndCompile(Workspace& app, const QString& writtenPath, const QString& beforeCompiling) {
+bool editAndCompile(Workspace& app, const QString& writtenPath, const Said& beforeCompiling) {
     const auto storedFault = [&] { return faultIn(readScript(app.resolve(writtenPath)), writtenPath); };
     ScriptEditor(app, writtenPath).exec();
-    app.msgbox(beforeCompiling);
+    app.say(beforeCompiling);
     if (const auto fault = storedFault()) {
         ScriptEditor again(app, writtenPath);
         again.point(*fault);

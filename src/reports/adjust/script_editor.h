@@ -29,6 +29,6 @@ private:
 
 /// Opens the editor; when it has closed, shows the message and compiles. A fault opens the editor again on its line.
 /// False when the script is left faulty.
-bool editAndCompile(Workspace& app, const QString& writtenPath, const QString& beforeCompiling);
+bool editAndCompile(Workspace& app, const QString& writtenPath, const Said& beforeCompiling);
 
 } // namespace revoz

@@ -11,6 +11,7 @@
 #include "shell/desktop/hot_spot.h"
 #include "shell/ending.h"
 #include "shell/menus.h"
+#include "shell/messages.h"
 #include "shell/rules/branding.h"
 #include "shell/rules/menu_table.h"
 #include "shell/vendor_links.h"
@@ -208,7 +209,7 @@ private:
         else if (rights == app._xur.end() || rights->second.grants(Right::Open))
             app.open(bar.form, {bar.position});
         else
-            app.msgbox("S使用權限不足,不可使用此功能");
+            app.say(msg::notAllowed);
     }
 
     void showExchangeMenu() {

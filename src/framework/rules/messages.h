@@ -1,0 +1,49 @@
+// What the shared screens say and show: their buttons, states and boxes.
+#pragma once
+
+#include "core/messages.h"
+
+namespace revoz {
+namespace words {
+
+inline constexpr Wording adding{"新增中", "Adding"};
+inline constexpr Wording editing{"修改中", "Editing"};
+inline constexpr Wording browsing{"瀏覽中", "Browsing"};
+inline constexpr Wording ok{"確定", "OK"};
+inline constexpr Wording quit{"放棄", "Quit"};
+inline constexpr Wording calendar{"萬年曆", "Calendar"};
+inline constexpr Wording insertRow{"插入一行", "Insert a row"};
+inline constexpr Wording deleteRow{"刪除一行", "Delete a row"};
+inline constexpr Wording copyRow{"覆製一行", "Copy a row"};
+inline constexpr Wording doubleClickToBrowse{"按滑鼠二下可瀏覽資料", "Browsable data under the mouse two"};
+/// The four entries of the right-click menu of a box, and of the tool menu.
+inline constexpr Wording editMenu{"剪  下|複  製|貼 上|全 選", "Cut|Copy|Paste|Select all"};
+inline constexpr Wording toolMenu{"剪  下|覆  製|貼 上|全 選", "Cut|Copy|Paste|Select All"};
+inline constexpr Wording mail{"傳郵件", "Mail"};
+// The change log's entries for entering and leaving a form.
+inline constexpr Wording enterForm{"進入處理", "Enter ther form"};
+inline constexpr Wording leaveForm{"離開處理", "Quit"};
+
+} // namespace words
+
+namespace msg {
+
+using enum MessageKind;
+
+inline constexpr Message notOnFile{Warning, {"此資料不在檔內", "Numbers are not file"}};
+inline constexpr Message keyOnFile{Warning, {"此編號已存在檔內", "This number already exists within the file"}};
+inline constexpr Message atFirst{Information, {"已最上一筆", "The first data"}};
+inline constexpr Message atLast{Information, {"已最後一筆", "Has been for the last data"}};
+inline constexpr Message savedContinueRecord{YesNo, {"存檔完畢!是否繼續", "Save success! To continue"}};
+/// Asked with No as the default.
+inline constexpr Message confirmDelete{YesNo, {"是否確定刪除?", "Are you sure you deleted?"}};
+inline constexpr Message saveFailedRecord{
+    Warning, {"存檔不成功!請檢查及重新輸入!(%1)", "Save unsuccessful,please check and re-input!!(%1)"}};
+inline constexpr Message deleteFailed{Warning, {"存檔不成功!請重存!", "Save unsuccessful re-deposit!"}};
+inline constexpr Message listSaveFailed{Warning, {"存檔不成功!請重存!", "Save unsuccessful,please check and re-save!"}};
+inline constexpr Message mailSent{Information, {"傳送完成!", "The transfer is complete!"}};
+inline constexpr Message adjustScriptFaulty{Warning,
+                                            {"調整程式%1有誤,請修正", "Adjustment program %1 errors,please modify"}};
+
+} // namespace msg
+} // namespace revoz
