@@ -35,7 +35,9 @@ struct FileQuestion {
     Kind kind = Kind::Open;
     QString title;
     Path start;
-    QString filter; ///< "DBF (*.dbf *.DBF)"
+    QString filter;     ///< "DBF (*.dbf *.DBF)"
+    QString fileLabel;  ///< for the file name box, when not the usual one
+    QString acceptText; ///< for the button that takes the file
 };
 
 class Dialogs {
@@ -51,6 +53,13 @@ public:
     virtual void clearWait() = 0;
     virtual std::optional<Path> chooseFile(const FileQuestion& question) = 0;
     virtual void beep() = 0;
+    /// Whether Tab was pressed since the last ask. Waiting events are handled first, so a key typed meanwhile counts.
+    virtual bool tabPressed() { return false; }
+    /// Typed into a box that shows nothing of it; nothing when cancelled. It is never kept.
+    virtual std::optional<QString> askPassword(const QString& prompt) {
+        (void)prompt;
+        return std::nullopt;
+    }
 };
 
 /// Shows progress for as long as it lives. It is cheap enough to be told of every row.

@@ -52,6 +52,9 @@ const std::map<QString, QString Settings::*> textSettings = {
     {"_xprogram2", &Settings::_xprogram2},
     {"_xeaddress3", &Settings::_xeaddress3},
     {"_xfaxpath", &Settings::_xfaxpath},
+    {"_xsqldriver", &Settings::_xsqldriver},
+    {"_xsqluser", &Settings::_xsqluser},
+    {"_xsqlkeys", &Settings::_xsqlkeys},
     {"_xftpserver", &Settings::_xftpserver},
     {"_xftpuser", &Settings::_xftpuser},
     {"_xftppwd", &Settings::_xftppwd},
@@ -102,6 +105,7 @@ void applyDefaults(Settings& settings) {
     settings.marks.normalise();
     orElse(settings._xprgver, "DBF");
     orElse(settings._xprogram, "00QZ_CKV60");
+    orElse(settings._xsqldriver, "SQL Server");
     orElse(settings._xsyspath, "rpt;prg;udf;jpg;frm;lib");
     if (settings._xformrgb == 0)
         settings._xformrgb = Settings::standardFormColour;

@@ -19,11 +19,15 @@ public:
     void clearWait() override;
     std::optional<Path> chooseFile(const FileQuestion& question) override;
     void beep() override;
+    bool tabPressed() override;
+    std::optional<QString> askPassword(const QString& prompt) override;
 
 private:
     class WaitWindow;
+    class TabWatch;
 
     std::unique_ptr<WaitWindow> wait_;
+    std::unique_ptr<TabWatch> tabs_;
 };
 
 } // namespace revoz
