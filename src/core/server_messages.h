@@ -20,4 +20,23 @@ inline constexpr Twin transRetry{"通道品質不良,請檢查通道<trans error
                                  "Connection quality is poor, check the connection<trans error>.....#"};
 inline constexpr Twin passwordPrompt{"請輸入資料庫密碼", "Database password"};
 
+// Table repair
+inline constexpr Twin chooseTable{"選擇需要修復的表格", "Select need to fix table"};
+inline constexpr Twin tableName{"表格名稱", "Table name"};
+inline constexpr Twin select{"選定", "Select"};
+inline constexpr Twin tableOpenError{"W表格開啟確誤!", "WTable open error!"};
+inline constexpr Twin checkStart{"D------開始檢查文件錯誤\r1、檢查文件類型字節",
+                                 "D------Start check the file error\r1、check file type"};
+inline constexpr Twin countFixed{"D 2、檢查表記錄數目     錯誤！！已修復！",
+                                 "D 2、Check the number of table records     error！！fiexed！"};
+inline constexpr Twin countRight{"D 2、檢查表記錄數目     正常", "D 2、Check the number of table records     normal"};
+inline constexpr Twin nothingFixed{"S檢查無誤,或無法修覆", "SCheck, or repair can not be covered"};
+inline constexpr Twin fixedStart{"S共修覆", "STotal fiexed"};
+inline constexpr Twin fixedEnd{"個錯誤,修覆完成", "errors,revised cover is complete"};
+
+// System routines
+inline constexpr const char* noFaxDocument = "W未設定傳真文件檔!";
+inline constexpr const char* noFaxNumber = "W未設定傳真號碼!";
+inline constexpr const char* findingServers = "C 尋找可用的 SQL 伺服器 ... 請稍待";
+
 } // namespace revoz::says
