@@ -18,6 +18,7 @@ inline constexpr Twin commitFailed{"W存檔通道連結不成功(Set Commit. Err
                                    "WSave connection is not successful(Set Commit. Error),請重存"};
 inline constexpr Twin transRetry{"通道品質不良,請檢查通道<trans error>.....#",
                                  "Connection quality is poor, check the connection<trans error>.....#"};
+inline constexpr Twin logChannelFailed{"WLOG通道無法建立", "WLog connection can not be established"};
 inline constexpr Twin passwordPrompt{"請輸入資料庫密碼", "Database password"};
 
 // Table repair

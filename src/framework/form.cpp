@@ -264,8 +264,14 @@ void Form::openAdjustWindow(Arguments handed) {
     app.open("Scr_" + internalName, std::move(handed));
 }
 
-void Form::log(const QString& document, const QString& button) const {
-    insertlog(app, {caption(), document, button});
+void Form::log(const QString& document, const QString& button, bool onServer) const {
+    LogEntry entry{caption(), document, button};
+    entry.channel = onServer ? LogEntry::Channel::Server : LogEntry::Channel::Table;
+    insertlog(app, entry);
+}
+
+bool Form::programOnServer() const {
+    return app.settings._xprgver.trimmed().compare("SQL", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace revoz

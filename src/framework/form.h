@@ -146,7 +146,10 @@ public:
     bool isOpen() const { return !finished_; }
     /// Opens this form's adjust window.
     void openAdjustWindow(Arguments handed = {});
-    void log(const QString& document, const QString& button) const;
+    /// A row of the change log; on the server's log when the program works on the server (`_xprgver` "SQL").
+    void log(const QString& document, const QString& button) const { log(document, button, programOnServer()); }
+    void log(const QString& document, const QString& button, bool onServer) const;
+    bool programOnServer() const;
 
     // For the framework's own classes.
     static Form* around(QWidget* widget);

@@ -1,6 +1,7 @@
 #include "shell/console.h"
 
 #include "core/script_library.h"
+#include "core/server_access.h"
 #include "framework/look.h"
 #include "shell/rules/system_parameters.h"
 
@@ -22,8 +23,8 @@ Item menu(const Context& app) {
         app.pick("[A].設定參數0", "[A].set param0"),    app.pick("[B].設定變數", "[B].set var"),
         app.pick("[C].執行指令", "[C].run command"),    app.pick("[D].管理端設定", "[D].Manage set"),
         app.pick("[E].工作站端設定", "[E].clinet set"), app.pick("[G].暫存路徑", "[G].temp path"),
-        app.pick("[I ].軟體版本", "[I].soft ver"),      app.pick("[K].選擇頁數", "[K].Select page"),
-        app.pick("[0 ].結束作業", "[0].quit")};
+        app.pick("[I ].軟體版本", "[I].soft ver"),      app.pick("[J ].Sql通道測試", "[J].Sql conn test"),
+        app.pick("[K].選擇頁數", "[K].Select page"),    app.pick("[0 ].結束作業", "[0].quit")};
     return Beside{Section{"", Line{new QLabel(strings.join('\n'))}}, Section{"", Line{new QLabel(others.join('\n'))}}};
 }
 
@@ -84,6 +85,7 @@ void Console::choose(const QString& key) {
                    [this](const QString& name) { askVariable(name.trimmed()); });
     case 'C': return askCommand();
     case 'G': return askTemporaryFolder();
+    case 'J': return testServerConnection();
     case 'I':
         return app.notice(app.pick("軟體版本:#", "Version of the software:#") + app.settings._xprogram,
                           MessageBox::Icon::Information);
@@ -163,6 +165,37 @@ void Console::askTemporaryFolder() {
             setTemporaryFolder(app.settings, entry);
             saveAndSay("暫存檔路徑設定完成", "Temp file path set complete");
         });
+}
+
+void Console::testServerConnection() {
+    constexpr int longest = 40;
+    ask("Server:", {}, longest, [this](const QString& server) {
+        if (server.trimmed().isEmpty())
+            return finish();
+        ask("Dbc:", "REVOZ", longest, [this, server](const QString& database) {
+            ask("Uid:", {}, longest, [this, server, database](const QString& user) {
+                ask(
+                    "Pwd:", {}, longest,
+                    [this, server, database, user](const QString& password) {
+                        app.msgbox(app.pick("C連結登入SQL SERVER 中...........", "CConnect SQL SERVER............"));
+                        ConnectionSettings settings = connectionSettings(app, server, database);
+                        settings.user = user.trimmed();
+                        settings.password = password.trimmed();
+                        const int handle = app.connections.open(settings);
+                        app.dialogs.clearWait();
+                        if (handle > 0) {
+                            app._xconnectionid = handle;
+                            app._xnowpwd = settings.password;
+                        }
+                        app.notice(handle > 0 ? app.pick("通道測試成功", "Connection test is successful")
+                                              : app.pick("通道無法建立,測試失敗",
+                                                         "connection can not be established,Test fails"),
+                                   MessageBox::Icon::Information);
+                    },
+                    true);
+            });
+        });
+    });
 }
 
 void Console::saveAndSay(const QString& chinese, const QString& english) {

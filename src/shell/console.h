@@ -27,6 +27,8 @@ private:
     void askMarkString(char string);
     void askCommand();
     void askTemporaryFolder();
+    /// Tries a connection to a database server with what is typed; nothing of it is saved.
+    void testServerConnection();
     void saveAndSay(const QString& chinese, const QString& english);
 
     QLabel* prompt_;

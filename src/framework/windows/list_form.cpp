@@ -11,7 +11,7 @@ ListForm::ListForm(const Opening& opening, const QString& caption, const View& v
     : Form(opening, caption), rows(app.data, view), logic(app, pCondflag, rows, std::move(pdelkey)) {
     pCondflag = FormState::Browse;
     const auto leave = [this] {
-        log(app.pick("離開處理", "Quit"), "closebtn");
+        log(app.pick("離開處理", "Quit"), "closebtn", false);
         finish();
     };
     saveButton = &barbutton::save(*this, [this] { save(); });

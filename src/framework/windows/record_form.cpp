@@ -121,7 +121,7 @@ void RecordForm::remove() {
 void RecordForm::undo() {
     const QString key = record[keyField].str();
     logic.undo();
-    log(key, "abortbtn");
+    log(key, "abortbtn", false);
 }
 
 void RecordForm::query() {
@@ -141,7 +141,7 @@ void RecordForm::print() {
 }
 
 void RecordForm::leave() {
-    log(record[keyField].str(), "closebtn");
+    log(record[keyField].str(), "closebtn", false);
     finish();
 }
 
