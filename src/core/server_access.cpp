@@ -6,7 +6,7 @@ namespace revoz {
 namespace {
 
 QString pick(const Context& context, const says::Twin& twin) {
-    return context.pick(QString::fromUtf8(twin.chinese), QString::fromUtf8(twin.english));
+    return says::in(context, twin);
 }
 
 /// A count of three digits at a place of the first mark string; 0 when blank.
@@ -129,6 +129,22 @@ Value get3sqlname(Context& context, const std::array<Value, 3>& keys, const QStr
                   selectList, result);
 }
 
+std::optional<Range<Text>> serverExtent(Context& context, const QString& table, const QString& column) {
+    RemoteConnection* connection = sharedConnection(context);
+    try {
+        if (!connection)
+            throw RemoteError("no connection");
+        const auto end = [&](const char* aggregate) {
+            const auto found = connection->scalar(QString("select %1(%2) from %3").arg(aggregate, column, table));
+            return found && found->is<Text>() ? found->as<Text>() : Text();
+        };
+        return Range<Text>{end("min"), end("max")};
+    } catch (const RemoteError&) {
+        context.msgbox(says::in(context, says::formChannelFailed));
+        return std::nullopt;
+    }
+}
+
 int sqlsettrans(Context& context, int handle, TransactionMode mode) {
     int tries = countAt(context.marks, mark::transactionTries);
     if (tries <= 0)
@@ -152,6 +168,17 @@ int sqlsetcomi(Context& context, int handle) {
         return 1;
     context.msgbox(pick(context, says::commitFailed));
     return -1;
+}
+
+bool inServerTransaction(Context& context, int handle, const std::function<bool()>& work) {
+    const int own = std::exchange(context._xconnectionid, handle);
+    bool committed = false;
+    if (sqlsettrans(context, handle, TransactionMode::Manual) == 1 && work())
+        committed = sqlsetcomi(context, handle) == 1;
+    // Back to automatic commits: whatever is still open is rolled back, never committed.
+    sqlsettrans(context, handle, TransactionMode::Automatic);
+    context._xconnectionid = own;
+    return committed;
 }
 
 } // namespace revoz

@@ -36,10 +36,19 @@ Value get3sqlname(Context& context, const std::array<Value, 3>& keys, const QStr
 Value lookUp(Context& context, const std::vector<KeyValue>& keys, const QString& table, const QString& selectList,
              const QString& result);
 
+/// The least and the greatest text in a column of a server table, blank when there are none. Nothing when the server
+/// cannot be reached, which is said.
+std::optional<Range<Text>> serverExtent(Context& context, const QString& table, const QString& column);
+
 enum class TransactionMode { Automatic = 1, Manual = 2 };
 /// 1, or -1 after the set number of tries. Back to automatic rolls back what is still open.
 int sqlsettrans(Context& context, int handle, TransactionMode mode);
 /// 1, or -1 at once: a commit the server refused is not tried again, since the work is gone. It is rolled back.
 int sqlsetcomi(Context& context, int handle);
+
+/// Runs `work` in a manual transaction on the connection `handle`, which stands in for `_xconnectionid` meanwhile,
+/// and commits when it gives true. Afterwards the connection is back to automatic transactions, with nothing left
+/// open. True when it committed.
+bool inServerTransaction(Context& context, int handle, const std::function<bool()>& work);
 
 } // namespace revoz

@@ -1,12 +1,20 @@
 // What the server path, the table repair and the system routines say, in Chinese and in English.
 #pragma once
 
+#include <QString>
+
 namespace revoz::says {
 
 struct Twin {
     const char* chinese;
     const char* english;
 };
+
+/// In the language the shared controls speak.
+template <class Speaker>
+QString in(const Speaker& context, const Twin& twin) {
+    return context.pick(QString::fromUtf8(twin.chinese), QString::fromUtf8(twin.english));
+}
 
 // Statements and lookups on the server
 inline constexpr Twin channelFailed{"W通道無法建立,請重新進入",
@@ -20,6 +28,19 @@ inline constexpr Twin transRetry{"通道品質不良,請檢查通道<trans error
                                  "Connection quality is poor, check the connection<trans error>.....#"};
 inline constexpr Twin logChannelFailed{"WLOG通道無法建立", "WLog connection can not be established"};
 inline constexpr Twin passwordPrompt{"請輸入資料庫密碼", "Database password"};
+
+// Forms on the server
+inline constexpr Twin formChannelFailed{"W通道無法建立,請重新進入",
+                                        "WThe connection can not be established, please re-enter"};
+inline constexpr Twin fileEmpty{"W檔內無任何資料", "WFile without any data"};
+inline constexpr Twin fileEmptyNotice{"S檔內無任何資料", "WFile without any data"};
+inline constexpr Twin atFirst{"W檔內無任何資料或已是最上筆資料", "WFile without any data or top data"};
+inline constexpr Twin atLast{"W檔內無任何資料或已是最後筆資料", "WFile without any data or Has been for the last data"};
+inline constexpr Twin saveFailed{"S存檔不成功!請檢查及重新輸入!(%1)",
+                                 "SSave unsuccessful,please check and re-input!!(%1)"};
+inline constexpr Twin deleteFailed{"S存檔不成功!請重存!", "SSave unsuccessful re-deposit!"};
+inline constexpr Twin listSaveFailed{"W存檔不成功!請重存!", "WSave unsuccessful,please check and re-save!"};
+inline constexpr Twin listSaved{"S存檔完畢!", "SSave completed!"};
 
 // Table repair
 inline constexpr Twin chooseTable{"選擇需要修復的表格", "Select need to fix table"};

@@ -96,6 +96,9 @@ public:
     /// The same with key fields (`pchoice_w`), starting at the first and the last code on file.
     KeyEditor& codeRange(const RangeFields<Text>& range, const QString& caption, const TextField& code,
                          const QString& lookup);
+    /// The same over a column of a table on the server. A failed query says so and leaves the ends blank.
+    KeyEditor& serverCodeRange(const RangeFields<Text>& range, const QString& caption, const QString& table,
+                               const QString& column);
 
     /// In a caption, `\<` marks the access key.
     Button& button(const QString& caption, std::function<void()> action);

@@ -20,6 +20,7 @@ TEST(RemoteViews, ReadByKeyAndSendEveryKindOfChangeByKey) {
     ASSERT_TRUE(connection.isOpen());
     const RemoteTable table{"lines", Shape({code, line, name, amount, due}), {code, line}};
     RemoteView view(connection, table, code, [] { return Text("O'K"); });
+    view.requery();
     ASSERT_EQ(view.count(), 2);
     EXPECT_EQ(view[name], Text("一"));
     EXPECT_EQ(view[amount], Decimal::parse("1.25"));
@@ -56,6 +57,7 @@ TEST(RemoteViews, ASendThatTheServerRefusesRaisesAndAnUncommittedOneLeavesNothin
     RemoteConnection connection(server.settings());
     const RemoteTable table{"lines", Shape({code, line, name, amount, due}), {code, line}};
     RemoteView view(connection, table, code, [] { return Text("A"); });
+    view.requery();
     view.append();
     view.edit([](Row& row) { row.set(code, Text("A")).set(line, 1).set(name, Text("ok")); });
     view.append();

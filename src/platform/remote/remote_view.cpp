@@ -19,7 +19,6 @@ RemoteView::RemoteView(RemoteConnection& connection, RemoteTable table, AnyField
     : ResultSet(table.shape), connection_(connection), table_(std::move(table)), filter_(std::move(filter)),
       parameter_(std::move(parameter)) {
     order_ = table_.key.front();
-    RemoteView::requery();
 }
 
 void RemoteView::requery() {

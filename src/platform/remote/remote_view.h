@@ -17,12 +17,15 @@ struct RemoteTable {
 
 class RemoteView : public ResultSet {
 public:
-    /// Reads the rows whose `filter` field equals the parameter, in the order of the key.
+    /// Over the rows whose `filter` field equals the parameter, in the order of the key. It reads nothing until
+    /// requery().
     RemoteView(RemoteConnection& connection, RemoteTable table, AnyField filter, ViewParameter parameter);
 
     const RemoteTable& table() const { return table_; }
     RemoteConnection& connection() { return connection_; }
 
+    /// Whether the current row was added here, and is not stored yet.
+    bool adding() const { return !pastEnd() && !row().id(); }
     bool changed() const override;
     void revert() override;
     /// Throws RemoteError.
