@@ -29,6 +29,15 @@ inline constexpr Twin transRetry{"通道品質不良,請檢查通道<trans error
 inline constexpr Twin logChannelFailed{"WLOG通道無法建立", "WLog connection can not be established"};
 inline constexpr Twin passwordPrompt{"請輸入資料庫密碼", "Database password"};
 
+// The console's connection test
+inline constexpr Twin connecting{"C連結登入SQL SERVER 中...........", "CConnect SQL SERVER............"};
+inline constexpr Twin connectionTested{"通道測試成功", "Connection test is successful"};
+inline constexpr Twin connectionRefused{"通道無法建立,測試失敗", "connection can not be established,Test fails"};
+
+// Chart data
+inline constexpr Twin chartBusy{"C圖表整理中,請稍後", "CChart finishing, please wait.."};
+inline constexpr Twin chartDone{"C圖表整理完成         ", "CChart finishing is completed     "};
+
 // Forms on the server
 inline constexpr Twin formChannelFailed{"W通道無法建立,請重新進入",
                                         "WThe connection can not be established, please re-enter"};

@@ -2,6 +2,7 @@
 
 #include "core/script_library.h"
 #include "core/server_access.h"
+#include "core/server_messages.h"
 #include "framework/look.h"
 #include "shell/rules/system_parameters.h"
 
@@ -177,7 +178,7 @@ void Console::testServerConnection() {
                 ask(
                     "Pwd:", {}, longest,
                     [this, server, database, user](const QString& password) {
-                        app.msgbox(app.pick("C連結登入SQL SERVER 中...........", "CConnect SQL SERVER............"));
+                        app.msgbox(says::in(app, says::connecting));
                         ConnectionSettings settings = connectionSettings(app, server, database);
                         settings.user = user.trimmed();
                         settings.password = password.trimmed();
@@ -187,9 +188,7 @@ void Console::testServerConnection() {
                             app._xconnectionid = handle;
                             app._xnowpwd = settings.password;
                         }
-                        app.notice(handle > 0 ? app.pick("通道測試成功", "Connection test is successful")
-                                              : app.pick("通道無法建立,測試失敗",
-                                                         "connection can not be established,Test fails"),
+                        app.notice(says::in(app, handle > 0 ? says::connectionTested : says::connectionRefused),
                                    MessageBox::Icon::Information);
                     },
                     true);

@@ -1,3 +1,4 @@
+#include "core/chart_data.h"
 #include "core/code_pages.h"
 #include "core/fax.h"
 #include "core/script_library.h"
@@ -237,6 +238,33 @@ TEST(SystemRoutines, ALookupWindowStartsAtTheTypedKeyWhereItIsPlaced) {
               Text("C3"));
     EXPECT_GT(far.y(), near.y());
     EXPECT_GT(far.x(), near.x());
+}
+
+} // namespace
+} // namespace revoz
+
+namespace revoz {
+namespace {
+
+TEST(Charts, TheChosenKindKeepsItsTemplateRowWithTheDataInItsChartField) {
+    Office office;
+    const Path templates = office.app.folder / "graphxy.dbf", output = office.app.folder / "chart.dbf";
+    python("import dbf\nt = dbf.Table(sys.argv[1], 'kind C(10); olegraph M', dbf_type='vfp')\nt.open(dbf.READ_WRITE)\n"
+           "for k in ('bars', 'lines', 'pie'): t.append((k, ''))\nt.close()",
+           templates);
+    const TextField month{"month", 6};
+    const NumberField income{"income", 12, 2}, costs{"costs", 12, 2};
+    ResultSet rows(Shape({month, income, costs}));
+    rows.add().set(month, Text("1月")).set(income, *Decimal::parse("1200.50")).set(costs, 300);
+    rows.add().set(month, Text("2月")).set(income, 800).set(costs, *Decimal::parse("99.4"));
+    Gengraph(office.app, rows, 2, "收支", "month", "income,costs,ignored", templates, output, 2);
+    EXPECT_THAT(office.dialogs.waits, ElementsAre("圖表整理中,請稍後", "圖表整理完成"));
+    EXPECT_EQ(python("import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'): print(r['KIND'], "
+                     "repr(r['OLEGRAPH']))",
+                     output),
+              "lines ' \\t收支\\r\\n1月\\t1201\\t300\\r\\n2月\\t800\\t99\\r\\n'\n");
+    // The template stays as it was.
+    EXPECT_EQ(python("import dbfread\nprint(len(list(dbfread.DBF(sys.argv[1]))))", templates), "3\n");
 }
 
 } // namespace
