@@ -3,6 +3,7 @@
 #include "core/code_pages.h"
 #include "core/lookups.h"
 #include "core/mark_comparison.h"
+#include "core/server_access.h"
 #include "core/system_utilities.h"
 #include "core/table_repair.h"
 #include "core/utilities.h"
@@ -87,6 +88,22 @@ void offerLookups(ScriptHost& host, Context& context) {
     }
 }
 
+/// Lookups on the database server, over the run's shared connection.
+void offerServerLookups(ScriptHost& host, Context& context) {
+    const auto value = [](Arguments all, int index) { return fromScript(all.value(index)); };
+    host.define("getsqlname", [&context, value](Arguments all) {
+        return toScript(getsqlname(context, value(all, 0), text(all, 1), text(all, 2), text(all, 3), text(all, 4)));
+    });
+    host.define("get2sqlname", [&context, value](Arguments all) {
+        return toScript(get2sqlname(context, value(all, 0), value(all, 1), text(all, 2), text(all, 3), text(all, 4),
+                                    text(all, 5), text(all, 6)));
+    });
+    host.define("get3sqlname", [&context, value](Arguments all) {
+        return toScript(get3sqlname(context, {value(all, 0), value(all, 1), value(all, 2)}, text(all, 3),
+                                    {text(all, 4), text(all, 5), text(all, 6)}, text(all, 7), text(all, 8)));
+    });
+}
+
 void offerFormatting(ScriptHost& host, const Context& context) {
     host.define("getpiccomma", [](Arguments all) { return getpiccomma(whole(all, 0), whole(all, 1)); });
     host.define("getimk", [](Arguments all) { return getimk(whole(all, 0), whole(all, 1)); });
@@ -139,6 +156,7 @@ void offerReadingLibrary(ScriptHost& host, Context& context) {
     offerMarks(host, context);
     offerSettings(host, context, false);
     offerLookups(host, context);
+    offerServerLookups(host, context);
     offerFormatting(host, context);
     offerSystemRoutines(host);
 }

@@ -22,10 +22,13 @@ ConnectionSettings connectionSettings(const Context& context, const QString& ser
                                   settings._xsqluser.trimmed(), context._xnowpwd.trimmed()};
     if (connection.user.isEmpty())
         connection.user = context._xnowuser.str().trimmed();
+    // Further keywords cannot stand in for the five above: the password in particular never comes from a file.
+    static const QStringList own{"DRIVER", "SERVER", "DATABASE", "UID", "PWD"};
     for (const QString& pair : settings._xsqlkeys.split(';', Qt::SkipEmptyParts)) {
         const qsizetype equals = pair.indexOf('=');
-        if (equals > 0)
-            connection.extra.emplace_back(pair.left(equals).trimmed(), pair.mid(equals + 1).trimmed());
+        const QString keyword = pair.left(equals).trimmed();
+        if (equals > 0 && !own.contains(keyword, Qt::CaseInsensitive))
+            connection.extra.emplace_back(keyword, pair.mid(equals + 1).trimmed());
     }
     return connection;
 }
@@ -58,7 +61,7 @@ RemoteConnection* sharedConnection(Context& context) {
 }
 
 bool sqlrun(Context& context, const QString& statement, const std::vector<Value>& parameters, ResultSet* rows) {
-    RemoteConnection* connection = currentConnection(context);
+    RemoteConnection* connection = sharedConnection(context);
     try {
         if (!connection)
             throw RemoteError("no connection");
@@ -91,7 +94,7 @@ Value lookUp(Context& context, const std::vector<KeyValue>& keys, const QString&
     for (int failed = 0; limit <= 0 || failed < limit; ++failed) {
         ResultSet rows;
         try {
-            RemoteConnection* connection = currentConnection(context);
+            RemoteConnection* connection = sharedConnection(context);
             if (!connection)
                 throw RemoteError("no connection");
             rows = connection->select(query, parameters);

@@ -16,7 +16,7 @@ RemoteConnection* sharedConnection(Context& context);
 /// The connection `_xconnectionid` names; null when none is open.
 RemoteConnection* currentConnection(const Context& context);
 
-/// Runs a statement on `_xconnectionid`, into `rows` when given. A failure says so, and gives false.
+/// Runs a statement on `_xconnectionid`, made at first use, into `rows` when given. A failure says so, and gives false.
 bool sqlrun(Context& context, const QString& statement, const std::vector<Value>& parameters = {},
             ResultSet* rows = nullptr);
 

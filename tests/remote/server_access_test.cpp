@@ -1,3 +1,4 @@
+#include "core/script_library.h"
 #include "core/server_access.h"
 #include "platform/os/files.h"
 #include "remote/server.h"
@@ -111,6 +112,30 @@ TEST(ServerLookups, FindByParametersAndGiveTheBlankOfTheTypeOtherwise) {
         EXPECT_EQ(lookup.lookup(office.app), lookup.expected);
         EXPECT_EQ(office.dialogs.waits, lookup.waits);
     }
+}
+
+TEST(ServerLookups, ScriptsLookUpOnTheServerToo) {
+    ServerDatabase server;
+    server.run("create table goods (code varchar(10), kind int, name varchar(20))");
+    server.run("insert into goods values ('O''K', 3, '三')");
+    Office office;
+    server.connect(office.app);
+    ScriptHost host;
+    offerReadingLibrary(host, office.app);
+    EXPECT_EQ(host.run("get2sqlname(\"O'K\", 3, 'goods', 'code', 'kind', 'name', 'name') + "
+                       "getsqlname('none', 'goods', 'code', '*', 'name') + '|'",
+                       "a"),
+              "三|");
+}
+
+TEST(ServerConnection, FurtherKeywordsCannotStandInForTheLogin) {
+    Office office;
+    office.app.settings._xsqlkeys = "PORT=5432;pwd=other;Uid=x;SSLmode=require";
+    office.app._xnowpwd = "typed";
+    const ConnectionSettings settings = connectionSettings(office.app, "db.local", "books");
+    EXPECT_EQ(settings.password, "typed");
+    ASSERT_EQ(settings.extra.size(), 2u);
+    EXPECT_EQ(settings.extra[1].first, "SSLmode");
 }
 
 TEST(ServerLookups, WithoutALimitRetryUntilTab) {
