@@ -88,6 +88,14 @@ TEST_F(ServerForms, TheFirstLoadShowsTheLargestKeyOrSaysThereIsNone) {
     EXPECT_THAT(office.said(), IsEmpty());
 }
 
+TEST_F(ServerForms, WithoutTheServerTheFormSaysSoAndCloses) {
+    office.app._xnowpwd = "wrong";
+    bool stayed = false;
+    office.with("outp", [&](Form& form) { stayed = form.isOpen(); });
+    EXPECT_FALSE(stayed);
+    EXPECT_THAT(office.said(), ElementsAre("通道無法建立,請重新進入"));
+}
+
 TEST_F(ServerForms, ASaveIsWholeOnTheServerOrNotThereAtAll) {
     addHeads({"A1"});
     office.with("outp", [&](Form& form) {

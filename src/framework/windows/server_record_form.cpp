@@ -7,19 +7,18 @@
 namespace revoz {
 namespace {
 
-/// The shared connection, or one that is closed, so that the form can say so and close.
-RemoteConnection& connectionOf(Context& context) {
+RemoteConnection& connectionOf(Context& context, std::unique_ptr<RemoteConnection>& unconnected) {
     if (RemoteConnection* shared = sharedConnection(context))
         return *shared;
-    static RemoteConnection none{ConnectionSettings{}};
-    return none;
+    unconnected = std::make_unique<RemoteConnection>(ConnectionSettings{});
+    return *unconnected;
 }
 
 } // namespace
 
 ServerRecordForm::ServerRecordForm(const Opening& opening, const QString& caption, const RemoteTable& head,
                                    const TextField& key, ServerKeys keys)
-    : Form(opening, caption), connection(connectionOf(app)),
+    : Form(opening, caption), connection(connectionOf(app, unconnected_)),
       record(connection, head, key, [this] { return Value(logic.pDispkey); }),
       logic(app, pCondflag, record, key, std::move(keys), app._xconnectionid), keyField(key) {
     pCondflag = FormState::Browse;

@@ -8,6 +8,9 @@
 namespace revoz {
 
 class ServerRecordForm : public Form {
+    /// Stands in for the shared connection when there is none, so that the form can say so and close.
+    std::unique_ptr<RemoteConnection> unconnected_;
+
 public:
     /// The head is `head`, whose first key field is the record's key.
     ServerRecordForm(const Opening& opening, const QString& caption, const RemoteTable& head, const TextField& key,
