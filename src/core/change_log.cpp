@@ -1,6 +1,7 @@
 #include "core/change_log.h"
 
 #include "core/csv_writer.h"
+#include "core/server_log.h"
 #include "platform/os/files.h"
 #include "platform/os/machine.h"
 #include "platform/os/waiting.h"
@@ -28,6 +29,8 @@ struct SysqzlogTable : Table {
 };
 const SysqzlogTable sysqzlog;
 
+} // namespace
+
 QString buttonWord(const Context& context, const QString& button) {
     static const std::map<QString, Wording> words = {
         {"NEWBTN", {"新增", "New"}},    {"SEABTN", {"查詢", "Inquiry"}},    {"EDITBTN", {"修改", "Modify"}},
@@ -36,6 +39,8 @@ QString buttonWord(const Context& context, const QString& button) {
     const auto found = words.find(button.trimmed().toUpper());
     return found == words.end() ? button : context.pick(found->second);
 }
+
+namespace {
 
 /// Nothing while another workstation stands in the way.
 std::optional<FreeTable> tryOpen(const Path& path, FreeTable::Access access) try {
@@ -55,6 +60,11 @@ void writeArchive(const Context& context, FreeTable& table) {
 } // namespace
 
 void insertlog(Context& context, const LogEntry& entry) try {
+    if (entry.channel == LogEntry::Channel::Server) {
+        if (context.marks.at(mark::changeLog) != '0')
+            insertServerLog(context, entry);
+        return;
+    }
     const std::optional<Path> path = context.marks.at(mark::changeLog) == '0' ? std::nullopt : context.find(logFile);
     if (!path)
         return;

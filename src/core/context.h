@@ -7,6 +7,7 @@
 #include "core/rights.h"
 #include "core/settings.h"
 #include "platform/os/desktop/desktop.h"
+#include "platform/remote/remote_connection.h"
 #include "platform/tables/data_folder.h"
 
 #include <QDateTime>
@@ -35,6 +36,11 @@ public:
     int _xtelstatus = 0; ///< 1 while a call window is open
     Path temporaryFolder;
     Marks markSnapshot;
+
+    // The server path. The password is held here only, for this run: it is never saved, logged or shown.
+    QString _xnowpwd;
+    RemoteConnections connections;
+    int _xconnectionid = 0; ///< the connection the server procedures use; 0 before the first use
 
     /// Saves what `changed` has that differs from the settings in force, and brings it into force. Only those
     /// settings reach the file: what other workstations saved meanwhile stays, and reaches this one at its next start.

@@ -36,7 +36,9 @@ struct FileQuestion {
     Kind kind = Kind::Open;
     QString title;
     Path start;
-    QString filter; ///< "DBF (*.dbf *.DBF)"
+    QString filter;     ///< "DBF (*.dbf *.DBF)"
+    QString fileLabel;  ///< for the file name box, when not the usual one
+    QString acceptText; ///< for the button that takes the file
 };
 
 /// What waits for the user, or lets the next key end it, is never shown under the data lock (lock_rule.h).
@@ -62,6 +64,13 @@ public:
     virtual void showProgress(const QString& text, std::int64_t done, std::int64_t total) = 0;
     virtual void clearWait() = 0;
     virtual void beep() = 0;
+    /// Whether Tab was pressed since the last ask. Waiting events are handled first, so a key typed meanwhile counts.
+    virtual bool tabPressed() { return false; }
+    /// Typed into a box that shows nothing of it; nothing when cancelled. It is never kept.
+    virtual std::optional<QString> askPassword(const QString& prompt) {
+        (void)prompt;
+        return std::nullopt;
+    }
 
 protected:
     virtual Answer answer(const MessageBox& box) = 0;

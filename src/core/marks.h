@@ -20,6 +20,7 @@ struct Mark {
 
 namespace mark {
 
+constexpr Mark serverNavigation{'1', 21};
 constexpr Mark renumberLines{'1', 26};
 constexpr Mark hideBrowse{'1', 29};
 constexpr Mark dateStyle{'1', 31};
@@ -27,12 +28,18 @@ constexpr Mark statusBar{'1', 38};
 constexpr Mark rights{'1', 40};
 constexpr Mark printerChoice{'1', 60};
 constexpr Mark keyTestByQuery{'1', 61};
+constexpr Mark keepInputOnFailure{'1', 64};
+constexpr Mark softDelete{'1', 76};
 constexpr Mark spreadsheetVisible{'1', 77};
 constexpr Mark oldReportFileType{'1', 58};
 constexpr Mark oldReportAsksPages{'1', 78};
 constexpr Mark upperCaseKeys{'1', 80};
+/// How often a server transaction switch is tried; blank or 0 for 20.
+constexpr Mark transactionTries{'1', 81, 3};
 constexpr Mark ownPageSetup{'1', 85};
 constexpr Mark keepLayoutPaper{'1', 92};
+/// How often a server lookup is tried; blank or 0 for no limit.
+constexpr Mark lookupTries{'1', 101, 3};
 constexpr Mark changeLog{'1', 104};
 constexpr Mark versionCheck{'1', 105};
 constexpr Mark showMarkComparison{'1', 107};

@@ -1,12 +1,17 @@
 #include "core/script_library.h"
 
+#include "core/code_pages.h"
 #include "core/lookups.h"
 #include "core/mark_comparison.h"
+#include "core/server_access.h"
+#include "core/system_utilities.h"
+#include "core/table_repair.h"
 #include "core/utilities.h"
 #include "platform/os/files.h"
 #include "platform/values/picture.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace revoz {
 namespace {
@@ -83,6 +88,22 @@ void offerLookups(ScriptHost& host, Context& context) {
     }
 }
 
+/// Lookups on the database server, over the run's shared connection.
+void offerServerLookups(ScriptHost& host, Context& context) {
+    const auto value = [](Arguments all, int index) { return fromScript(all.value(index)); };
+    host.define("getsqlname", [&context, value](Arguments all) {
+        return toScript(getsqlname(context, value(all, 0), text(all, 1), text(all, 2), text(all, 3), text(all, 4)));
+    });
+    host.define("get2sqlname", [&context, value](Arguments all) {
+        return toScript(get2sqlname(context, value(all, 0), value(all, 1), text(all, 2), text(all, 3), text(all, 4),
+                                    text(all, 5), text(all, 6)));
+    });
+    host.define("get3sqlname", [&context, value](Arguments all) {
+        return toScript(get3sqlname(context, {value(all, 0), value(all, 1), value(all, 2)}, text(all, 3),
+                                    {text(all, 4), text(all, 5), text(all, 6)}, text(all, 7), text(all, 8)));
+    });
+}
+
 void offerFormatting(ScriptHost& host, const Context& context) {
     host.define("getpiccomma", [](Arguments all) { return getpiccomma(whole(all, 0), whole(all, 1)); });
     host.define("getimk", [](Arguments all) { return getimk(whole(all, 0), whole(all, 1)); });
@@ -103,13 +124,41 @@ void offerFormatting(ScriptHost& host, const Context& context) {
     host.define("nothing", [](Arguments) { return QVariant(); });
 }
 
+/// Bytes travel in scripts as texts whose characters stand for 0 to 255.
+QString asBytes(const std::string& bytes) {
+    return QString::fromLatin1(QByteArray::fromStdString(bytes));
+}
+
+void offerSystemRoutines(ScriptHost& host) {
+    host.define("getMarkStr", [](Arguments all) { return getMarkStr(text(all, 0), text(all, 1), whole(all, 2)); });
+    host.define("getOS", [](Arguments) { return getOS(); });
+    host.define("GetLoIp", [](Arguments) { return GetLoIp(); });
+    // Script texts are Unicode, so only the choice of characters is left of a change of code page.
+    host.define("big2gb", [](Arguments all) {
+        const std::string gb = big2gb(big5::encode(text(all, 0)), all.value(1).toBool());
+        return QStringDecoder("GBK")(QByteArrayView(gb.data(), qsizetype(gb.size()))).operator QString();
+    });
+    host.define("gb2big", [](Arguments all) {
+        const QByteArray gb = QStringEncoder("GBK")(text(all, 0));
+        return big5::decode(gb2big(gb.toStdString()));
+    });
+    host.define("Dec2Word", [](Arguments all) { return asBytes(Dec2Word(unsigned(whole(all, 0)))); });
+    host.define("Word2Dec", [](Arguments all) { return Word2Dec(text(all, 0).toLatin1().toStdString()); });
+    host.define("UnMSBLSB", [](Arguments all) { return qulonglong(UnMSBLSB(text(all, 0).toLatin1().toStdString())); });
+    host.define("ToMSBLSB", [](Arguments all) {
+        return asBytes(ToMSBLSB(all.value(0).toULongLong(), all.value(1).canConvert<int>() ? whole(all, 1) : 1));
+    });
+}
+
 } // namespace
 
 void offerReadingLibrary(ScriptHost& host, Context& context) {
     offerMarks(host, context);
     offerSettings(host, context, false);
     offerLookups(host, context);
+    offerServerLookups(host, context);
     offerFormatting(host, context);
+    offerSystemRoutines(host);
 }
 
 void offerLibrary(ScriptHost& host, Context& context) {
@@ -120,6 +169,11 @@ void offerLibrary(ScriptHost& host, Context& context) {
     host.define("qzmail", [&context](Arguments all) {
         qzmail(context, text(all, 0), text(all, 1), text(all, 2), text(all, 3));
         return QVariant();
+    });
+    host.define("UFIXDBF", [&context](Arguments all) { return UFIXDBF(context, text(all, 0)); });
+    host.define("UFIXFPT", [&context](Arguments all) { return UFIXFPT(context, text(all, 0)); });
+    host.define("FixTable", [&context](Arguments all) {
+        return FixTable(context, text(all, 0), all.value(1).toInt(), all.value(2).toInt());
     });
     host.define("bellbox", [&context](Arguments all) {
         bellbox(context, text(all, 0));

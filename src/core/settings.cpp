@@ -53,6 +53,11 @@ const std::map<QString, QString Settings::*> textSettings = {
     {"_xprogram2", &Settings::_xprogram2},
     {"_xeaddress3", &Settings::_xeaddress3},
     {"_xfaxpath", &Settings::_xfaxpath},
+    {"_xsqldriver", &Settings::_xsqldriver},
+    {"_xsqluser", &Settings::_xsqluser},
+    {"_xsqlkeys", &Settings::_xsqlkeys},
+    {"_xdtglist", &Settings::_xdtglist},
+    {"_xnowdtgno", &Settings::_xnowdtgno},
     {"_xftpserver", &Settings::_xftpserver},
     {"_xftpuser", &Settings::_xftpuser},
     {"_xftppwd", &Settings::_xftppwd},
@@ -76,6 +81,7 @@ void readValues(Settings& settings, const QJsonObject& values) {
     for (const auto& [name, member] : textSettings)
         settings.*member = values[name].toString(settings.*member);
     settings._xformrgb = values["_xformrgb"].toInt();
+    settings._xdtgmark = values["_xdtgmark"].toInt();
     for (std::size_t i = 0; i < settings._xtop.size(); ++i) {
         settings._xtop[i] = values[anchorName("_xtop", i)].toDouble();
         settings._xleft[i] = values[anchorName("_xleft", i)].toDouble();
@@ -83,7 +89,7 @@ void readValues(Settings& settings, const QJsonObject& values) {
 }
 
 QJsonObject valuesOf(const Settings& settings) {
-    QJsonObject values{{"_xformrgb", settings._xformrgb}};
+    QJsonObject values{{"_xformrgb", settings._xformrgb}, {"_xdtgmark", settings._xdtgmark}};
     for (const char suffix : Marks::suffixes)
         values[Marks::nameOf(suffix)] = QString::fromLatin1(QByteArray::fromStdString(settings.marks.string(suffix)));
     for (const auto& [name, member] : textSettings)
@@ -103,6 +109,9 @@ void applyDefaults(Settings& settings) {
     settings.marks.normalise();
     orElse(settings._xprgver, "DBF");
     orElse(settings._xprogram, "00QZ_CKV60");
+    orElse(settings._xsqldriver, "SQL Server");
+    orElse(settings._xdtglist, "DBUSER");
+    orElse(settings._xnowdtgno, "DBUSER");
     orElse(settings._xsyspath, "rpt;prg;udf;jpg;frm;lib");
     if (settings._xformrgb == 0)
         settings._xformrgb = Settings::standardFormColour;

@@ -49,6 +49,12 @@ struct Settings {
     // Kept for scripts; the program itself reads none of these
     QString _xchoice, _xcolor1, _xcolor2, _xtextfile, _xbeginno, _xendno, _xservername, _xdbcname, _xsysname, _xdirpath,
         _xtitleno, _xokmark, _xuserright, _xprogram2, _xeaddress3, _xfaxpath;
+    // The database server: its ODBC driver, the login when not the program's user, and further keywords such as
+    // "PORT=5432"; the server and the database are _xservername and _xdbcname.
+    QString _xsqldriver = "SQL Server", _xsqluser, _xsqlkeys;
+    /// The user's data groups, and whether the key queries of the local server mode keep to them (1).
+    QString _xdtglist = "DBUSER", _xnowdtgno = "DBUSER";
+    int _xdtgmark = 0;
     QString _xftpserver, _xftpuser, _xftppwd, _xftpsource, _xftptarget, _xftpruntime;
 
     /// The forms' background: red + 256 × green + 65536 × blue.

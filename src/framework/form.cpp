@@ -94,7 +94,12 @@ void Form::becomeBackdrop() {
 }
 
 bool Form::onRecord(const AnyField& field) const {
-    return record_ && field.table && record_->shape().find(field);
+    if (!record_)
+        return false;
+    const Column* column = record_->shape().find(field);
+    // A field of no table binds only to a record whose columns are of no table either: a server table's view, which
+    // the form declares from those very fields.
+    return column && (field.table || !column->table);
 }
 
 Value Form::valueOf(const AnyField& field) const {
@@ -273,8 +278,14 @@ void Form::openAdjustWindow(Arguments handed) {
     app.open("Scr_" + internalName, std::move(handed));
 }
 
-void Form::log(const QString& document, const QString& button) const {
-    insertlog(app, {caption(), document, button});
+void Form::log(const QString& document, const QString& button, bool onServer) const {
+    LogEntry entry{caption(), document, button};
+    entry.channel = onServer ? LogEntry::Channel::Server : LogEntry::Channel::Table;
+    insertlog(app, entry);
+}
+
+bool Form::programOnServer() const {
+    return app.settings._xprgver.trimmed().compare("SQL", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace revoz

@@ -8,7 +8,8 @@
 //
 // A box is bound to the form's record when its field is one of the record's columns, declared in that table
 // (`checkin.paybank`); a field of no table (`TextField("paybank", 20)`) or of another table is the panel's, even where
-// the record has a column of that name. So a filter box keeps its binding when a table gains a field of its name.
+// the record has a column of that name. So a filter box keeps its binding when a table gains a field of its name. A
+// record over a server table is declared from fields of no table, and those fields bind to it.
 #pragma once
 
 #include "framework/controls/button.h"
@@ -101,6 +102,9 @@ public:
     /// The same with key fields (`pchoice_w`), starting at the first and the last code on file.
     KeyEditor& codeRange(const RangeFields<Text>& range, const QString& caption, const TextField& code,
                          const QString& lookup);
+    /// The same over a column of a table on the server. A failed query says so and leaves the ends blank.
+    KeyEditor& serverCodeRange(const RangeFields<Text>& range, const QString& caption, const QString& table,
+                               const QString& column);
 
     /// In a caption, `\<` marks the access key.
     Button& button(const QString& caption, std::function<void()> action);
@@ -153,7 +157,10 @@ public:
     bool isOpen() const { return !finished_; }
     /// Opens this form's adjust window.
     void openAdjustWindow(Arguments handed = {});
-    void log(const QString& document, const QString& button) const;
+    /// A row of the change log; on the server's log when the program works on the server (`_xprgver` "SQL").
+    void log(const QString& document, const QString& button) const { log(document, button, programOnServer()); }
+    void log(const QString& document, const QString& button, bool onServer) const;
+    bool programOnServer() const;
 
     // For the framework's own classes.
     static Form* around(QWidget* widget);

@@ -2,6 +2,7 @@
 #include "framework/form.h"
 
 #include "core/lookups.h"
+#include "core/server_access.h"
 #include "framework/controls/choice_editors.h"
 #include "framework/controls/memo_editor.h"
 #include "framework/controls/pages.h"
@@ -132,6 +133,15 @@ KeyEditor& Form::codeRange(const RangeFields<Text>& range, const QString& captio
     KeyEditor& start = key(range.from, caption).in(code).lookup(lookup).bare();
     joinRange(start, key(range.to, "至").in(code).lookup(lookup).bare());
     set(range, extent(code));
+    return start;
+}
+
+KeyEditor& Form::serverCodeRange(const RangeFields<Text>& range, const QString& caption, const QString& table,
+                                 const QString& column) {
+    KeyEditor& start = key(range.from, caption).onServer(table, column).bare();
+    joinRange(start, key(range.to, "至").onServer(table, column).bare());
+    if (const auto ends = serverExtent(app, table, column))
+        set(range, *ends);
     return start;
 }
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -122,7 +123,24 @@ private:
     QEventLoop* waiting_ = nullptr;
 };
 
-WindowDialogs::WindowDialogs() : wait_(std::make_unique<WaitWindow>()) {
+/// Notes a Tab pressed anywhere in the program, for work that retries until the user gives up.
+class WindowDialogs::TabWatch : public QObject {
+public:
+    TabWatch() { qApp->installEventFilter(this); }
+    bool take() { return std::exchange(pressed_, false); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
+            pressed_ = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+WindowDialogs::WindowDialogs() : wait_(std::make_unique<WaitWindow>()), tabs_(std::make_unique<TabWatch>()) {
     setPaintHook([this] {
         wait_->revealProgress();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
@@ -180,6 +198,17 @@ std::optional<Path> WindowDialogs::choose(const FileQuestion& question) {
     QString chosen;
     switch (question.kind) {
     case FileQuestion::Kind::Open:
+        if (!question.fileLabel.isEmpty() || !question.acceptText.isEmpty()) {
+            QFileDialog dialog(over, question.title, start, question.filter);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            if (!question.fileLabel.isEmpty())
+                dialog.setLabelText(QFileDialog::FileName, question.fileLabel);
+            if (!question.acceptText.isEmpty())
+                dialog.setLabelText(QFileDialog::Accept, question.acceptText);
+            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+                chosen = dialog.selectedFiles().front();
+            break;
+        }
         chosen = QFileDialog::getOpenFileName(over, question.title, start, question.filter);
         break;
     case FileQuestion::Kind::Save:
@@ -192,6 +221,19 @@ std::optional<Path> WindowDialogs::choose(const FileQuestion& question) {
 
 void WindowDialogs::beep() {
     QApplication::beep();
+}
+
+bool WindowDialogs::tabPressed() {
+    QApplication::processEvents();
+    return tabs_->take();
+}
+
+std::optional<QString> WindowDialogs::askPassword(const QString& prompt) {
+    clearWait();
+    bool accepted = false;
+    const QString typed =
+        QInputDialog::getText(QApplication::activeWindow(), prompt, prompt, QLineEdit::Password, {}, &accepted);
+    return accepted ? std::optional(typed) : std::nullopt;
 }
 
 } // namespace revoz

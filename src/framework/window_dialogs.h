@@ -16,6 +16,8 @@ public:
     void showProgress(const QString& text, std::int64_t done, std::int64_t total) override;
     void clearWait() override;
     void beep() override;
+    bool tabPressed() override;
+    std::optional<QString> askPassword(const QString& prompt) override;
 
 private:
     Answer answer(const MessageBox& box) override;
@@ -23,8 +25,10 @@ private:
     std::optional<Path> choose(const FileQuestion& question) override;
 
     class WaitWindow;
+    class TabWatch;
 
     std::unique_ptr<WaitWindow> wait_;
+    std::unique_ptr<TabWatch> tabs_;
 };
 
 } // namespace revoz

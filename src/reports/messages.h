@@ -30,6 +30,14 @@ inline constexpr Wording printFromPage{"列印頁數:從", "Print page:From"};
 inline constexpr Wording toPage{" 至", " to"};
 inline constexpr Wording shortcutDescription{"璞洹管理系統執行捷徑 2005.05.10", "System run shortcut 2005.05.10"};
 
+inline constexpr Wording outputKind{"輸出方式", "Output"};
+inline constexpr Wording toPrinter{"印表機", "Printer"};
+inline constexpr Wording toScreen{"螢光幕", "Screen"};
+inline constexpr Wording toFile{"檔  案", "File"};
+inline constexpr Wording outputGo{"確 定", "OK"};
+inline constexpr Wording outputSetUp{"設 定", "Setup"};
+inline constexpr Wording outputEnd{"結 束", "Exit"};
+
 } // namespace words
 
 namespace msg {

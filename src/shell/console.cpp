@@ -1,6 +1,8 @@
 #include "shell/console.h"
 
 #include "core/script_library.h"
+#include "core/server_access.h"
+#include "core/server_messages.h"
 #include "framework/look.h"
 #include "shell/messages.h"
 #include "shell/rules/system_parameters.h"
@@ -80,6 +82,7 @@ void Console::choose(const QString& key) {
                    [this](const QString& name) { askVariable(name.trimmed()); });
     case 'C': return askCommand();
     case 'G': return askTemporaryFolder();
+    case 'J': return testServerConnection();
     case 'I': return void(app.say(msg::softwareVersion, app.settings._xprogram));
     case 'K':
         return saveAndSay([](Settings& settings) { settings.marks.put(mark::oldReportAsksPages, '1'); },
@@ -157,6 +160,35 @@ void Console::askCommand() {
 void Console::askTemporaryFolder() {
     ask(app.pick(words::consoleTempFolder), app.settings._xtemppath.trimmed(), anyLength, [this](const QString& entry) {
         saveAndSay([&](Settings& settings) { setTemporaryFolder(settings, entry); }, msg::tempFolderSet);
+    });
+}
+
+void Console::testServerConnection() {
+    constexpr int longest = 40;
+    ask("Server:", {}, longest, [this](const QString& server) {
+        if (server.trimmed().isEmpty())
+            return finish();
+        ask("Dbc:", "REVOZ", longest, [this, server](const QString& database) {
+            ask("Uid:", {}, longest, [this, server, database](const QString& user) {
+                ask(
+                    "Pwd:", {}, longest,
+                    [this, server, database, user](const QString& password) {
+                        app.msgbox(says::in(app, says::connecting));
+                        ConnectionSettings settings = connectionSettings(app, server, database);
+                        settings.user = user.trimmed();
+                        settings.password = password.trimmed();
+                        const int handle = app.connections.open(settings);
+                        app.dialogs.clearWait();
+                        if (handle > 0) {
+                            app._xconnectionid = handle;
+                            app._xnowpwd = settings.password;
+                        }
+                        app.say(Said{MessageKind::Information,
+                                     says::in(app, handle > 0 ? says::connectionTested : says::connectionRefused)});
+                    },
+                    true);
+            });
+        });
     });
 }
 

@@ -28,6 +28,8 @@ private:
     void askMarkString(char string);
     void askCommand();
     void askTemporaryFolder();
+    /// Tries a connection to a database server with what is typed; nothing of it is saved.
+    void testServerConnection();
     void saveAndSay(const std::function<void(Settings&)>& change, const Message& message);
 
     QLabel* prompt_;

@@ -11,9 +11,11 @@ inline constexpr Wording consoleWindow{"參數設定管理系統", "Parameter se
 inline constexpr Wording consoleFirstString{"[1].設定參數", "[1].set param"};
 inline constexpr Wording consoleString{"[%1].設定參數%1", "[%1].set param%1"};
 inline constexpr Wording consoleChoices[] = {
-    {"[A].設定參數0", "[A].set param0"},  {"[B].設定變數", "[B].set var"},        {"[C].執行指令", "[C].run command"},
-    {"[D].管理端設定", "[D].Manage set"}, {"[E].工作站端設定", "[E].clinet set"}, {"[G].暫存路徑", "[G].temp path"},
-    {"[I ].軟體版本", "[I].soft ver"},    {"[K].選擇頁數", "[K].Select page"},    {"[0 ].結束作業", "[0].quit"}};
+    {"[A].設定參數0", "[A].set param0"},    {"[B].設定變數", "[B].set var"},
+    {"[C].執行指令", "[C].run command"},    {"[D].管理端設定", "[D].Manage set"},
+    {"[E].工作站端設定", "[E].clinet set"}, {"[G].暫存路徑", "[G].temp path"},
+    {"[I ].軟體版本", "[I].soft ver"},      {"[J ].Sql通道測試", "[J].Sql conn test"},
+    {"[K].選擇頁數", "[K].Select page"},    {"[0 ].結束作業", "[0].quit"}};
 inline constexpr Wording consoleClock{"系統日期:%1   時間:%2", "System date:%1   time:%2"};
 inline constexpr Wording consoleChoose{"功能選擇<0->K>:", "function select<0->K>:"};
 inline constexpr Wording consoleVariable{"輸入變數名稱:", "Enter variable name:"};

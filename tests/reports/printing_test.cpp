@@ -2,13 +2,17 @@
 #include "platform/banded/layout_file.h"
 #include "platform/os/files.h"
 #include "platform/os/waiting.h"
+#include "reports/output_choice.h"
 #include "reports/printing.h"
 #include "reports/runner.h"
 #include "support/office.h"
 #include "support/testing.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace revoz {
 namespace {
@@ -76,6 +80,42 @@ private:
     QProcess server_;
     int jobs_ = 0;
 };
+
+class OutputChoice : public Form {
+public:
+    static inline const NumberField devset{"devset", 1};
+    explicit OutputChoice(const Opening& opening) : Form(opening, "輸出"), row_(Shape({devset})) {
+        row_.append();
+        setRecord(row_);
+        setContent(pchoice_p(*this, devset));
+    }
+
+private:
+    ResultSet row_;
+};
+
+TEST(Printing, TheOutputChoiceSetsUpThePageOrChoosesThePrinter) {
+    PrintServer server;
+    Office office;
+    office.app.forms.add<OutputChoice>("choice");
+    for (const auto& [mark85, dialog] : {std::pair('1', "QPageSetupDialog"), {'0', "QInputDialog"}}) {
+        office.app.marks.put(mark::ownPageSetup, mark85);
+        QString opened;
+        office.with("choice", [&](Form& form) {
+            QTimer::singleShot(0, [&] {
+                QWidget* window = QApplication::activeModalWidget();
+                opened = window ? window->metaObject()->className() : "";
+                if (auto* modal = qobject_cast<QDialog*>(window))
+                    modal->reject();
+            });
+            click(form, "prnsetbtn");
+            click(form, "exitbtn");
+            EXPECT_FALSE(form.isOpen());
+        });
+        EXPECT_EQ(opened, dialog);
+        EXPECT_THAT(office.said(), IsEmpty());
+    }
+}
 
 TEST(Printing, APageRangeAndAChequeSizedPageReachThePrinter) {
     PrintServer server;

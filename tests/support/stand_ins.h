@@ -20,6 +20,11 @@ public:
     std::deque<Path> files;
     /// What somebody else does while a box is up.
     std::function<void(const MessageBox&)> meanwhile;
+    /// Tab is pressed once this many wait windows have shown; never when negative.
+    int tabAfterWaits = -1;
+    /// For the password boxes, in order. When they run out, the box is cancelled.
+    std::deque<QString> passwords;
+    QStringList passwordPrompts;
 
     std::vector<MessageBox> boxes;
     /// The boxes that the last `said()` told of.
@@ -49,6 +54,11 @@ public:
     }
     void clearWait() override {}
     void beep() override { ++beeps; }
+    bool tabPressed() override { return tabAfterWaits >= 0 && waits.size() >= tabAfterWaits; }
+    std::optional<QString> askPassword(const QString& prompt) override {
+        passwordPrompts << prompt;
+        return passwords.empty() ? std::nullopt : std::optional(takeFirst(passwords));
+    }
 
 private:
     Answer answer(const MessageBox& box) override {

@@ -1,5 +1,8 @@
 #include "framework/controls/key_editor.h"
 
+#include "core/server_access.h"
+#include "core/server_messages.h"
+
 #include "framework/form.h"
 #include "framework/rules/messages.h"
 #include "framework/rules/record_logic.h"
@@ -76,6 +79,31 @@ void KeyEditor::entered(Arrival arrival) {
     TextEditor::entered(arrival);
 }
 
+KeyEditor& KeyEditor::onServer(const QString& table, const QString& column, const QString& psqlwhere) {
+    server_ = ServerColumn{table, column, psqlwhere};
+    code_ = TextField(column.toStdString(), 0);
+    return *this;
+}
+
+std::optional<bool> KeyEditor::onServerFile(const Text& code) const {
+    RemoteConnection* connection = sharedConnection(form_.app);
+    QString sql = QString("select %1 from %2 where %1 = ?").arg(server_->column, server_->table);
+    if (!isBare() && !server_->psqlwhere.trimmed().isEmpty())
+        sql += " and (" + server_->psqlwhere + ")";
+    try {
+        if (!connection)
+            throw RemoteError("no connection");
+        const ResultSet rows = connection->select(sql, {code});
+        if (rows.empty())
+            return false;
+        // In grids and ranges a last row with a blank key counts as none.
+        return !isBare() || !rows.rows().back().valueAt(rows.shape().columns().front()).blank();
+    } catch (const RemoteError&) {
+        form_.app.msgbox(says::in(form_.app, says::channelFailed));
+        return std::nullopt;
+    }
+}
+
 bool KeyEditor::onFile(const Text& code) const {
     const bool beginningPasses = isBare() && !whole_ && !own_ && form_.app.marks.isOn(mark::keyTestByQuery);
     return form_.app.data.read([&](Reader& db) {
@@ -89,7 +117,15 @@ bool KeyEditor::accepts() {
     const Text entered = value().as<Text>(), code = isBare() ? entered.trimmed() : entered;
     if (!code_ || code.empty() || (!own_ && picked_ == entered))
         return true;
-    const bool found = onFile(code);
+    bool found = false;
+    if (server_) {
+        const auto answer = onServerFile(code);
+        if (!answer)
+            return false;
+        found = *answer;
+    } else {
+        found = onFile(code);
+    }
     if (own_ ? !found : found || (pexitcond_ && pexitcond_(entered))) {
         if (found && code != entered)
             setValue(code);

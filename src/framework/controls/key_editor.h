@@ -11,6 +11,9 @@ public:
 
     /// The code must be blank or stand in this field of a table. Without this, any code passes.
     KeyEditor& in(const TextField& code);
+    /// The code must stand in this column of a table on the server (`pSqlview`), in rows that meet the condition when
+    /// there is one. The typed code travels as a parameter.
+    KeyEditor& onServer(const QString& table, const QString& column, const QString& psqlwhere = {});
     /// The record's own key: entered only while adding, and refused when it is on file.
     KeyEditor& own();
     /// The window that F2 or a double click opens at the typed code.
@@ -35,7 +38,14 @@ private:
     bool isBare() const { return bare_ || inGrid(); }
     bool onFile(const Text& code) const;
 
+    /// Nothing when the server cannot be reached.
+    std::optional<bool> onServerFile(const Text& code) const;
+
     std::optional<TextField> code_;
+    struct ServerColumn {
+        QString table, column, psqlwhere;
+    };
+    std::optional<ServerColumn> server_;
     std::function<bool(const Text&)> pexitcond_;
     std::optional<Text> picked_; ///< needs no test while it stays in the box
     bool own_ = false;

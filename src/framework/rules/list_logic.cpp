@@ -1,5 +1,7 @@
 #include "framework/rules/list_logic.h"
 
+#include "core/server_access.h"
+#include "core/server_messages.h"
 #include "framework/rules/messages.h"
 #include "framework/rules/record_logic.h"
 
@@ -20,6 +22,27 @@ void ListLogic::undo() {
     state_ = FormState::Browse;
     rows_.revert();
     rows_.requery();
+}
+
+void saveServerList(Context& context, FormState& state, RemoteView& rows, int handle,
+                    const std::function<bool(const Row&)>& pdelkey) {
+    rows.removeIf(pdelkey);
+    const bool saved = inServerTransaction(context, handle, [&] {
+        try {
+            rows.send();
+            return true;
+        } catch (const RemoteError&) {
+            return false;
+        }
+    });
+    context.msgbox(says::in(context, saved ? says::listSaved : says::listSaveFailed));
+    state = FormState::Browse;
+    rows.revert();
+    try {
+        rows.requery();
+    } catch (const RemoteError&) {
+        context.msgbox(says::in(context, says::formChannelFailed));
+    }
 }
 
 } // namespace revoz

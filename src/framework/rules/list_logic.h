@@ -3,6 +3,7 @@
 
 #include "core/context.h"
 #include "framework/rules/form_state.h"
+#include "platform/remote/remote_view.h"
 #include "platform/tables/view_buffer.h"
 
 namespace revoz {
@@ -24,5 +25,10 @@ private:
     ViewBuffer& rows_;
     std::function<bool(const Row&)> pdelkey_;
 };
+
+/// The list bar's save over a table on the server: on the connection `handle` of the list's own view, with force, in
+/// one transaction. Either way the list then shows what is stored, in browse.
+void saveServerList(Context& context, FormState& state, RemoteView& rows, int handle,
+                    const std::function<bool(const Row&)>& pdelkey);
 
 } // namespace revoz

@@ -24,6 +24,15 @@ inline constexpr Wording mail{"傳郵件", "Mail"};
 inline constexpr Wording enterForm{"進入處理", "Enter ther form"};
 inline constexpr Wording leaveForm{"離開處理", "Quit"};
 
+inline constexpr Wording choosePictureFile{"請選一張圖形檔:", "Please choose a picture file:"};
+inline constexpr Wording sliderScale{"目前刻度", "Scale"};
+inline constexpr Wording choosePicture{"選擇", "Choose"};
+inline constexpr Wording picturePath{"照片檔名", "ImagePath"};
+inline constexpr Wording photoNew{"新增", "New"};
+inline constexpr Wording photoChange{"修改", "Modify"};
+inline constexpr Wording photoEnlarge{"放大", "Zoom"};
+inline constexpr Wording photoSection{"照片處理", "Photo"};
+
 } // namespace words
 
 namespace msg {

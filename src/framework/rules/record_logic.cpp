@@ -1,5 +1,7 @@
 #include "framework/rules/record_logic.h"
 
+#include "core/server_messages.h"
+
 namespace revoz {
 namespace {
 
@@ -7,6 +9,29 @@ namespace {
 constexpr int resultDigits = 11;
 
 } // namespace
+
+std::optional<Text> localKey(const Context& context, Reader& db, const TextField& key, KeySeek seek,
+                             const Text& current, const std::function<bool(const Row&)>& psqlwhere) {
+    const bool byGroup = context.settings._xdtgmark == 1;
+    const Text groups = Text::lossy(context.settings._xdtglist);
+    std::optional<Text> found;
+    for (const Row& row : db.all(*key.table)) {
+        const Text code = row[key];
+        if ((seek == KeySeek::Below && !(code < current)) || (seek == KeySeek::Above && !(code > current)))
+            continue;
+        if (psqlwhere && !psqlwhere(row))
+            continue;
+        if (byGroup) {
+            const Column* group = row.shape().find("dtgno");
+            if (!group || !groups.contains(row.valueAt(*group).as<Text>().trimmed()))
+                continue;
+        }
+        const bool greatest = seek == KeySeek::Greatest || seek == KeySeek::Below;
+        if (!found || (greatest ? code > *found : code < *found))
+            found = code;
+    }
+    return found;
+}
 
 RecordLogic::RecordLogic(Context& context, FormState& state, TableCursor& head, const TextField& key)
     : context_(context), state_(state), head_(head), key_(key) {}
@@ -148,9 +173,39 @@ void RecordLogic::undo() {
         lines->revert();
     browse();
     head_.requery();
-    if (wasNew || head_.pastEnd())
+    if (wasNew && pcsview) {
+        const auto largest = context_.data.read(
+            [&](Reader& db) { return localKey(context_, db, key_, KeySeek::Greatest, Text(), *pcsview); });
+        // With no such record, none is shown.
+        if (!largest || !head_.locate(key_, *largest))
+            head_.moveTo(head_.count());
+    } else if (wasNew || head_.pastEnd()) {
         head_.last();
+    }
     arrive(End::None);
+}
+
+void RecordLogic::moveByKey(KeySeek seek) {
+    const auto found =
+        context_.data.read([&](Reader& db) { return localKey(context_, db, key_, seek, head_[key_], *pcsview); });
+    head_.requery();
+    if (found)
+        head_.locate(key_, *found);
+    switch (seek) {
+    case KeySeek::Least:
+    case KeySeek::Greatest:
+        if (!found)
+            return void(context_.msgbox(says::in(context_, says::fileEmpty)));
+        return arrive(seek == KeySeek::Least ? End::First : End::Last);
+    case KeySeek::Below:
+        if (!found)
+            context_.msgbox(says::in(context_, says::atFirst));
+        return arrive(found ? End::None : End::First);
+    case KeySeek::Above:
+        if (!found)
+            context_.msgbox(says::in(context_, says::atLast));
+        return arrive(found ? End::None : End::Last);
+    }
 }
 
 void RecordLogic::goToEnd(End end) {
@@ -162,14 +217,16 @@ void RecordLogic::goToEnd(End end) {
 }
 
 void RecordLogic::first() {
-    goToEnd(End::First);
+    pcsview ? moveByKey(KeySeek::Least) : goToEnd(End::First);
 }
 
 void RecordLogic::last() {
-    goToEnd(End::Last);
+    pcsview ? moveByKey(KeySeek::Greatest) : goToEnd(End::Last);
 }
 
 void RecordLogic::previous() {
+    if (pcsview)
+        return moveByKey(KeySeek::Below);
     head_.requery();
     if (head_.previous())
         return arrive(End::None);
@@ -181,6 +238,8 @@ void RecordLogic::previous() {
 }
 
 void RecordLogic::next() {
+    if (pcsview)
+        return moveByKey(KeySeek::Above);
     head_.requery();
     if (head_.next())
         return arrive(End::None);

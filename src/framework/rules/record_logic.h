@@ -16,6 +16,14 @@ public:
     explicit DuplicateKey(const Context& context) : Error(context.pick(msg::keyOnFile.words).toStdString()) {}
 };
 
+/// Which key a move of the local server mode (`pcsview`) asks for.
+enum class KeySeek { Least, Greatest, Below, Above };
+
+/// The key of `table` that the move finds among the rows that meet `psqlwhere` and, when `_xdtgmark` is 1, belong to
+/// one of the user's data groups: their trimmed `dtgno` occurs in `_xdtglist`. Nothing when no row qualifies.
+std::optional<Text> localKey(const Context& context, Reader& db, const TextField& key, KeySeek seek,
+                             const Text& current, const std::function<bool(const Row&)>& psqlwhere);
+
 class RecordLogic {
 public:
     enum class Saved {
@@ -42,6 +50,9 @@ public:
     std::function<RowId(Transaction&)> writes;
     /// In place of the usual deletes of the head and its lines. It throws Conflict when the record is gone.
     std::function<void(Transaction&)> removes;
+    /// `pcsview`: the moves, and the undo of a new record, find their key by a query over the table, which can hold
+    /// back rows by this condition and by the user's data groups.
+    std::optional<std::function<bool(const Row&)>> pcsview;
 
     void add();
     /// Reads the record again, so a conflict counts from now. False when there is none.
@@ -75,6 +86,8 @@ private:
     void giveUp(const Said& failure);
     void arrive(End end);
     void goToEnd(End end);
+    /// The `pcsview` move.
+    void moveByKey(KeySeek seek);
 
     Context& context_;
     FormState& state_;

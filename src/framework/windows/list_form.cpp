@@ -12,7 +12,7 @@ ListForm::ListForm(const Opening& opening, const QString& caption, const View& v
     : Form(opening, caption), rows(app.data, view), logic(app, pCondflag, rows, std::move(pdelkey)) {
     pCondflag = FormState::Browse;
     const auto leave = [this] {
-        log(app.pick(words::leaveForm), "closebtn");
+        log(app.pick(words::leaveForm), "closebtn", false);
         finish();
     };
     saveButton = &barbutton::save(*this, [this] { save(); });

@@ -22,10 +22,18 @@ void PickWindow::accept() {
     finish(rows->pastEnd() ? Text() : (*rows)[list.answer]);
 }
 
-LookupWindow::LookupWindow(const Opening& opening, const View* view, const PickList& list) : PickWindow(opening, list) {
+LookupWindow::LookupWindow(const Opening& opening, const View* view, const PickList& list)
+    : PickWindow(opening, list), view_(view) {
+    std::optional<std::pair<double, double>> place;
     if (arguments.values.size() == 3)
-        placeAt(arguments.values[1].as<Decimal>().toDouble(), arguments.values[2].as<Decimal>().toDouble());
-    setContent(showRows(std::make_shared<TableCursor>(app.data, *view, [from = arguments.text()] { return from; })));
+        place = {arguments.values[1].as<Decimal>().toDouble(), arguments.values[2].as<Decimal>().toDouble()};
+    Showinit(arguments.text(), place);
+}
+
+void LookupWindow::Showinit(const Text& key, std::optional<std::pair<double, double>> place) {
+    if (place)
+        placeAt(place->first, place->second);
+    setContent(showRows(std::make_shared<TableCursor>(app.data, *view_, [key] { return key; })));
 }
 
 ResultWindow::ResultWindow(const Opening& opening, const PickList& list) : PickWindow(opening, list) {

@@ -30,6 +30,12 @@ protected:
 class LookupWindow : public PickWindow {
 public:
     LookupWindow(const Opening& opening, const View* view, const PickList& list);
+
+    /// Lists the view from this key on, with the window placed at this row and column.
+    void Showinit(const Text& key, std::optional<std::pair<double, double>> place);
+
+private:
+    const View* view_;
 };
 
 /// `look...`: lists the rows that a query window hands it.

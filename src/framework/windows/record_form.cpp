@@ -29,47 +29,54 @@ RecordForm::RecordForm(const Opening& opening, const QString& caption, const Tex
 void RecordForm::buildBars() {
     pCondflag = FormState::Browse;
     setRecord(record);
-    const Item bar = recordBar();
-    bar_ = bar.body();
-    setToolBar(bar);
-    setFooter(Bar{navigationBar(), space(), fhelp(*this)});
+    bar_ = buildRecordBars(*this, {.add = [this] { add(); },
+                                   .query = [this] { query(); },
+                                   .edit = [this] { edit(); },
+                                   .remove = [this] { remove(); },
+                                   .leave = [this] { leave(); },
+                                   .save = [this] { save(); },
+                                   .undo = [this] { undo(); },
+                                   .print = [this] { print(); },
+                                   .first = [this] { logic.first(); },
+                                   .previous = [this] { logic.previous(); },
+                                   .next = [this] { logic.next(); },
+                                   .last = [this] { logic.last(); },
+                                   .browse = [this] { browse(); },
+                                   .mayMoveBack = [this] { return logic.mayMoveBack(); },
+                                   .mayMoveOn = [this] { return logic.mayMoveOn(); }});
 }
 
-Item RecordForm::recordBar() {
-    saveButton = &barbutton::save(*this, [this] { save(); });
-    undoButton = &barbutton::undo(*this, [this] { undo(); });
-    return Bar{barbutton::add(*this, [this] { add(); }),
-               barbutton::query(*this, [this] { query(); }),
-               barbutton::edit(*this, [this] { edit(); }),
-               barbutton::remove(*this, [this] { remove(); }),
-               barbutton::leave(*this, [this] { leave(); }),
-               divider(),
-               *saveButton,
-               *undoButton,
-               divider(),
-               barbutton::print(*this, [this] { print(); }),
-               barbutton::adjust(*this).whileBrowsing(),
-               space()};
-}
-
-Item RecordForm::navigationBar() {
-    const auto move = [this](const BarFace& face, void (RecordLogic::*step)(),
-                             bool (RecordLogic::*may)() const) -> Button& {
-        return makeBarButton(*this, face, [=, this] { (logic.*step)(); }).enabledWhen([=, this] {
-            return (logic.*may)();
-        });
+QWidget* buildRecordBars(Form& form, const RecordBarActions& actions) {
+    form.saveButton = &barbutton::save(form, actions.save);
+    form.undoButton = &barbutton::undo(form, actions.undo);
+    const Item bar = Bar{barbutton::add(form, actions.add),
+                         barbutton::query(form, actions.query),
+                         barbutton::edit(form, actions.edit),
+                         barbutton::remove(form, actions.remove),
+                         barbutton::leave(form, actions.leave),
+                         divider(),
+                         *form.saveButton,
+                         *form.undoButton,
+                         divider(),
+                         barbutton::print(form, actions.print),
+                         barbutton::adjust(form).whileBrowsing(),
+                         space()};
+    form.setToolBar(bar);
+    const auto move = [&form](const BarFace& face, const std::function<void()>& step,
+                              const std::function<bool()>& may) -> Button& {
+        return makeBarButton(form, face, step).enabledWhen(may);
     };
-    return Bar{move({"topbtn", "qztop", {"首筆\\<I", " Top\\<I"}, {"最前一筆", "Top data"}}, &RecordLogic::first,
-                    &RecordLogic::mayMoveBack),
-               move({"backbtn", "qzback", {"上筆\\<J", "Back\\<J"}, {"上筆", "Back data"}}, &RecordLogic::previous,
-                    &RecordLogic::mayMoveBack),
-               move({"nextbtn", "qznext", {"下筆\\<K", "Next\\<K"}, {"下筆", "Next data"}}, &RecordLogic::next,
-                    &RecordLogic::mayMoveOn),
-               move({"endbtn", "qzend", {"尾筆\\<L", " End\\<L"}, {"最後一筆", " End data"}}, &RecordLogic::last,
-                    &RecordLogic::mayMoveOn),
-               makeBarButton(*this, {"browbtn", "qzbrowse", {"瀏灠\\<M", "Brow\\<M"}, {"瀏灠", "Brower data"}}, [this] {
-                   browse();
-               }).whileBrowsing()};
+    const Item navigation = Bar{
+        move({"topbtn", "qztop", {"首筆\\<I", " Top\\<I"}, {"最前一筆", "Top data"}}, actions.first,
+             actions.mayMoveBack),
+        move({"backbtn", "qzback", {"上筆\\<J", "Back\\<J"}, {"上筆", "Back data"}}, actions.previous,
+             actions.mayMoveBack),
+        move({"nextbtn", "qznext", {"下筆\\<K", "Next\\<K"}, {"下筆", "Next data"}}, actions.next, actions.mayMoveOn),
+        move({"endbtn", "qzend", {"尾筆\\<L", " End\\<L"}, {"最後一筆", " End data"}}, actions.last, actions.mayMoveOn),
+        makeBarButton(form, {"browbtn", "qzbrowse", {"瀏灠\\<M", "Brow\\<M"}, {"瀏灠", "Brower data"}}, actions.browse)
+            .whileBrowsing()};
+    form.setFooter(Bar{navigation, space(), fhelp(form)});
+    return bar.body();
 }
 
 void RecordForm::setWindows(const QString& query, const QString& browse, const QString& print) {
@@ -122,7 +129,7 @@ void RecordForm::remove() {
 void RecordForm::undo() {
     const QString key = record[keyField].str();
     logic.undo();
-    log(key, "abortbtn");
+    log(key, "abortbtn", false);
 }
 
 void RecordForm::query() {
@@ -142,7 +149,7 @@ void RecordForm::print() {
 }
 
 void RecordForm::leave() {
-    log(record[keyField].str(), "closebtn");
+    log(record[keyField].str(), "closebtn", false);
     finish();
 }
 

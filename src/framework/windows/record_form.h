@@ -43,14 +43,22 @@ protected:
 
 private:
     void buildBars();
-    Item recordBar();
-    Item navigationBar();
     void focusKey();
     QString stateWord() const override;
 
     QWidget* bar_ = nullptr;
     QString queryWindow_, browseWindow_, printWindow_;
 };
+
+/// What the buttons of the record bar and the navigation bar do.
+struct RecordBarActions {
+    std::function<void()> add, query, edit, remove, leave, save, undo, print;
+    std::function<void()> first, previous, next, last, browse;
+    std::function<bool()> mayMoveBack, mayMoveOn;
+};
+/// Puts the record bar above the form and the navigation and help bars below. Gives the record bar, which forms can
+/// extend.
+QWidget* buildRecordBars(Form& form, const RecordBarActions& actions);
 
 /// "瀏覽中", "新增中" or "修改中".
 QString wordFor(const Context& context, FormState state);

@@ -1,0 +1,205 @@
+#include "core/table_repair.h"
+
+#include "core/server_messages.h"
+#include "platform/os/files.h"
+
+#include <cerrno>
+
+namespace revoz {
+namespace {
+
+constexpr std::string_view knownTypes = "\x02\x03\x30\x31\x32\x43\x63\x83\x8B\xCB\xF5\xFB";
+constexpr std::uint64_t shortestTable = 64;
+
+QString pick(const Context& context, const says::Twin& twin) {
+    return says::in(context, twin);
+}
+
+bool isKnownType(char type) {
+    return knownTypes.find(type) != std::string_view::npos;
+}
+
+std::uint32_t little(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;)
+        number = number << 8 | std::uint8_t(bytes[i]);
+    return number;
+}
+
+std::string littleBytes(std::uint32_t number) {
+    std::string bytes(4, '\0');
+    for (char& byte : bytes) {
+        byte = char(number & 0xFF);
+        number >>= 8;
+    }
+    return bytes;
+}
+
+/// Whether the file lies in the open data folder, whose tables only the engine may write.
+bool inDataFolder(const Context& context, const Path& file) {
+    const Path data = std::filesystem::weakly_canonical(context.data.path());
+    const Path parent = std::filesystem::weakly_canonical(file).parent_path();
+    return std::mismatch(data.begin(), data.end(), parent.begin(), parent.end()).first == data.end();
+}
+
+int systemCode(const FileError& error) {
+    if (dynamic_cast<const FileMissing*>(&error))
+        return ENOENT;
+    if (dynamic_cast<const FileInUse*>(&error))
+        return EBUSY;
+    return EACCES;
+}
+
+/// Opens a file for mending, or gives the negated system code why not.
+std::variant<std::unique_ptr<File>, int> openForRepair(const Context& context, const Path& path) {
+    if (inDataFolder(context, path))
+        return -EBUSY;
+    try {
+        return fileSystem().open(path, OpenMode::Write);
+    } catch (const FileError& error) {
+        return -systemCode(error);
+    }
+}
+
+std::string readUpTo(File& file, std::uint64_t offset, std::size_t length) {
+    std::string bytes(length, '\0');
+    bytes.resize(file.read(offset, bytes));
+    bytes.resize(length, '\0');
+    return bytes;
+}
+
+/// How many records the file holds whole; nothing when its record length is 0.
+std::optional<std::uint32_t> recordsHeld(std::string_view header, std::uint64_t size) {
+    const std::uint32_t start = little(header.substr(8, 2));
+    const std::uint32_t length = little(header.substr(10, 2));
+    if (length == 0)
+        return std::nullopt;
+    return size <= start ? 0 : std::uint32_t((size - start) / length);
+}
+
+} // namespace
+
+std::string Dec2Word(unsigned number) {
+    return {char(number & 0xFF), char(number >> 8 & 0xFF)};
+}
+
+unsigned Word2Dec(std::string_view bytes) {
+    return little(bytes.substr(0, 2));
+}
+
+std::uint64_t UnMSBLSB(std::string_view bytes) {
+    std::uint64_t number = 0;
+    for (const char byte : bytes)
+        number = number << 8 | std::uint8_t(byte);
+    return number;
+}
+
+std::string ToMSBLSB(std::uint64_t number, int count) {
+    std::string bytes(std::size_t(std::max(count, 1)), '\0');
+    for (std::size_t i = bytes.size(); i-- > 0; number >>= 8)
+        bytes[i] = char(number & 0xFF);
+    return bytes;
+}
+
+int UFIXDBF(const Context& context, const QString& name) {
+    auto opened = openForRepair(context, context.resolve(name));
+    if (const int* code = std::get_if<int>(&opened))
+        return *code;
+    File& file = *std::get<std::unique_ptr<File>>(opened);
+    const std::uint64_t size = file.size();
+    if (size <= shortestTable)
+        return repair::tooShort;
+    const std::string header = readUpTo(file, 0, 32);
+    if (!isKnownType(header[0]))
+        return repair::unknownType;
+    const std::uint32_t start = little(header.substr(8, 2));
+    const auto held = recordsHeld(header, size);
+    if (start > size || start <= shortestTable || !held)
+        return repair::badHeader;
+    if (little(header.substr(4, 4)) == *held)
+        return 0;
+    file.write(4, littleBytes(*held));
+    file.sync();
+    return std::uint8_t(header[0]);
+}
+
+int UFIXFPT(const Context& context, const QString& name) {
+    auto opened = openForRepair(context, context.resolve(name));
+    if (const int* code = std::get_if<int>(&opened))
+        return *code;
+    File& file = *std::get<std::unique_ptr<File>>(opened);
+    const std::string header = readUpTo(file, 0, 8);
+    const std::uint64_t block = std::max<std::uint64_t>(UnMSBLSB(header.substr(6, 2)), 1);
+    // A partly filled last block counts as taken, so that the next memo starts after it.
+    const std::uint64_t next = (file.size() + block - 1) / block;
+    file.write(0, ToMSBLSB(next, 4) + std::string(2, '\0') + header.substr(6, 2));
+    file.sync();
+    return 0;
+}
+
+int FixTable(Context& context, QString name, int backup, int display) {
+    const bool telling = display == 1;
+    if (name.trimmed().isEmpty()) {
+        const FileQuestion question{
+            FileQuestion::Kind::Open,       pick(context, says::chooseTable), context.folder, "*",
+            pick(context, says::tableName), pick(context, says::select)};
+        if (const auto chosen = context.dialogs.chooseFile(question))
+            name = QString::fromStdString(chosen->string());
+    }
+    if (name.trimmed().isEmpty())
+        return -1;
+    const Path path = context.resolve(name.trimmed());
+    if (backup == 1) {
+        Path copy = path;
+        copy.replace_filename(QString::fromStdString(path.filename().string()).chopped(4).toStdString() + ".FIX");
+        try {
+            copyFile(path, copy);
+        } catch (const FileError&) {
+            // Opening the file below says what is wrong with it.
+        }
+    }
+    auto opened = openForRepair(context, path);
+    if (std::holds_alternative<int>(opened)) {
+        if (telling)
+            context.msgbox(pick(context, says::tableOpenError));
+        return -2;
+    }
+    File& file = *std::get<std::unique_ptr<File>>(opened);
+    if (telling)
+        context.msgbox(pick(context, says::checkStart));
+    int repairs = 0;
+    std::string header = readUpTo(file, 0, 32);
+    if (!isKnownType(header[0])) {
+        file.write(0, "\x30");
+        ++repairs;
+    }
+    if (const auto held = recordsHeld(header, file.size())) {
+        if (little(header.substr(4, 4)) != *held) {
+            if (telling)
+                context.msgbox(pick(context, says::countFixed));
+            file.write(4, littleBytes(*held));
+            ++repairs;
+        } else if (telling) {
+            context.msgbox(pick(context, says::countRight));
+        }
+    }
+    file.sync();
+    if (telling) {
+        context.msgbox(repairs == 0 ? pick(context, says::nothingFixed)
+                                    : pick(context, says::fixedStart) + QString::number(repairs).rightJustified(5) +
+                                          pick(context, says::fixedEnd));
+    }
+    return repairs;
+}
+
+void errHandler(Context& context, int number, const QString& message, const QString& code, const QString& program,
+                int line) {
+    context.dialogs.showWait(QStringList{"Error number: " + QString::number(number), "Error message: " + message,
+                                         "Line of code with error: " + code,
+                                         "Line number of error: " + QString::number(line),
+                                         "Program with error: " + program}
+                                 .join("\r"),
+                             true);
+}
+
+} // namespace revoz
