@@ -32,12 +32,12 @@ const SysqzlogTable sysqzlog;
 } // namespace
 
 QString buttonWord(const Context& context, const QString& button) {
-    static const std::map<QString, Wording> words = {
-        {"NEWBTN", {"新增", "New"}},    {"SEABTN", {"查詢", "Inquiry"}},    {"EDITBTN", {"修改", "Modify"}},
-        {"DELBTN", {"刪除", "Delete"}}, {"SAVEBTN", {"存檔", "Save"}},      {"ABORTBTN", {"放棄", "Abort"}},
-        {"PRNBTN", {"列印", "Print"}},  {"SHOWBTN", {"調整", "Adjustment"}}};
-    const auto found = words.find(button.trimmed().toUpper());
-    return found == words.end() ? button : context.pick(found->second);
+    static const std::map<QString, Wording> logged = {{"NEWBTN", words::loggedNew},   {"SEABTN", words::loggedQuery},
+                                                      {"EDITBTN", words::loggedEdit}, {"DELBTN", words::loggedDelete},
+                                                      {"SAVEBTN", words::loggedSave}, {"ABORTBTN", words::loggedAbort},
+                                                      {"PRNBTN", words::loggedPrint}, {"SHOWBTN", words::loggedAdjust}};
+    const auto found = logged.find(button.trimmed().toUpper());
+    return found == logged.end() ? button : context.pick(found->second);
 }
 
 namespace {

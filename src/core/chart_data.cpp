@@ -1,6 +1,5 @@
 #include "core/chart_data.h"
 
-#include "core/server_messages.h"
 #include "platform/tables/free_table.h"
 
 namespace revoz {
@@ -36,7 +35,7 @@ void Gengraph(Context& context, const ResultSet& rows, int seriesCount, const QS
     FreeTable::create(output, shape, copied);
     FreeTable chart(output, FreeTable::Access::Exclusive);
     const QString data = chartData(rows, categoryCaption, categoryField, series);
-    context.msgbox(says::in(context, says::chartBusy));
+    context.say(msg::chartBusy);
     std::vector<Row> stored;
     for (const Row& row : chart.rows())
         stored.push_back(row);
@@ -49,7 +48,7 @@ void Gengraph(Context& context, const ResultSet& rows, int seriesCount, const QS
         changed.set(TextField::memo("olegraph"), Text::lossy(data));
         chart.update(changed);
     }
-    context.msgbox(says::in(context, says::chartDone));
+    context.say(msg::chartDone);
 }
 
 } // namespace revoz

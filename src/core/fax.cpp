@@ -1,6 +1,5 @@
 #include "core/fax.h"
 
-#include "core/server_messages.h"
 #include "platform/os/machine.h"
 
 namespace revoz {
@@ -30,7 +29,7 @@ void MSFaxon(FaxSession& session, const QString& server) {
 void MSFaxSetdoc(Context& context, FaxSession& session, const QString& file) {
     session.hasDocument = false;
     if (file.trimmed().isEmpty())
-        context.msgbox(says::noFaxDocument);
+        context.say(msg::noFaxDocument);
     else
         session.hasDocument = session.connected && session.service.createDocument(file.trimmed());
     session.npassokmark = session.hasDocument ? 2 : -2;
@@ -39,7 +38,7 @@ void MSFaxSetdoc(Context& context, FaxSession& session, const QString& file) {
 void MSFaxsend(Context& context, FaxSession& session, const QStringList& values) {
     session.npassokmark = -3;
     if (values.size() < 2) {
-        context.msgbox(says::noFaxNumber);
+        context.say(msg::noFaxNumber);
         return;
     }
     if (!session.connected || !session.hasDocument)

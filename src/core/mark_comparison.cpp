@@ -28,7 +28,7 @@ QString differences(const Context& context, char string) {
     if (section.isEmpty())
         return {};
     const bool translated = context.marks.english() && (string > '3' || string == '0');
-    return QString(translated ? "<Parameter" : "<參") + (string == '1' ? ' ' : string) + '>' + section;
+    return words::markStringHead.in(translated) + (string == '1' ? ' ' : string) + '>' + section;
 }
 
 } // namespace

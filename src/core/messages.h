@@ -1,5 +1,6 @@
 // What the program says, each text once, in the two languages the shared controls speak. A folder keeps the texts
-// that only it uses in a `messages.h` of its own; this file has the ones that several folders share.
+// that only it uses in a `messages.h` of its own; this file has the ones that several folders share, and the core's
+// own.
 //
 // A message's kind decides its box: title, icon and buttons, so that the three always agree. Whatever failed or was
 // refused is a warning, never information. Scripts choose the kind by a letter before the text (`msgbox("S...")`);
@@ -55,6 +56,24 @@ inline constexpr Wording choiceWindow{"選擇視窗", "Message window"};
 // The comparison of the marks with those at the start.
 inline constexpr Wording lengthChanged{"原長:%1新長:%2,", "Original length:%1New length:%2,"};
 inline constexpr Wording marksUnchanged{"參數無異動", "Parameter no change"};
+/// The head of a mark string's differences; English only for the strings past the third, and the zeroth.
+inline constexpr Wording markStringHead{"<參", "<Parameter"};
+
+// The change log's names of the bar buttons.
+inline constexpr Wording loggedNew{"新增", "New"};
+inline constexpr Wording loggedQuery{"查詢", "Inquiry"};
+inline constexpr Wording loggedEdit{"修改", "Modify"};
+inline constexpr Wording loggedDelete{"刪除", "Delete"};
+inline constexpr Wording loggedSave{"存檔", "Save"};
+inline constexpr Wording loggedAbort{"放棄", "Abort"};
+inline constexpr Wording loggedPrint{"列印", "Print"};
+inline constexpr Wording loggedAdjust{"調整", "Adjustment"};
+
+inline constexpr Wording passwordPrompt{"請輸入資料庫密碼", "Database password"};
+// Table repair's file question.
+inline constexpr Wording chooseTable{"選擇需要修復的表格", "Select need to fix table"};
+inline constexpr Wording tableName{"表格名稱", "Table name"};
+inline constexpr Wording selectTable{"選定", "Select"};
 
 } // namespace words
 
@@ -86,6 +105,49 @@ inline constexpr Message archivingChangeLog{Wait, {"封存異動記錄檔中,請
 inline constexpr Message changeLogBusy{YesNo, {"異動記錄檔使用中無法封存,下次封存(是)或要等待(否)"}};
 inline constexpr Message tempFolderUnusable{Warning, {"暫存目錄(%1)無法使用,改用作業系統的暫存目錄"}};
 inline constexpr Message networkUnavailable{Warning, {"網路無法連接或網路未設定完成,請洽硬體管理人員"}};
+
+// The server path: statements, lookups and the forms on the server.
+inline constexpr Message channelFailed{
+    Warning, {"通道無法建立,請重新進入", "Connection can not be established, please re-enter the"}};
+/// The same, in the forms' and the range lookups' English.
+inline constexpr Message formChannelFailed{
+    Warning, {"通道無法建立,請重新進入", "The connection can not be established, please re-enter"}};
+/// %1 is the kind of the lookup that is tried again.
+inline constexpr Message remoteAccess{Wait, {"遠端存取中.........#%1", "Remote Access.........#%1"}};
+inline constexpr Message transactionFailed{
+    Warning,
+    {"通道連結不成功(Set Trans. Error),請重存", "Connection is not successful(Set Trans. Error),please re-save"}};
+/// %1 is the try, right-aligned in five places.
+inline constexpr Message transactionRetry{Wait,
+                                          {"通道品質不良,請檢查通道<trans error>.....#%1",
+                                           "Connection quality is poor, check the connection<trans error>.....#%1"}};
+inline constexpr Message commitFailed{
+    Warning,
+    {"存檔通道連結不成功(Set Commit. Error),請重存", "Save connection is not successful(Set Commit. Error),請重存"}};
+inline constexpr Message logChannelFailed{Warning, {"LOG通道無法建立", "Log connection can not be established"}};
+
+inline constexpr Message chartBusy{Wait, {"圖表整理中,請稍後", "Chart finishing, please wait.."}};
+inline constexpr Message chartDone{Wait, {"圖表整理完成         ", "Chart finishing is completed     "}};
+
+// Table repair.
+inline constexpr Message tableOpenError{Warning, {"表格開啟確誤!", "Table open error!"}};
+inline constexpr Message repairStart{
+    WaitForKey,
+    {"------開始檢查文件錯誤\r1、檢查文件類型字節", "------Start check the file error\r1、check file type"}};
+inline constexpr Message recordCountRepaired{
+    WaitForKey,
+    {" 2、檢查表記錄數目     錯誤！！已修復！", " 2、Check the number of table records     error！！fiexed！"}};
+inline constexpr Message recordCountRight{
+    WaitForKey, {" 2、檢查表記錄數目     正常", " 2、Check the number of table records     normal"}};
+inline constexpr Message nothingRepaired{Information, {"檢查無誤,或無法修覆", "Check, or repair can not be covered"}};
+/// %1 is the number of repairs, right-aligned in five places.
+inline constexpr Message repaired{Information,
+                                  {"共修覆%1個錯誤,修覆完成", "Total fiexed%1errors,revised cover is complete"}};
+
+// The system routines.
+inline constexpr Message noFaxDocument{Warning, {"未設定傳真文件檔!"}};
+inline constexpr Message noFaxNumber{Warning, {"未設定傳真號碼!"}};
+inline constexpr Message findingServers{Wait, {" 尋找可用的 SQL 伺服器 ... 請稍待"}};
 
 } // namespace msg
 } // namespace revoz

@@ -1,13 +1,7 @@
 #include "core/server_access.h"
 
-#include "core/server_messages.h"
-
 namespace revoz {
 namespace {
-
-QString pick(const Context& context, const says::Twin& twin) {
-    return says::in(context, twin);
-}
 
 /// A count of three digits at a place of the first mark string; 0 when blank.
 int countAt(const Marks& marks, Mark place) {
@@ -45,7 +39,7 @@ RemoteConnection* sharedConnection(Context& context) {
     if (RemoteConnection* open = currentConnection(context); open && open->isOpen())
         return open;
     if (context._xnowpwd.isEmpty()) {
-        const auto typed = context.dialogs.askPassword(pick(context, says::passwordPrompt));
+        const auto typed = context.dialogs.askPassword(context.pick(words::passwordPrompt));
         if (!typed)
             return nullptr;
         context._xnowpwd = *typed;
@@ -71,7 +65,7 @@ bool sqlrun(Context& context, const QString& statement, const std::vector<Value>
             connection->execute(statement, parameters);
         return true;
     } catch (const RemoteError&) {
-        context.msgbox(pick(context, says::channelFailed));
+        context.say(msg::channelFailed);
         return false;
     }
 }
@@ -88,7 +82,7 @@ Value lookUp(Context& context, const std::vector<KeyValue>& keys, const QString&
     const std::string wanted = result.trimmed().toLower().toStdString();
     const int limit = countAt(context.marks, mark::lookupTries);
     const auto retry = [&context](int kind) {
-        context.dialogs.showWait(pick(context, says::remoteAccess) + QString::number(kind), false);
+        context.say(msg::remoteAccess, kind);
         return !context.dialogs.tabPressed();
     };
     for (int failed = 0; limit <= 0 || failed < limit; ++failed) {
@@ -143,7 +137,7 @@ std::optional<Range<Text>> serverExtent(Context& context, const QString& table, 
         };
         return Range<Text>{end("min"), end("max")};
     } catch (const RemoteError&) {
-        context.msgbox(says::in(context, says::formChannelFailed));
+        context.say(msg::formChannelFailed);
         return std::nullopt;
     }
 }
@@ -157,11 +151,10 @@ int sqlsettrans(Context& context, int handle, TransactionMode mode) {
         if (connection && connection->setAutoCommit(mode == TransactionMode::Automatic))
             return 1;
         if (failed >= tries) {
-            context.msgbox(pick(context, says::transFailed));
+            context.say(msg::transactionFailed);
             return -1;
         }
-        context.dialogs.showWait(pick(context, says::transRetry) + QString::number(failed + 1).rightJustified(5),
-                                 false);
+        context.say(msg::transactionRetry, QString::number(failed + 1).rightJustified(5));
     }
 }
 
@@ -169,7 +162,7 @@ int sqlsetcomi(Context& context, int handle) {
     RemoteConnection* connection = context.connections.find(handle);
     if (connection && connection->commit())
         return 1;
-    context.msgbox(pick(context, says::commitFailed));
+    context.say(msg::commitFailed);
     return -1;
 }
 

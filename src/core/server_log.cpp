@@ -1,7 +1,6 @@
 #include "core/server_log.h"
 
 #include "core/server_access.h"
-#include "core/server_messages.h"
 #include "platform/os/machine.h"
 
 #include <QRegularExpression>
@@ -29,7 +28,7 @@ std::optional<QString> serverLogTable(const Context& context, const QString& suf
 }
 
 void insertServerLog(Context& context, const LogEntry& entry) {
-    const auto failed = [&context] { context.msgbox(says::in(context, says::logChannelFailed)); };
+    const auto failed = [&context] { context.say(msg::logChannelFailed); };
     const auto table = serverLogTable(context, entry.table);
     if (!table)
         return failed();

@@ -1,6 +1,5 @@
 #include "core/system_utilities.h"
 
-#include "core/server_messages.h"
 #include "platform/os/machine.h"
 #include "platform/remote/server_browse.h"
 
@@ -55,7 +54,7 @@ QStringList GetSQLServersList(Context& context) {
     QString computer = qEnvironmentVariable("COMPUTERNAME");
     if (computer.isEmpty())
         computer = QString::fromStdString(hostName());
-    context.msgbox(says::findingServers);
+    context.say(msg::findingServers);
     const QStringList servers = browseServers({"DRIVER={SQL Native Client};", "DRIVER={SQL Server};"}, computer);
     context.dialogs.clearWait();
     return servers;

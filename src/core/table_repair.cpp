@@ -1,6 +1,5 @@
 #include "core/table_repair.h"
 
-#include "core/server_messages.h"
 #include "platform/os/files.h"
 
 #include <cerrno>
@@ -10,10 +9,6 @@ namespace {
 
 constexpr std::string_view knownTypes = "\x02\x03\x30\x31\x32\x43\x63\x83\x8B\xCB\xF5\xFB";
 constexpr std::uint64_t shortestTable = 64;
-
-QString pick(const Context& context, const says::Twin& twin) {
-    return says::in(context, twin);
-}
 
 bool isKnownType(char type) {
     return knownTypes.find(type) != std::string_view::npos;
@@ -141,8 +136,8 @@ int FixTable(Context& context, QString name, int backup, int display) {
     const bool telling = display == 1;
     if (name.trimmed().isEmpty()) {
         const FileQuestion question{
-            FileQuestion::Kind::Open,       pick(context, says::chooseTable), context.folder, "*",
-            pick(context, says::tableName), pick(context, says::select)};
+            FileQuestion::Kind::Open,       context.pick(words::chooseTable), context.folder, "*",
+            context.pick(words::tableName), context.pick(words::selectTable)};
         if (const auto chosen = context.dialogs.chooseFile(question))
             name = QString::fromStdString(chosen->string());
     }
@@ -161,12 +156,12 @@ int FixTable(Context& context, QString name, int backup, int display) {
     auto opened = openForRepair(context, path);
     if (std::holds_alternative<int>(opened)) {
         if (telling)
-            context.msgbox(pick(context, says::tableOpenError));
+            context.say(msg::tableOpenError);
         return -2;
     }
     File& file = *std::get<std::unique_ptr<File>>(opened);
     if (telling)
-        context.msgbox(pick(context, says::checkStart));
+        context.say(msg::repairStart);
     int repairs = 0;
     std::string header = readUpTo(file, 0, 32);
     if (!isKnownType(header[0])) {
@@ -176,18 +171,19 @@ int FixTable(Context& context, QString name, int backup, int display) {
     if (const auto held = recordsHeld(header, file.size())) {
         if (little(header.substr(4, 4)) != *held) {
             if (telling)
-                context.msgbox(pick(context, says::countFixed));
+                context.say(msg::recordCountRepaired);
             file.write(4, littleBytes(*held));
             ++repairs;
         } else if (telling) {
-            context.msgbox(pick(context, says::countRight));
+            context.say(msg::recordCountRight);
         }
     }
     file.sync();
     if (telling) {
-        context.msgbox(repairs == 0 ? pick(context, says::nothingFixed)
-                                    : pick(context, says::fixedStart) + QString::number(repairs).rightJustified(5) +
-                                          pick(context, says::fixedEnd));
+        if (repairs == 0)
+            context.say(msg::nothingRepaired);
+        else
+            context.say(msg::repaired, QString::number(repairs).rightJustified(5));
     }
     return repairs;
 }

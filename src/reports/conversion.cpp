@@ -22,7 +22,7 @@ public:
         : Form(opening, opening.app.pick(words::conversionWindow), UsesData::No) {
         setModal(true);
         adjustable = false;
-        auto* hint = static_cast<QLabel*>(note(app.marks.english() ? conversion.englishHint : conversion.hint).body());
+        auto* hint = static_cast<QLabel*>(note(conversion.hintIn(app)).body());
         hint->setWordWrap(true);
         hint->setFixedSize(470, 80);
         hint->setAlignment(Qt::AlignTop);
@@ -46,14 +46,8 @@ public:
     }
 };
 
-Conversion officeFormat(const QString& code, int position, const QString& tip, const QString& name) {
-    return {code, position, tip,
-            name + "轉檔會因資料或系統電腦環境不同如記憶體大小或報表排版方式,產生一些不正確性,"
-                   "可以減少頁數或資料量減少發生,或以資料匯出方式進行",
-            name +
-                " Conversion information or system computer environment, such as the size of the memory or statements "
-                "typesetting, some inaccuracies, you can reduce the number of pages or the amount of data to reduce "
-                "the occurrence or export data"};
+Conversion officeFormat(const QString& code, int position, const QString& tip, const char* name) {
+    return {code, position, tip, words::officeConversionHint, name};
 }
 
 /// One picture for each page, numbered as in the whole report.
@@ -70,25 +64,13 @@ void writePictures(Workspace& app, const banded::Document& part, QString name, i
 } // namespace
 
 const std::vector<Conversion>& conversions() {
-    static const std::vector<Conversion> all{
-        officeFormat("XLS", 1, "轉EXCEL", "Excel"),
-        officeFormat("DOC", 4, "轉WORD", "WORD"),
-        {"PDF", 3, "轉英文PDF", "本功能為簡易版,PDF僅支援英文字及英文版文件,可選購晟禾PDF轉檔套件",
-         "This function is a simplified version of PDF supports only English words and English versions of files, "
-         "optional  PDF file conversion kit"},
-        officeFormat("HTML", 2, "轉HTML", "HTML"),
-        {"JPG", 9, "轉JPG",
-         "本功能為簡易版,JPG轉檔因電腦環境有雜訊干擾或記憶體不足,會造成轉檔雜訊,可利用小畫家等圖形編輯軟體去除,"
-         "或選購晟禾圖檔轉檔套件",
-         "This function is a simple version, JPG file conversion computer environment noise interference or lack of "
-         "memory, will cause the "
-         "transcoding noise, can be used to the Paint graphics editing software to remove, or buy drawing file "
-         "conversion kit"},
-        {"TXT", 7, "轉文字檔TXT", "轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊",
-         "Turn text file header description field order, and content information of non-aligned bit, data content"},
-        {"RPD", 5, "轉RPD行動報表檔", "RPD檔為行動報表檔,可由晟禾報表預覽工具開啟及列印,大幅提高報表的可攜性及保密性",
-         "An RPD file is a portable report that the stand-alone viewer opens and prints. It makes reports far more "
-         "portable and confidential"}};
+    static const std::vector<Conversion> all{officeFormat("XLS", 1, "轉EXCEL", "Excel"),
+                                             officeFormat("DOC", 4, "轉WORD", "WORD"),
+                                             {"PDF", 3, "轉英文PDF", words::pdfConversionHint},
+                                             officeFormat("HTML", 2, "轉HTML", "HTML"),
+                                             {"JPG", 9, "轉JPG", words::pictureConversionHint},
+                                             {"TXT", 7, "轉文字檔TXT", words::textConversionHint},
+                                             {"RPD", 5, "轉RPD行動報表檔", words::portableConversionHint}};
     return all;
 }
 

@@ -10,8 +10,13 @@ struct Conversion {
     QString code; ///< also the file's extension
     int listPosition;
     QString tip;
-    QString hint;
-    QString englishHint;
+    Wording hint;
+    const char* program = nullptr; ///< the program the file is for, in place of the hint's %1
+
+    QString hintIn(const Context& context) const {
+        const QString text = context.pick(hint);
+        return program ? text.arg(QString::fromUtf8(program)) : text;
+    }
 };
 
 const std::vector<Conversion>& conversions();

@@ -38,6 +38,73 @@ inline constexpr Wording outputGo{"確 定", "OK"};
 inline constexpr Wording outputSetUp{"設 定", "Setup"};
 inline constexpr Wording outputEnd{"結 束", "Exit"};
 
+// The conversions' hints under the file name; %1 is the program the file is for.
+inline constexpr Wording officeConversionHint{
+    "%1轉檔會因資料或系統電腦環境不同如記憶體大小或報表排版方式,產生一些不正確性,"
+    "可以減少頁數或資料量減少發生,或以資料匯出方式進行",
+    "%1 Conversion information or system computer environment, such as the size of the memory or statements "
+    "typesetting, some inaccuracies, you can reduce the number of pages or the amount of data to reduce "
+    "the occurrence or export data"};
+inline constexpr Wording pdfConversionHint{
+    "本功能為簡易版,PDF僅支援英文字及英文版文件,可選購晟禾PDF轉檔套件",
+    "This function is a simplified version of PDF supports only English words and English versions of files, "
+    "optional  PDF file conversion kit"};
+inline constexpr Wording pictureConversionHint{
+    "本功能為簡易版,JPG轉檔因電腦環境有雜訊干擾或記憶體不足,會造成轉檔雜訊,可利用小畫家等圖形編輯軟體去除,"
+    "或選購晟禾圖檔轉檔套件",
+    "This function is a simple version, JPG file conversion computer environment noise interference or lack of "
+    "memory, will cause the "
+    "transcoding noise, can be used to the Paint graphics editing software to remove, or buy drawing file "
+    "conversion kit"};
+inline constexpr Wording textConversionHint{
+    "轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊",
+    "Turn text file header description field order, and content information of non-aligned bit, data content"};
+inline constexpr Wording portableConversionHint{
+    "RPD檔為行動報表檔,可由晟禾報表預覽工具開啟及列印,大幅提高報表的可攜性及保密性",
+    "An RPD file is a portable report that the stand-alone viewer opens and prints. It makes reports far more "
+    "portable and confidential"};
+
+// The report bar's buttons, and the tip of the one that prints.
+inline constexpr Wording barPrintReport{"印表列印\\<W", "Print\\<W"};
+inline constexpr Wording barPrintReportTip{
+    "按左鍵列印至印表機,按右鍵可選擇列印頁數",
+    "Press the left button to print to a printer, right-click to select print pages"};
+inline constexpr Wording barPreview{"螢幕預視\\<V", "Preview\\<V"};
+inline constexpr Wording barConvert{"報表轉檔\\<T", "Convert\\<T"};
+inline constexpr Wording barExit{"結束離開\\<H", "Exit\\<H"};
+inline constexpr Wording barExport{"資料匯出\\<E", "DataExprot\\<E"};
+inline constexpr Wording barAdjustReport{"程式調整\\<G", "Modify\\<G"};
+inline constexpr Wording barPrinterSetUp{"印表機設定\\<X", "Print Set\\<X"};
+
+// The rows that describe the printer and its page: Chinese(English), or English alone where no Chinese is given.
+inline constexpr Wording printerPaperWidth{"紙張寬", "Paper width"};
+inline constexpr Wording printerPaperHeight{"紙張高", "Paper height"};
+inline constexpr Wording printerMinMarginLeft{"最小左邊界", "MinMargin left"};
+inline constexpr Wording printerMinMarginTop{"最小上邊界", "MinMargin top"};
+inline constexpr Wording printerMinMarginRight{"最小右邊界", "MinMargin right"};
+inline constexpr Wording printerMinMarginBottom{"最小下邊界", "MinMargin bottom"};
+inline constexpr Wording printerMarginLeft{"左邊界", "Margin left"};
+inline constexpr Wording printerMarginTop{"上編界", "Margin top"};
+inline constexpr Wording printerMarginRight{"右編界", "Margin right"};
+inline constexpr Wording printerMarginBottom{"下編界", "Margin bottom"};
+inline constexpr Wording printerDeviceName{"印表機名稱", "Device name"};
+inline constexpr Wording printerFormName{"紙張名稱", "Form name"};
+inline constexpr Wording printerDriverVersion{"驅動程式版本", "Driver version"};
+inline constexpr Wording printerStructureSize{"", "DEVMODE structure size"};
+inline constexpr Wording printerOrientation{"方向性", "Orientation"};
+inline constexpr Wording printerPaperSize{"頁號", "Paper size"};
+inline constexpr Wording printerPaperLength{"紙張長", "Paper length"};
+inline constexpr Wording printerScale{"度量", "Scale"};
+inline constexpr Wording printerCopies{"列印份數", "Copies"};
+inline constexpr Wording printerDefaultSource{"預設來源", "Default source"};
+inline constexpr Wording printerPrintQuality{"列印品質", "Print quality"};
+inline constexpr Wording printerYResolution{"Y解析度", "Y resolution"};
+inline constexpr Wording printerMediaType{"媒體", "Media type"};
+inline constexpr Wording printerDitheringType{"", "Ditherting type"};
+inline constexpr Wording printerDeviceDriverName{"驅動程式", "Device driver name"};
+inline constexpr Wording printerOutputPort{"輸出埠", "Output port"};
+inline constexpr Wording printerIsDefault{"預設印表機", "The printer is default"};
+
 } // namespace words
 
 namespace msg {

@@ -102,52 +102,51 @@ ResultSet describePrinter(const Context& context) {
     const TextField src("src", 20), name("name", 40), value("value", 80);
     ResultSet rows({src, name, value});
     const char* source = "PAGESETUPDLG";
-    const auto text = [&](const QString& chinese, const QString& english, const QString& content) {
+    const auto text = [&](const Wording& words, const QString& content) {
+        const QString chinese = QString::fromUtf8(words.chinese), english = QString::fromUtf8(words.english);
         rows.add()
             .set(src, source)
             .set(value, Text::lossy(content))
             .set(name, chinese.isEmpty() || context.marks.english() ? english : chinese + '(' + english + ')');
     };
-    const auto number = [&](const QString& chinese, const QString& english, double content) {
-        text(chinese, english, QString::number(content, 'f', 2));
-    };
+    const auto number = [&](const Wording& words, double content) { text(words, QString::number(content, 'f', 2)); };
 
     const QPrinterInfo printer = printerNamed(chosen.printer);
     QPageLayout page = currentPage();
     page.setUnits(QPageLayout::Millimeter);
     const QSizeF paper = page.fullRect().size(), upright = page.pageSize().size(QPageSize::Millimeter);
     const QMarginsF least = page.minimumMargins() * 100, margins = page.margins() * 100;
-    number("紙張寬", "Paper width", paper.width() * 10);
-    number("紙張高", "Paper height", paper.height() * 10);
-    number("最小左邊界", "MinMargin left", least.left());
-    number("最小上邊界", "MinMargin top", least.top());
-    number("最小右邊界", "MinMargin right", least.right());
-    number("最小下邊界", "MinMargin bottom", least.bottom());
-    number("左邊界", "Margin left", margins.left());
-    number("上編界", "Margin top", margins.top());
-    number("右編界", "Margin right", margins.right());
-    number("下編界", "Margin bottom", margins.bottom());
+    number(words::printerPaperWidth, paper.width() * 10);
+    number(words::printerPaperHeight, paper.height() * 10);
+    number(words::printerMinMarginLeft, least.left());
+    number(words::printerMinMarginTop, least.top());
+    number(words::printerMinMarginRight, least.right());
+    number(words::printerMinMarginBottom, least.bottom());
+    number(words::printerMarginLeft, margins.left());
+    number(words::printerMarginTop, margins.top());
+    number(words::printerMarginRight, margins.right());
+    number(words::printerMarginBottom, margins.bottom());
     source = "DEVMODE";
-    text("印表機名稱", "Device name", printer.printerName());
-    text("紙張名稱", "Form name", page.pageSize().name());
-    number("驅動程式版本", "Driver version", 0);
-    number("", "DEVMODE structure size", 0);
-    number("方向性", "Orientation", page.orientation() == QPageLayout::Portrait ? 1 : 2);
-    number("頁號", "Paper size", page.pageSize().windowsId());
-    number("紙張長", "Paper length", upright.height() * 10);
-    number("紙張寬", "Paper width", upright.width());
-    number("度量", "Scale", 0);
-    number("列印份數", "Copies", 1);
-    number("預設來源", "Default source", 0);
-    number("列印品質", "Print quality", 0);
-    number("Y解析度", "Y resolution", printer.supportedResolutions().value(0));
-    number("媒體", "Media type", 0);
-    number("", "Ditherting type", 0);
+    text(words::printerDeviceName, printer.printerName());
+    text(words::printerFormName, page.pageSize().name());
+    number(words::printerDriverVersion, 0);
+    number(words::printerStructureSize, 0);
+    number(words::printerOrientation, page.orientation() == QPageLayout::Portrait ? 1 : 2);
+    number(words::printerPaperSize, page.pageSize().windowsId());
+    number(words::printerPaperLength, upright.height() * 10);
+    number(words::printerPaperWidth, upright.width());
+    number(words::printerScale, 0);
+    number(words::printerCopies, 1);
+    number(words::printerDefaultSource, 0);
+    number(words::printerPrintQuality, 0);
+    number(words::printerYResolution, printer.supportedResolutions().value(0));
+    number(words::printerMediaType, 0);
+    number(words::printerDitheringType, 0);
     source = "DEVNAMES";
-    text("驅動程式", "Device driver name", printer.makeAndModel());
-    text("印表機名稱", "Device name", printer.printerName());
-    text("輸出埠", "Output port", {});
-    number("預設印表機", "The printer is default", printer.isDefault());
+    text(words::printerDeviceDriverName, printer.makeAndModel());
+    text(words::printerDeviceName, printer.printerName());
+    text(words::printerOutputPort, {});
+    number(words::printerIsDefault, printer.isDefault());
     return rows;
 }
 

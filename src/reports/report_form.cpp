@@ -24,29 +24,23 @@ ReportForm::ReportForm(const Opening& opening, const QString& caption) : Form(op
     const auto setUp = [this] {
         app.marks.isOn(mark::ownPageSetup) ? void(csResult_ = setprinter(app)) : void(setUpPage(app));
     };
-    const BarFace printer{"prtbtn",
-                          "qzprinter",
-                          {"印表列印\\<W", "Print\\<W"},
-                          {"按左鍵列印至印表機,按右鍵可選擇列印頁數",
-                           "Press the left button to print to a printer, right-click to select print pages"}};
+    const BarFace printer{"prtbtn", "qzprinter", words::barPrintReport, words::barPrintReportTip};
     runboy_->setPixmap(app.icon("qzrun.gif").pixmap(QSize(18, 18), devicePixelRatio()));
     runboy_->hide();
-    const Bar outputs{
-        output({"prvbtn", "qzprtview", {"螢幕預視\\<V", "Preview\\<V"}, {""}}, Right::Preview, Output::Preview),
-        output({"trsbtn", "qzfile", {"報表轉檔\\<T", "Convert\\<T"}, {""}}, Right::Convert, Output::PreviewWindow),
-        output(printer, Right::PrintReport, Output::Printer).onRightClick(printRange), space(),
-        makeBarButton(*this, {"exitbtn", "qzexit", {"結束離開\\<H", "Exit\\<H"}, {""}}, leave).skipsLeaveTest()};
-    const Bar others{
-        output({"exportbtn", "qzexport", {"資料匯出\\<E", "DataExprot\\<E"}, {""}}, Right::Export, Output::Export)
-            .hidden(app.marks.hidesExport()),
-        makeBarButton(*this, {"prgsetbtn", "qzsetprg", {"程式調整\\<G", "Modify\\<G"}, {""}},
-                      [this] { openAdjustWindow({.values = {internalName}}); })
-            .needs(Right::Adjust)
-            .hidden(app.marks.hidesAdjust()),
-        makeBarButton(*this, {"prtsetbtn", "qzsetprt", {"印表機設定\\<X", "Print Set\\<X"}, {""}}, setUp)
-            .needs(Right::SetUpPrinter)
-            .onRightClick([this] { choosePrinter(app); }),
-        space(), runboy_};
+    const Bar outputs{output({"prvbtn", "qzprtview", words::barPreview, {""}}, Right::Preview, Output::Preview),
+                      output({"trsbtn", "qzfile", words::barConvert, {""}}, Right::Convert, Output::PreviewWindow),
+                      output(printer, Right::PrintReport, Output::Printer).onRightClick(printRange), space(),
+                      makeBarButton(*this, {"exitbtn", "qzexit", words::barExit, {""}}, leave).skipsLeaveTest()};
+    const Bar others{output({"exportbtn", "qzexport", words::barExport, {""}}, Right::Export, Output::Export)
+                         .hidden(app.marks.hidesExport()),
+                     makeBarButton(*this, {"prgsetbtn", "qzsetprg", words::barAdjustReport, {""}},
+                                   [this] { openAdjustWindow({.values = {internalName}}); })
+                         .needs(Right::Adjust)
+                         .hidden(app.marks.hidesAdjust()),
+                     makeBarButton(*this, {"prtsetbtn", "qzsetprt", words::barPrinterSetUp, {""}}, setUp)
+                         .needs(Right::SetUpPrinter)
+                         .onRightClick([this] { choosePrinter(app); }),
+                     space(), runboy_};
     setFooter(Stack{outputs, others});
 }
 

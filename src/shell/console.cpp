@@ -2,7 +2,6 @@
 
 #include "core/script_library.h"
 #include "core/server_access.h"
-#include "core/server_messages.h"
 #include "framework/look.h"
 #include "shell/messages.h"
 #include "shell/rules/system_parameters.h"
@@ -173,7 +172,7 @@ void Console::testServerConnection() {
                 ask(
                     "Pwd:", {}, longest,
                     [this, server, database, user](const QString& password) {
-                        app.msgbox(says::in(app, says::connecting));
+                        app.say(msg::connecting);
                         ConnectionSettings settings = connectionSettings(app, server, database);
                         settings.user = user.trimmed();
                         settings.password = password.trimmed();
@@ -183,8 +182,7 @@ void Console::testServerConnection() {
                             app._xconnectionid = handle;
                             app._xnowpwd = settings.password;
                         }
-                        app.say(Said{MessageKind::Information,
-                                     says::in(app, handle > 0 ? says::connectionTested : says::connectionRefused)});
+                        app.say(handle > 0 ? msg::connectionTested : msg::connectionRefused);
                     },
                     true);
             });

@@ -41,6 +41,13 @@ inline constexpr Message enterPeriod{Warning, {"請輸入年月或年月日"}};
 inline constexpr Message addCounterDate{YesNo, {"%1無此日期資料,是否新增"}};
 inline constexpr Message updated{Information, {"更新完成"}};
 inline constexpr Message notAllowed{Warning, {"使用權限不足,不可使用此功能"}};
+/// The same, when the console is refused after the login.
+inline constexpr Message notAllowedNotice{Information, {"使用權限不足,不可使用此功能"}};
+// The console's connection test.
+inline constexpr Message connecting{Wait, {"連結登入SQL SERVER 中...........", "Connect SQL SERVER............"}};
+inline constexpr Message connectionTested{Information, {"通道測試成功", "Connection test is successful"}};
+inline constexpr Message connectionRefused{Information,
+                                           {"通道無法建立,測試失敗", "connection can not be established,Test fails"}};
 inline constexpr Message noGuide{Warning, {"尚未安裝系統操作說明"}};
 inline constexpr Message parametersUpdated{Information, {"系統參數更新完成"}};
 inline constexpr Message systemRefused{Warning, {"本版本與作業系統有相容性問題,無法使用,必須升級才能使用!"}};

@@ -84,7 +84,7 @@ void openConsole(Workspace& app) {
             return;
         const MenuPosition parameters = barOf("setmark").position;
         if (app.isgetright(parameters.pad, parameters.function))
-            return void(app.msgbox("S使用權限不足,不可使用此功能"));
+            return void(app.say(msg::notAllowedNotice));
     }
     app.open("qztool");
 }

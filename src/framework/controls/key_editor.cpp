@@ -1,7 +1,6 @@
 #include "framework/controls/key_editor.h"
 
 #include "core/server_access.h"
-#include "core/server_messages.h"
 
 #include "framework/form.h"
 #include "framework/rules/messages.h"
@@ -99,7 +98,7 @@ std::optional<bool> KeyEditor::onServerFile(const Text& code) const {
         // In grids and ranges a last row with a blank key counts as none.
         return !isBare() || !rows.rows().back().valueAt(rows.shape().columns().front()).blank();
     } catch (const RemoteError&) {
-        form_.app.msgbox(says::in(form_.app, says::channelFailed));
+        form_.app.say(msg::channelFailed);
         return std::nullopt;
     }
 }

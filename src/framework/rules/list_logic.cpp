@@ -1,7 +1,6 @@
 #include "framework/rules/list_logic.h"
 
 #include "core/server_access.h"
-#include "core/server_messages.h"
 #include "framework/rules/messages.h"
 #include "framework/rules/record_logic.h"
 
@@ -35,13 +34,13 @@ void saveServerList(Context& context, FormState& state, RemoteView& rows, int ha
             return false;
         }
     });
-    context.msgbox(says::in(context, saved ? says::listSaved : says::listSaveFailed));
+    context.say(saved ? msg::saved : msg::listSaveFailed);
     state = FormState::Browse;
     rows.revert();
     try {
         rows.requery();
     } catch (const RemoteError&) {
-        context.msgbox(says::in(context, says::formChannelFailed));
+        context.say(msg::formChannelFailed);
     }
 }
 

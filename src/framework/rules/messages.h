@@ -24,6 +24,36 @@ inline constexpr Wording mail{"傳郵件", "Mail"};
 inline constexpr Wording enterForm{"進入處理", "Enter ther form"};
 inline constexpr Wording leaveForm{"離開處理", "Quit"};
 
+// The record bar's buttons: each caption, with its hot key after `\<`, and its tip.
+inline constexpr Wording barAdd{"新增\\<A", " New\\<A"};
+inline constexpr Wording barAddTip{"新增", "new data"};
+inline constexpr Wording barQuery{"查詢\\<R", "Read\\<R"};
+inline constexpr Wording barQueryTip{"查詢", "Look for data"};
+inline constexpr Wording barEdit{"修改\\<E", "Edit\\<E"};
+inline constexpr Wording barEditTip{"修改", "Edit data"};
+inline constexpr Wording barDelete{"刪除\\<D", " Del\\<D"};
+inline constexpr Wording barDeleteTip{"刪除", "delete data"};
+inline constexpr Wording barClose{"離開\\<C", "Quit\\<C"};
+inline constexpr Wording barCloseTip{"離開", "Quit"};
+inline constexpr Wording barSave{"存檔\\<S", "Save\\<S"};
+inline constexpr Wording barSaveTip{"存檔", "Save data"};
+inline constexpr Wording barUndo{"還原\\<U", "Undo\\<U"};
+inline constexpr Wording barUndoTip{"放棄", "abort data"};
+inline constexpr Wording barPrint{"列印\\<P", "Print\\<P"};
+inline constexpr Wording barPrintTip{"列印", "Print"};
+inline constexpr Wording barAdjust{"調整\\<O", "Modi\\<O"};
+inline constexpr Wording barAdjustTip{"劃面及報表調整功能", "Modify the layout"};
+inline constexpr Wording barTop{"首筆\\<I", " Top\\<I"};
+inline constexpr Wording barTopTip{"最前一筆", "Top data"};
+inline constexpr Wording barBack{"上筆\\<J", "Back\\<J"};
+inline constexpr Wording barBackTip{"上筆", "Back data"};
+inline constexpr Wording barNext{"下筆\\<K", "Next\\<K"};
+inline constexpr Wording barNextTip{"下筆", "Next data"};
+inline constexpr Wording barEnd{"尾筆\\<L", " End\\<L"};
+inline constexpr Wording barEndTip{"最後一筆", " End data"};
+inline constexpr Wording barBrowse{"瀏灠\\<M", "Brow\\<M"};
+inline constexpr Wording barBrowseTip{"瀏灠", "Brower data"};
+
 inline constexpr Wording choosePictureFile{"請選一張圖形檔:", "Please choose a picture file:"};
 inline constexpr Wording sliderScale{"目前刻度", "Scale"};
 inline constexpr Wording choosePicture{"選擇", "Choose"};
@@ -51,6 +81,19 @@ inline constexpr Message saveFailedRecord{
 inline constexpr Message deleteFailed{Warning, {"存檔不成功!請重存!", "Save unsuccessful re-deposit!"}};
 inline constexpr Message listSaveFailed{Warning, {"存檔不成功!請重存!", "Save unsuccessful,please check and re-save!"}};
 inline constexpr Message mailSent{Information, {"傳送完成!", "The transfer is complete!"}};
+// The forms on the server say some of these as information and some in other words.
+inline constexpr Message fileEmptyWarning{Warning, {"檔內無任何資料", "File without any data"}};
+/// An empty table when a record is to be changed or deleted: information in Chinese, a warning in English.
+inline const Message& fileEmptyNotice(bool english) {
+    return english ? fileEmptyWarning : fileEmpty;
+}
+inline constexpr Message emptyOrAtFirst{Warning,
+                                        {"檔內無任何資料或已是最上筆資料", "File without any data or top data"}};
+inline constexpr Message emptyOrAtLast{
+    Warning, {"檔內無任何資料或已是最後筆資料", "File without any data or Has been for the last data"}};
+inline constexpr Message saveFailedRecordNotice{
+    Information, {"存檔不成功!請檢查及重新輸入!(%1)", "Save unsuccessful,please check and re-input!!(%1)"}};
+inline constexpr Message deleteFailedNotice{Information, {"存檔不成功!請重存!", "Save unsuccessful re-deposit!"}};
 inline constexpr Message adjustScriptFaulty{Warning,
                                             {"調整程式%1有誤,請修正", "Adjustment program %1 errors,please modify"}};
 

@@ -1,7 +1,5 @@
 #include "framework/rules/record_logic.h"
 
-#include "core/server_messages.h"
-
 namespace revoz {
 namespace {
 
@@ -195,15 +193,15 @@ void RecordLogic::moveByKey(KeySeek seek) {
     case KeySeek::Least:
     case KeySeek::Greatest:
         if (!found)
-            return void(context_.msgbox(says::in(context_, says::fileEmpty)));
+            return void(context_.say(msg::fileEmptyWarning));
         return arrive(seek == KeySeek::Least ? End::First : End::Last);
     case KeySeek::Below:
         if (!found)
-            context_.msgbox(says::in(context_, says::atFirst));
+            context_.say(msg::emptyOrAtFirst);
         return arrive(found ? End::None : End::First);
     case KeySeek::Above:
         if (!found)
-            context_.msgbox(says::in(context_, says::atLast));
+            context_.say(msg::emptyOrAtLast);
         return arrive(found ? End::None : End::Last);
     }
 }

@@ -1,7 +1,6 @@
 #include "framework/rules/server_record_logic.h"
 
 #include "core/server_access.h"
-#include "core/server_messages.h"
 #include "framework/rules/messages.h"
 
 namespace revoz {
@@ -44,7 +43,7 @@ std::optional<Value> ServerRecordLogic::findKey(Seek seek) {
 }
 
 bool ServerRecordLogic::channelFailed() {
-    context_.msgbox(says::in(context_, says::formChannelFailed));
+    context_.say(msg::formChannelFailed);
     return false;
 }
 
@@ -68,7 +67,7 @@ bool ServerRecordLogic::showLargest() {
         return channelFailed();
     }
     if (!largest) {
-        context_.msgbox(says::in(context_, says::fileEmpty));
+        context_.say(msg::fileEmptyWarning);
         pDispkey = Text();
     } else {
         pDispkey = largest->as<Text>();
@@ -94,7 +93,7 @@ void ServerRecordLogic::add() {
 
 bool ServerRecordLogic::edit() {
     if (head_.pastEnd()) {
-        context_.msgbox(says::in(context_, says::fileEmptyNotice));
+        context_.say(msg::fileEmptyNotice(context_.marks.english()));
         return false;
     }
     state_ = FormState::Edit;
@@ -153,7 +152,7 @@ ServerRecordLogic::Saved ServerRecordLogic::save() {
     }
     if (sent)
         return Saved::Refused; // the commit failed and said so; the input stays for another try
-    context_.msgbox(says::in(context_, says::saveFailed).arg(results));
+    context_.say(msg::saveFailedRecordNotice, results);
     head_.revert();
     for (RemoteView* lines : lines_)
         lines->revert();
@@ -168,7 +167,7 @@ ServerRecordLogic::Saved ServerRecordLogic::save() {
 
 bool ServerRecordLogic::remove() {
     if (head_.pastEnd()) {
-        context_.msgbox(says::in(context_, says::fileEmptyNotice));
+        context_.say(msg::fileEmptyNotice(context_.marks.english()));
         return false;
     }
     state_ = FormState::Delete;
@@ -204,7 +203,7 @@ bool ServerRecordLogic::remove() {
         }
     });
     if (!deleted) {
-        context_.msgbox(says::in(context_, says::deleteFailed));
+        context_.say(msg::deleteFailedNotice);
         head_.revert();
     } else {
         head_.markStored();
@@ -234,9 +233,9 @@ void ServerRecordLogic::move(Seek seek, End end) {
     try {
         const auto found = findKey(seek);
         if (!found && toEnd)
-            return void(context_.msgbox(says::in(context_, says::fileEmptyNotice)));
+            return void(context_.say(msg::fileEmptyNotice(context_.marks.english())));
         if (!found)
-            context_.msgbox(says::in(context_, end == End::First ? says::atFirst : says::atLast));
+            context_.say(end == End::First ? msg::emptyOrAtFirst : msg::emptyOrAtLast);
         else
             pDispkey = found->as<Text>();
         arrive(found && !toEnd ? End::None : end);

@@ -15,47 +15,47 @@ Button& makeBarButton(Form& form, const BarFace& face, Action action) {
 }
 
 Button& barbutton::add(Form& form, Action action) {
-    const BarFace face{"newbtn", "qzadd", {"新增\\<A", " New\\<A"}, {"新增", "new data"}};
+    const BarFace face{"newbtn", "qzadd", words::barAdd, words::barAddTip};
     return makeBarButton(form, face, std::move(action)).needs(Right::Add).whileBrowsing();
 }
 
 Button& barbutton::query(Form& form, Action action) {
-    const BarFace face{"seabtn", "qzlocate", {"查詢\\<R", "Read\\<R"}, {"查詢", "Look for data"}};
+    const BarFace face{"seabtn", "qzlocate", words::barQuery, words::barQueryTip};
     return makeBarButton(form, face, std::move(action)).needs(Right::Query).whileBrowsing();
 }
 
 Button& barbutton::edit(Form& form, Action action) {
-    const BarFace face{"editbtn", "qzedit", {"修改\\<E", "Edit\\<E"}, {"修改", "Edit data"}};
+    const BarFace face{"editbtn", "qzedit", words::barEdit, words::barEditTip};
     return makeBarButton(form, face, std::move(action)).needs(Right::Edit).whileBrowsing();
 }
 
 Button& barbutton::remove(Form& form, Action action) {
-    const BarFace face{"delbtn", "qzdelete", {"刪除\\<D", " Del\\<D"}, {"刪除", "delete data"}};
+    const BarFace face{"delbtn", "qzdelete", words::barDelete, words::barDeleteTip};
     return makeBarButton(form, face, std::move(action)).needs(Right::Delete).whileBrowsing();
 }
 
 Button& barbutton::leave(Form& form, Action action) {
-    const BarFace face{"closebtn", "qzclose", {"離開\\<C", "Quit\\<C"}, {"離開", "Quit"}};
+    const BarFace face{"closebtn", "qzclose", words::barClose, words::barCloseTip};
     return makeBarButton(form, face, std::move(action)).whileBrowsing();
 }
 
 Button& barbutton::save(Form& form, Action action) {
-    const BarFace face{"savebtn", "qzsave", {"存檔\\<S", "Save\\<S"}, {"存檔", "Save data"}};
+    const BarFace face{"savebtn", "qzsave", words::barSave, words::barSaveTip};
     return makeBarButton(form, face, std::move(action)).whileEditing();
 }
 
 Button& barbutton::undo(Form& form, Action action) {
-    const BarFace face{"abortbtn", "qzundo", {"還原\\<U", "Undo\\<U"}, {"放棄", "abort data"}};
+    const BarFace face{"abortbtn", "qzundo", words::barUndo, words::barUndoTip};
     return makeBarButton(form, face, std::move(action)).whileEditing().skipsLeaveTest();
 }
 
 Button& barbutton::print(Form& form, Action action) {
-    const BarFace face{"prnbtn", "qzprint", {"列印\\<P", "Print\\<P"}, {"列印", "Print"}};
+    const BarFace face{"prnbtn", "qzprint", words::barPrint, words::barPrintTip};
     return makeBarButton(form, face, std::move(action)).needs(Right::Print).whileBrowsing();
 }
 
 Button& barbutton::adjust(Form& form) {
-    const BarFace face{"showbtn", "qzsource", {"調整\\<O", "Modi\\<O"}, {"劃面及報表調整功能", "Modify the layout"}};
+    const BarFace face{"showbtn", "qzsource", words::barAdjust, words::barAdjustTip};
     return makeBarButton(form, face, [&form] { form.openAdjustWindow(); })
         .needs(Right::Adjust)
         .hidden(form.app.marks.hidesAdjust());

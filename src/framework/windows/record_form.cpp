@@ -66,15 +66,13 @@ QWidget* buildRecordBars(Form& form, const RecordBarActions& actions) {
                               const std::function<bool()>& may) -> Button& {
         return makeBarButton(form, face, step).enabledWhen(may);
     };
-    const Item navigation = Bar{
-        move({"topbtn", "qztop", {"首筆\\<I", " Top\\<I"}, {"最前一筆", "Top data"}}, actions.first,
-             actions.mayMoveBack),
-        move({"backbtn", "qzback", {"上筆\\<J", "Back\\<J"}, {"上筆", "Back data"}}, actions.previous,
-             actions.mayMoveBack),
-        move({"nextbtn", "qznext", {"下筆\\<K", "Next\\<K"}, {"下筆", "Next data"}}, actions.next, actions.mayMoveOn),
-        move({"endbtn", "qzend", {"尾筆\\<L", " End\\<L"}, {"最後一筆", " End data"}}, actions.last, actions.mayMoveOn),
-        makeBarButton(form, {"browbtn", "qzbrowse", {"瀏灠\\<M", "Brow\\<M"}, {"瀏灠", "Brower data"}}, actions.browse)
-            .whileBrowsing()};
+    const Item navigation =
+        Bar{move({"topbtn", "qztop", words::barTop, words::barTopTip}, actions.first, actions.mayMoveBack),
+            move({"backbtn", "qzback", words::barBack, words::barBackTip}, actions.previous, actions.mayMoveBack),
+            move({"nextbtn", "qznext", words::barNext, words::barNextTip}, actions.next, actions.mayMoveOn),
+            move({"endbtn", "qzend", words::barEnd, words::barEndTip}, actions.last, actions.mayMoveOn),
+            makeBarButton(form, {"browbtn", "qzbrowse", words::barBrowse, words::barBrowseTip}, actions.browse)
+                .whileBrowsing()};
     form.setFooter(Bar{navigation, space(), fhelp(form)});
     return bar.body();
 }
