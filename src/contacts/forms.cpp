@@ -10,6 +10,7 @@ void registerContactForms(FormRegistry& forms) {
     registerContactReports(forms);
     registerDayLists(forms);
     registerRecordEdits(forms);
+    registerWizardSettingsForm(forms);
 }
 
 } // namespace revoz

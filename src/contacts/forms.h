@@ -13,5 +13,6 @@ void registerTodoWindows(FormRegistry& forms);
 void registerContactReports(FormRegistry& forms);
 void registerDayLists(FormRegistry& forms);
 void registerRecordEdits(FormRegistry& forms);
+void registerWizardSettingsForm(FormRegistry& forms);
 
 } // namespace revoz

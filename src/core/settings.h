@@ -49,6 +49,8 @@ struct Settings {
     // Kept for scripts; the program itself reads none of these
     QString _xchoice, _xcolor1, _xcolor2, _xtextfile, _xbeginno, _xendno, _xservername, _xdbcname, _xsysname, _xdirpath,
         _xtitleno, _xokmark, _xuserright, _xprogram2, _xeaddress3, _xfaxpath;
+    /// The SMS gateway's host name; blank sends nothing.
+    QString _xsmshost;
     QString _xftpserver, _xftpuser, _xftppwd, _xftpsource, _xftptarget, _xftpruntime;
 
     /// The forms' background: red + 256 × green + 65536 × blue.

@@ -1,4 +1,4 @@
-// The texts that the message and to-do windows show, in one place.
+// The texts that the contact windows show, in one place.
 #pragma once
 
 namespace revoz::wording {
@@ -12,5 +12,12 @@ inline constexpr const char* notOnFile = "W無此資料";
 inline constexpr const char* noHistory = "S 無此留言記錄";
 inline constexpr const char* noMessagesInPeriod = "S此期間內沒有資料";
 inline constexpr const char* noTodos = "S無資料";
+
+// The settings of the contact modules, and the SMS gateway.
+inline constexpr const char* wizardSaved = "S進階參數更新完成,請關閉本系統,重新進入";
+inline constexpr const char* pageLoading = "網頁讀取中....";
+inline constexpr const char* balanceFailed = "S查詢簡訊主機失敗,請檢查是否可上網或是稍候再查詢";
+inline constexpr const char* creditBefore = "S目前簡訊剩餘";
+inline constexpr const char* creditAfter = "通";
 
 } // namespace revoz::wording
