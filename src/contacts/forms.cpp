@@ -11,6 +11,7 @@ void registerContactForms(FormRegistry& forms) {
     registerDayLists(forms);
     registerRecordEdits(forms);
     registerWizardSettingsForm(forms);
+    registerSmsWindows(forms);
 }
 
 } // namespace revoz

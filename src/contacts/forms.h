@@ -14,5 +14,6 @@ void registerContactReports(FormRegistry& forms);
 void registerDayLists(FormRegistry& forms);
 void registerRecordEdits(FormRegistry& forms);
 void registerWizardSettingsForm(FormRegistry& forms);
+void registerSmsWindows(FormRegistry& forms);
 
 } // namespace revoz

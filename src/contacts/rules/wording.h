@@ -19,5 +19,9 @@ inline constexpr const char* pageLoading = "網頁讀取中....";
 inline constexpr const char* balanceFailed = "S查詢簡訊主機失敗,請檢查是否可上網或是稍候再查詢";
 inline constexpr const char* creditBefore = "S目前簡訊剩餘";
 inline constexpr const char* creditAfter = "通";
+inline constexpr const char* smsMissing = "S手機號碼或是簡訊內容未輸入";
+inline constexpr const char* smsTooLong = "S簡訊長度不可超過70個中文字或160個英數字";
+inline constexpr const char* smsSent = "S已成功傳送";
+inline constexpr const char* smsFailed = "S傳送有誤,請檢查";
 
 } // namespace revoz::wording
