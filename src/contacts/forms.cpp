@@ -12,6 +12,7 @@ void registerContactForms(FormRegistry& forms) {
     registerRecordEdits(forms);
     registerWizardSettingsForm(forms);
     registerSmsWindows(forms);
+    registerMailWindows(forms);
 }
 
 } // namespace revoz

@@ -15,5 +15,6 @@ void registerDayLists(FormRegistry& forms);
 void registerRecordEdits(FormRegistry& forms);
 void registerWizardSettingsForm(FormRegistry& forms);
 void registerSmsWindows(FormRegistry& forms);
+void registerMailWindows(FormRegistry& forms);
 
 } // namespace revoz
