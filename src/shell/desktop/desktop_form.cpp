@@ -3,10 +3,12 @@
 
 #include "framework/focus_gate.h"
 #include "framework/form.h"
+#include "framework/poll_timer.h"
 #include "maintenance/weekday_backup.h"
 #include "platform/os/files.h"
 #include "reports/adjust/adjust_windows.h"
 #include "reports/forms.h"
+#include "shell/desktop/caller_poll.h"
 #include "shell/desktop/flow_diagram.h"
 #include "shell/desktop/hot_spot.h"
 #include "shell/ending.h"
@@ -64,6 +66,11 @@ public:
         addTools();
         addHeading(branding);
         addCredits(branding);
+        canvas_.put(callPanel_, {1056, 86, 286, 62}, 14);
+        // The switch as it was at the start: a change takes effect at the next start.
+        if (app.marks.isOn(mark::callerId))
+            callTimer_.start();
+        callTimer_.setObjectName("calltimer");
         app.settings._xtop = {0, 3.75, 4.80, 10};
         app.settings._xleft = {0, 0.5, 10.63, 0};
     }
@@ -247,6 +254,8 @@ private:
     Artwork headingPicture_;
     DesktopCanvas& canvas_;
     std::vector<HotSpot*> spots_;
+    CallerPanel* callPanel_ = new CallerPanel;
+    PollTimer callTimer_{std::chrono::seconds(1), [this] { pollCalls(app, *callPanel_); }, this};
 };
 
 } // namespace
