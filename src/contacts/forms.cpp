@@ -13,6 +13,7 @@ void registerContactForms(FormRegistry& forms) {
     registerWizardSettingsForm(forms);
     registerSmsWindows(forms);
     registerMailWindows(forms);
+    registerDialWindows(forms);
 }
 
 } // namespace revoz

@@ -16,5 +16,6 @@ void registerRecordEdits(FormRegistry& forms);
 void registerWizardSettingsForm(FormRegistry& forms);
 void registerSmsWindows(FormRegistry& forms);
 void registerMailWindows(FormRegistry& forms);
+void registerDialWindows(FormRegistry& forms);
 
 } // namespace revoz

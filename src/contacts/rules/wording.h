@@ -24,5 +24,6 @@ inline constexpr const char* smsTooLong = "S簡訊長度不可超過70個中文�
 inline constexpr const char* smsSent = "S已成功傳送";
 inline constexpr const char* smsFailed = "S傳送有誤,請檢查";
 inline constexpr const char* mailBroken = "W電子郵件服務程式未安裝完整,請洽硬體資訊人員";
+inline constexpr const char* dialHostBroken = "S撥號主機設定錯誤,請檢查";
 
 } // namespace revoz::wording
