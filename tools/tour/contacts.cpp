@@ -100,7 +100,24 @@ Stop startingAt(const char* number) {
     }};
 }
 
+/// A customer's dial list, as the customer form hands it over.
+Stop dialList() {
+    return {.arguments = [](Office&) {
+        const TextField tel("tel", 30), rem("rem", 30);
+        auto numbers = std::make_shared<ResultSet>(Shape{tel, rem});
+        for (const char* number : {"02-2345-6789", "02-2345-6790", "0912-345-678", "03-555-1234"})
+            numbers->add().set(tel, number);
+        return Arguments{.rows = numbers};
+    }};
+}
+
 const AddStop svevent_("svevent", withRecords());
+const AddStop callout("callout", dialList());
+const AddStop addmsg2("addmsg2", {.arguments = [](Office&) { return Arguments{.values = {Text("0912-345-678")}}; }});
+const AddStop addmail("addmail", {.arguments = [](Office&) {
+                                      return Arguments{.values = {"客戶", "C001", "青禾食品股份有限公司",
+                                                                  "account@qinghe.example"}};
+                                  }});
 const AddStop wkmsg_("wkmsg", withRecords());
 const AddStop registry("registry", withRecords());
 const AddStop wkregistry("wkregistry", withRecords());
