@@ -14,6 +14,7 @@ void registerContactForms(FormRegistry& forms) {
     registerSmsWindows(forms);
     registerMailWindows(forms);
     registerDialWindows(forms);
+    registerBulkSendForms(forms);
 }
 
 } // namespace revoz

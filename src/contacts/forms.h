@@ -17,5 +17,6 @@ void registerWizardSettingsForm(FormRegistry& forms);
 void registerSmsWindows(FormRegistry& forms);
 void registerMailWindows(FormRegistry& forms);
 void registerDialWindows(FormRegistry& forms);
+void registerBulkSendForms(FormRegistry& forms);
 
 } // namespace revoz

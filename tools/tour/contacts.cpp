@@ -114,10 +114,10 @@ Stop dialList() {
 const AddStop svevent_("svevent", withRecords());
 const AddStop callout("callout", dialList());
 const AddStop addmsg2("addmsg2", {.arguments = [](Office&) { return Arguments{.values = {Text("0912-345-678")}}; }});
-const AddStop addmail("addmail", {.arguments = [](Office&) {
-                                      return Arguments{.values = {"客戶", "C001", "青禾食品股份有限公司",
-                                                                  "account@qinghe.example"}};
-                                  }});
+const AddStop
+    addmail("addmail", {.arguments = [](Office&) {
+                return Arguments{.values = {"客戶", "C001", "青禾食品股份有限公司", "account@qinghe.example"}};
+            }});
 const AddStop wkmsg_("wkmsg", withRecords());
 const AddStop registry("registry", withRecords());
 const AddStop wkregistry("wkregistry", withRecords());

@@ -25,5 +25,11 @@ inline constexpr const char* smsSent = "S已成功傳送";
 inline constexpr const char* smsFailed = "S傳送有誤,請檢查";
 inline constexpr const char* mailBroken = "W電子郵件服務程式未安裝完整,請洽硬體資訊人員";
 inline constexpr const char* dialHostBroken = "S撥號主機設定錯誤,請檢查";
+inline constexpr const char* nothingInRange = "W無此期間資料";
+inline constexpr const char* nothingToSend = "W傳送資料未建立!";
+inline constexpr const char* smsTextMissing = "S簡訊內容未輸入";
+inline constexpr const char* smsRowFailed = "傳送有誤,請檢查!";
+inline constexpr const char* smsAllSent = "S簡訊傳送完成!";
+inline constexpr const char* mailAllSent = "S通知郵件傳送完成!";
 
 } // namespace revoz::wording
