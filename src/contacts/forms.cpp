@@ -15,6 +15,7 @@ void registerContactForms(FormRegistry& forms) {
     registerMailWindows(forms);
     registerDialWindows(forms);
     registerBulkSendForms(forms);
+    registerCallerWindow(forms);
 }
 
 } // namespace revoz

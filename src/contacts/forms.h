@@ -18,5 +18,6 @@ void registerSmsWindows(FormRegistry& forms);
 void registerMailWindows(FormRegistry& forms);
 void registerDialWindows(FormRegistry& forms);
 void registerBulkSendForms(FormRegistry& forms);
+void registerCallerWindow(FormRegistry& forms);
 
 } // namespace revoz

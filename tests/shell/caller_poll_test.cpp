@@ -140,6 +140,22 @@ TEST_F(CallerPoll, AnEditorOpenedByHandOrAMissingRightKeepsToThePanel) {
     EXPECT_TRUE(panel().isVisible());
 }
 
+TEST_F(CallerPoll, AnUnlistedCallerGetsTheCallerWindowAgainWhileTheCallWaits) {
+    writeCalls(app.resolve("host"), "('0800', '', '1', 0)");
+    for (int round = 0; round < 2; ++round) {
+        bool opened = false;
+        office.whenOpens("tunknow", [&](Form& window) {
+            opened = true;
+            EXPECT_EQ(window.get(TextField("callid", 20)), "0800");
+            EXPECT_EQ(panel().name(), "未知來電");
+            window.finish();
+        });
+        tick();
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(app._xtelstatus, 0);
+    }
+}
+
 TEST_F(CallerPoll, WithoutPopUpShowsTheUnknownCallerAndHidesThePanelOnceTheCallIsOver) {
     app.marks.put(mark::answerCalls, '0');
     writeCalls(app.resolve("host"), "('0800', '1', '1', 0)");

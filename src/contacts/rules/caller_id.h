@@ -30,6 +30,15 @@ struct Caller {
 /// dashes are removed.
 Caller findCaller(Reader& db, const Text& number);
 
+/// The editor that a call opens for a party, with the rights of its menu bar.
+struct PartyEditor {
+    const char* form;
+    MenuPosition position;
+};
+inline PartyEditor editorOf(const PartnerKind& kind) {
+    return &kind == &customers ? PartyEditor{"ctm", {6, 1}} : PartyEditor{"sup", {6, 2}};
+}
+
 /// The number without dashes and blanks around it.
 Text dialNumber(const Text& typed);
 /// Appends the call to make to both tables; nothing to either when one is missing. Throws FileMissing then.

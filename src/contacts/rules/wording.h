@@ -32,4 +32,17 @@ inline constexpr const char* smsRowFailed = "傳送有誤,請檢查!";
 inline constexpr const char* smsAllSent = "S簡訊傳送完成!";
 inline constexpr const char* mailAllSent = "S通知郵件傳送完成!";
 
+// Calls.
+inline constexpr const char* nothingFound = "S查無資料";
+inline constexpr const char* noGroupParty = "S未輸入客戶或廠商資料,故無法加入電話群組";
+inline constexpr const char* typedNumbering = "S留言單號要設定為流水號";
+inline constexpr const char* messageMissing = "S未輸入留言內容";
+inline constexpr const char* staffMissing = "S未輸入轉交業務";
+inline constexpr const char* partyAdded = "S新增完成";
+inline constexpr const char* messageLeft = "S留言完成!";
+/// Each of these follows the kind's word, "客戶" or "廠商".
+inline constexpr const char* noGroupPartyOfKind = "可以加入電話群組";
+inline constexpr const char* partyExists = "已存在,請改點加入電話群組";
+inline constexpr const char* blankCode = "代號無法為空白,故不可存檔";
+
 } // namespace revoz::wording

@@ -11,14 +11,6 @@ namespace {
 
 const char* const unknownCaller = "未知來電";
 
-struct Editor {
-    const PartnerKind* kind;
-    const char* form;
-    MenuPosition position;
-};
-
-constexpr std::array editors{Editor{&customers, "ctm", {6, 1}}, Editor{&suppliers, "sup", {6, 2}}};
-
 } // namespace
 
 CallerPanel::CallerPanel() : number_(new QLabel), name_(new QLabel) {
@@ -82,10 +74,9 @@ void pollCalls(Workspace& app, CallerPanel& panel) {
             app.attempt([&] { app.open("tunknow", {.values = {*call}}); });
         return;
     }
-    for (const Editor& editor : editors) {
-        if (editor.kind == caller.kind && !app.isgetright(editor.position.pad, editor.position.function))
-            app.attempt([&] { app.open(editor.form, {editor.position, {caller.code}}); });
-    }
+    const PartyEditor editor = editorOf(*caller.kind);
+    if (!app.isgetright(editor.position.pad, editor.position.function))
+        app.attempt([&] { app.open(editor.form, {editor.position, {caller.code}}); });
 }
 
 } // namespace revoz
