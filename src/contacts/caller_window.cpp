@@ -118,12 +118,8 @@ private:
     void leave() {
         if (!gate().leave())
             return;
-        if (numberingMode(app.marks, messageRecords) == '1')
-            return void(app.msgbox(wording::typedNumbering));
-        if (get(messageText).trimmed().empty())
-            return void(app.msgbox(wording::messageMissing));
-        if (get(staffCode).trimmed().empty())
-            return void(app.msgbox(wording::staffMissing));
+        if (const char* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
+            return void(app.msgbox(refusal));
         const Message message{kind_,    get(codeBox),   get(nameBox),  get(addressBox),
                               number(), get(staffCode), get(replyBox), get(messageText)};
         if (app.attempt([&] { leaveMessage(app.data, app.marks, message, app.clock()); })) {

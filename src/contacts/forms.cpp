@@ -16,6 +16,7 @@ void registerContactForms(FormRegistry& forms) {
     registerDialWindows(forms);
     registerBulkSendForms(forms);
     registerCallerWindow(forms);
+    registerMessageWindow(forms);
 }
 
 } // namespace revoz

@@ -19,5 +19,6 @@ void registerMailWindows(FormRegistry& forms);
 void registerDialWindows(FormRegistry& forms);
 void registerBulkSendForms(FormRegistry& forms);
 void registerCallerWindow(FormRegistry& forms);
+void registerMessageWindow(FormRegistry& forms);
 
 } // namespace revoz

@@ -1,4 +1,4 @@
-// The window for a call from a number that no customer or supplier has.
+// The windows for a call from a number that no customer or supplier has, and for messages about a party.
 #include "schema/cr.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -100,6 +100,45 @@ TEST_F(UnlistedCaller, ANewSupplierTakesTheCallersNumber) {
     }));
     EXPECT_THAT(office.said(), ElementsAre("新增完成"));
     EXPECT_THAT(office.all(sup.tel1), ElementsAre("0912"));
+}
+
+TEST(LeaveMessage, RecordsMessagesOneAfterAnotherWithTheSuppliersOwnData) {
+    Office office;
+    office.add(sales, {sales.blankRow().set(sales.salesno, "S1")});
+    office.add(sup, {sup.blankRow()
+                         .set(sup.supno, "C001")
+                         .set(sup.supname, "丙廠商")
+                         .set(sup.tel1, "02-1234")
+                         .set(sup.addressc, "新北市")
+                         .set(sup.mobtel, "0988")});
+    office.add(svevent, {svevent.blankRow().set(svevent.tradeno, "A1").set(svevent.ctmno, "C001")});
+    QStringList smsNumbers;
+    office.whenOpens("addmsg2", [&](Form& sms) {
+        smsNumbers << sms.get(TextField("mobtel", 20)).str();
+        sms.finish();
+    });
+    office.with("addmsg", {.values = {"廠商", "C001", "丙廠商"}}, [&](Form& window) {
+        click(window, "historybtn"); // the customer's message with the same code is not the supplier's
+        for (const char* text : {"請回電", "第二則"}) {
+            fill(window, staffCode, "S1\t");
+            window.set(messageText, text);
+            click(window, "messagebtn");
+        }
+        EXPECT_EQ(window.get(nameBox), "");
+        EXPECT_EQ(window.get(codeBox), "C001");
+        click(window, "smsbtn");
+    });
+    EXPECT_THAT(office.said(), ElementsAre("無此廠商留言記錄", "留言完成!", "留言完成!"));
+    EXPECT_THAT(smsNumbers, ElementsAre("0988"));
+    std::vector<Row> messages = office.all(svevent);
+    ASSERT_EQ(messages.size(), 3U);
+    EXPECT_EQ(messages[1][svevent.supno], "C001");
+    EXPECT_EQ(messages[1][svevent.ctmno], "");
+    EXPECT_EQ(messages[1][svevent.ctmname], "丙廠商");
+    EXPECT_EQ(messages[1][svevent.tel], "02-1234");
+    EXPECT_EQ(messages[1][svevent.address], "新北市");
+    EXPECT_EQ(messages[2][svevent.ctmname], ""); // a second message has the name only when it is typed again
+    EXPECT_NE(messages[1][svevent.tradeno], messages[2][svevent.tradeno]);
 }
 
 } // namespace

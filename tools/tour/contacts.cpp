@@ -113,6 +113,9 @@ Stop dialList() {
 
 const AddStop svevent_("svevent", withRecords());
 const AddStop callout("callout", dialList());
+const AddStop addmsg("addmsg", {.arguments = [](Office&) {
+                         return Arguments{.values = {"客戶", "C001", "青禾食品股份有限公司"}};
+                     }});
 const AddStop tunknow("tunknow", {.arguments = [](Office&) { return Arguments{.values = {Text("0912345678")}}; }});
 const AddStop addmsg2("addmsg2", {.arguments = [](Office&) { return Arguments{.values = {Text("0912-345-678")}}; }});
 const AddStop

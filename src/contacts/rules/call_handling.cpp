@@ -1,5 +1,9 @@
 #include "contacts/rules/call_handling.h"
 
+#include "contacts/rules/wording.h"
+
+#include <algorithm>
+
 namespace revoz {
 
 ResultSet searchParties(Reader& db, const PartnerKind& kind, const PartySearch& search) {
@@ -49,6 +53,16 @@ bool addParty(DataFolder& data, const PartnerKind& kind, const Row& party) {
     });
 }
 
+const char* messageRefusal(const Marks& marks, const Text& text, const Text& staff) {
+    if (numberingMode(marks, messageRecords) == '1')
+        return wording::typedNumbering;
+    if (text.trimmed().empty())
+        return wording::messageMissing;
+    if (staff.trimmed().empty())
+        return wording::staffMissing;
+    return nullptr;
+}
+
 std::optional<Text> leaveMessage(DataFolder& data, const Marks& marks, const Message& message, const QDateTime& now) {
     const Date today = Date::fromJulian(now.date().toJulianDay());
     if (numberingMode(marks, messageRecords) == '1')
@@ -79,6 +93,15 @@ std::optional<Text> leaveMessage(DataFolder& data, const Marks& marks, const Mes
         db.append(svevent, record);
     });
     return number;
+}
+
+ResultSet partyMessages(Reader& db, const PartnerKind& kind, const Text& code) {
+    ResultSet found(svevent.shape());
+    for (const Row& row : db.matching(&kind == &customers ? svevent.ctmno : svevent.supno, code))
+        found.add(row);
+    std::ranges::stable_sort(found.rows(),
+                             [](const Row& a, const Row& b) { return b[svevent.tradedate] < a[svevent.tradedate]; });
+    return found;
 }
 
 } // namespace revoz

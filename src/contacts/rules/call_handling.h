@@ -35,8 +35,13 @@ struct Message {
     Date replyBy;
     Text text;
 };
+/// Why no message can be left: typed numbers, no text or nobody to pass it to. Null when one can.
+const char* messageRefusal(const Marks& marks, const Text& text, const Text& staff);
 /// A message record under a new number, with the contact data of the party of that code where there is one.
 /// Nothing under typed numbers.
 std::optional<Text> leaveMessage(DataFolder& data, const Marks& marks, const Message& message, const QDateTime& now);
+
+/// The messages of the party with that code, the newest first; a supplier's never include a customer's.
+ResultSet partyMessages(Reader& db, const PartnerKind& kind, const Text& code);
 
 } // namespace revoz

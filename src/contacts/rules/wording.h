@@ -44,5 +44,6 @@ inline constexpr const char* messageLeft = "S留言完成!";
 inline constexpr const char* noGroupPartyOfKind = "可以加入電話群組";
 inline constexpr const char* partyExists = "已存在,請改點加入電話群組";
 inline constexpr const char* blankCode = "代號無法為空白,故不可存檔";
+inline constexpr const char* noPartyHistory = "留言記錄"; ///< after "S無此" and the kind's word
 
 } // namespace revoz::wording
