@@ -1,6 +1,7 @@
 // `tunknow`: a call from a number that no customer or supplier has. The user finds the caller by other data, adds
 // the number to a party's telephone group, makes the caller a new party, or leaves a message for a member of staff.
 #include "contacts/forms.h"
+#include "contacts/party_search.h"
 #include "contacts/record_boxes.h"
 #include "contacts/rules/call_handling.h"
 #include "contacts/rules/caller_id.h"
@@ -52,17 +53,8 @@ private:
         if (!gate().leave())
             return;
         kind_ = &kind;
-        ResultSet found = app.data.read([&](Reader& db) {
-            return searchParties(
-                db, kind, {get(codeBox), get(nameBox).trimmed(), get(phoneBox).trimmed(), get(addressBox).trimmed()});
-        });
-        if (found.empty())
-            return void(app.msgbox(wording::nothingFound));
-        const std::optional<Text> chosen =
-            app.open(kind.word == "客戶" ? "lookctm" : "looksup", {.rows = std::make_shared<ResultSet>(found)});
-        if (!chosen || chosen->trimmed().empty() || *chosen == "NOSHOW")
-            return;
-        const auto party = app.data.read([&](Reader& db) { return db.find(kind.code, *chosen); });
+        const std::optional<Row> party = chooseParty(
+            app, kind, {get(codeBox), get(nameBox).trimmed(), get(phoneBox).trimmed(), get(addressBox).trimmed()});
         if (!party)
             return;
         set(codeBox, (*party)[kind.code]);

@@ -85,5 +85,31 @@ TEST_F(Dialling, WritesNothingWhenEitherTableIsMissing) {
     EXPECT_FALSE(isFile(app.resolve("host/tfstatus.dbf")));
 }
 
+TEST_F(Dialling, TheDialPadAppendsItsKeysAndTakesAPartysNumbers) {
+    const TextField numberBox("callid", 30), codeBox("ctmno", 10), nameBox("ctmname", 50);
+    office.add(ctm, {ctm.blankRow().set(ctm.ctmno, "C002").set(ctm.ctmname, "乙公司").set(ctm.mobtel, "0911-1")});
+    app._xtelstatus = 1;
+    office.whenOpens("lookctm", [](Form& result) { result.finish(Text("C002")); });
+    office.with("phonecall", [&](Form& pad) {
+        EXPECT_TRUE(hasFocus(pad, "callid"));
+        type(pad, " 02-");
+        for (const char* key : {"key1", "key*", "key#"})
+            click(pad, key);
+        EXPECT_EQ(pad.get(numberBox), "02-1*#");
+        click(pad, "dialbtn");
+        fill(pad, nameBox, "乙");
+        click(pad, "findctmbtn");
+        EXPECT_EQ(pad.get(numberBox), "0911-1");
+        auto& grid = dynamic_cast<Grid&>(*pad.control("xbrowse1"));
+        EXPECT_EQ(grid.view().model()->index(0, 0).data().toString(), "0911-1");
+        QTest::mouseClick(grid.view().viewport(), Qt::LeftButton, {}, grid.view().cellRect(0, 1).center());
+        click(pad, "exitbtn");
+    });
+    EXPECT_EQ(app._xtelstatus, 0);
+    EXPECT_EQ(hostRows(app.resolve("host/fstatus.dbf")),
+              "021*# '21' 2 2025-03-15 14:07\n09111 '21' 2 2025-03-15 14:07\n");
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
 } // namespace
 } // namespace revoz

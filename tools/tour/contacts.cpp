@@ -113,6 +113,10 @@ Stop dialList() {
 
 const AddStop svevent_("svevent", withRecords());
 const AddStop callout("callout", dialList());
+const AddStop phonecall("phonecall", {.prepare = [](Office&, Form& pad) {
+                            for (const char* key : {"key0", "key2", "key2", "key3", "key4", "key5"})
+                                click(pad, key);
+                        }});
 const AddStop addmsg("addmsg", {.arguments = [](Office&) {
                          return Arguments{.values = {"客戶", "C001", "青禾食品股份有限公司"}};
                      }});
