@@ -126,7 +126,10 @@ TEST_P(DayLists, BothEditsRunOneAdjustScriptWhoseFaultIsReportedAndStopsOnlyTheS
         clickCell(form, 0, 0);
     });
     EXPECT_TRUE(opened);
-    EXPECT_THAT(office.said(), ElementsAre("調整程式prg\\Scr_newsvevent.prg有誤,請修正"));
+    const QStringList said = office.said();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("調整程式prg\\Scr_newsvevent.prg有誤,請修正\nprg\\Scr_newsvevent.prg 第1行"))
+        << said[0].toStdString();
 }
 
 TEST_P(DayLists, TheEditWritesOnlyWhatItChangedAndSaysSoWhenTheRecordIsGone) {
