@@ -3,8 +3,9 @@
 #include "contacts/rules/caller_id.h"
 #include "framework/look.h"
 
-#include <QGridLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace revoz {
 namespace {
@@ -17,36 +18,45 @@ CallerPanel::CallerPanel() : number_(new QLabel), name_(new QLabel) {
     setObjectName("callpanel");
     setFrameShape(QFrame::StyledPanel);
     setStyleSheet("#callpanel { background: white; border: 1px solid " + look::line.name() + "; border-radius: 6px; }");
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(look::margin, look::gap, look::margin, look::gap);
-    auto* caption = new QLabel("來電:");
-    caption->setStyleSheet("color: " + look::muted.name());
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(look::margin, look::tight, look::margin, look::tight);
+    lines->setSpacing(0);
     number_->setObjectName("callnumber");
     name_->setObjectName("callname");
-    number_->setStyleSheet("font-weight: bold; color: " + look::accent.name());
-    for (QLabel* label : {number_, name_})
-        label->setTextFormat(Qt::PlainText);
-    grid->addWidget(caption, 0, 0);
-    grid->addWidget(number_, 0, 1);
-    grid->addWidget(name_, 1, 1);
-    grid->setColumnStretch(1, 1);
+    number_->setTextFormat(Qt::RichText);
+    name_->setTextFormat(Qt::PlainText);
+    name_->setStyleSheet("color: " + look::ink.name());
+    lines->addWidget(number_);
+    lines->addWidget(name_);
     hide();
 }
 
+void CallerPanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        number_->setFont(font());
+        name_->setFont(font());
+    }
+}
+
 void CallerPanel::showCall(const QString& number, const QString& name) {
-    number_->setText(number);
+    shown_ = number;
+    // The number comes from another program: it is shown as text, never as markup.
+    number_->setText(QString("<span style='color:%1'>來電:</span> <b style='color:%2'>%3</b>")
+                         .arg(look::muted.name(), look::accent.name(), number.toHtmlEscaped()));
     name_->setText(name);
     show();
 }
 
 void CallerPanel::clear() {
+    shown_.clear();
     number_->clear();
     name_->clear();
     hide();
 }
 
 QString CallerPanel::number() const {
-    return number_->text();
+    return shown_;
 }
 
 QString CallerPanel::name() const {

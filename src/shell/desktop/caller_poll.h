@@ -20,9 +20,14 @@ public:
     QString number() const;
     QString name() const;
 
+protected:
+    /// The desktop sizes its font to the screen; the lines follow it.
+    void changeEvent(QEvent* event) override;
+
 private:
-    QLabel* number_;
+    QLabel* number_; ///< "來電:" and the number
     QLabel* name_;
+    QString shown_;
 };
 
 /// One look at the host's table. A tick whose table is missing or unreadable changes nothing.

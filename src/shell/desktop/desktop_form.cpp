@@ -66,7 +66,7 @@ public:
         addTools();
         addHeading(branding);
         addCredits(branding);
-        canvas_.put(callPanel_, {1056, 86, 286, 62}, 14);
+        canvas_.put(callPanel_, {1040, 12, 300, 52}, 15); // in the heading, where it catches the eye
         // The switch as it was at the start: a change takes effect at the next start.
         if (app.marks.isOn(mark::callerId))
             callTimer_.start();
