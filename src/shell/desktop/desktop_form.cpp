@@ -166,7 +166,13 @@ private:
         label("system", "系統:璞洹管理系統[實用版]", {132, 634, 220, 21}, look::ink);
         label("version", "Ver " + app.settings._xverno, {132, 655, 220, 21}, look::muted);
 
-        spot("service", onShelf(360), tool("客服", "flow-service", "qz_img02.jpg"), {});
+        // The customer service desk: the day's telephone messages, while caller ID is on.
+        SpotLook service = tool("客服", "flow-service", "qz_img02.jpg");
+        service.usable = [this] { return app.marks.isOn(mark::callerId); };
+        spot("service", onShelf(360), service, [this] {
+            if (app.marks.isOn(mark::callerId))
+                app.open("registry");
+        });
         const auto captioned = [&](const char* caption, const QString& value) {
             return branding.showsCaptions && !value.isEmpty() ? caption + value : value; // no caption over nothing
         };
