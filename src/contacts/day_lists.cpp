@@ -53,7 +53,7 @@ public:
             filters.push_back(line);
         std::vector<Item> buttons{space(), button("查詢資料", [this] { query(); }).named("querybtn").primary()};
         if (list.dials)
-            buttons.push_back(button("撥電話", [] {}).named("dialbtn"));
+            buttons.push_back(button("撥電話", [this] { app.open("phonecall"); }).named("dialbtn"));
         buttons.push_back(button("程式調整", [this] { openAdjustWindow(); }).named("adjustbtn"));
         buttons.push_back(button("結束作業", [this] { finish(); }).named("closebtn").skipsLeaveTest());
         setContent(Stack{Section("", filters), grid});

@@ -10,6 +10,13 @@ void registerContactForms(FormRegistry& forms) {
     registerContactReports(forms);
     registerDayLists(forms);
     registerRecordEdits(forms);
+    registerWizardSettingsForm(forms);
+    registerSmsWindows(forms);
+    registerMailWindows(forms);
+    registerDialWindows(forms);
+    registerBulkSendForms(forms);
+    registerCallerWindow(forms);
+    registerMessageWindow(forms);
 }
 
 } // namespace revoz

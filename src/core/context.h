@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/rights.h"
 #include "core/settings.h"
+#include "core/web_request.h"
 #include "platform/os/desktop/desktop.h"
 #include "platform/remote/remote_connection.h"
 #include "platform/tables/data_folder.h"
@@ -26,6 +27,8 @@ public:
     Dialogs& dialogs;
     Desktop& desktop;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    /// Reaches nobody until the windows' layer puts the network's in.
+    WebGet webGet = [](const WebRequest&) { return WebReply{}; };
 
     // These last for one run and are never saved.
     Date _xtoday;        ///< the working date; opening a form renews it

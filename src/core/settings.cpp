@@ -16,6 +16,7 @@ const QString ftpPasswordName = "_xftppwd";
 
 const std::map<QString, QString Settings::*> textSettings = {
     {"_xtitle", &Settings::_xtitle},
+    {"_xsmshost", &Settings::_xsmshost},
     {"_xaddress", &Settings::_xaddress},
     {"_xtel", &Settings::_xtel},
     {"_xfax", &Settings::_xfax},

@@ -55,6 +55,8 @@ struct Settings {
     /// The user's data groups, and whether the key queries of the local server mode keep to them (1).
     QString _xdtglist = "DBUSER", _xnowdtgno = "DBUSER";
     int _xdtgmark = 0;
+    /// The SMS gateway's host name; blank sends nothing.
+    QString _xsmshost;
     QString _xftpserver, _xftpuser, _xftppwd, _xftpsource, _xftptarget, _xftpruntime;
 
     /// The forms' background: red + 256 × green + 65536 × blue.

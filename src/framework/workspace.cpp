@@ -3,6 +3,7 @@
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/look.h"
+#include "framework/web_get.h"
 
 #include <QApplication>
 
@@ -32,7 +33,9 @@ private:
 };
 
 Workspace::Workspace(const Path& folder, std::vector<const Database*> databases, Dialogs& dialogs, Desktop& desktop)
-    : Context(folder, std::move(databases), dialogs, desktop), router_(std::make_unique<InputRouter>(*this)) {}
+    : Context(folder, std::move(databases), dialogs, desktop), router_(std::make_unique<InputRouter>(*this)) {
+    webGet = networkGet;
+}
 
 Workspace::~Workspace() {
     closeAll();

@@ -136,7 +136,33 @@ TEST_F(Shell, TheMessageAndToDoWindowsOpenFromTheirBarsAndIcons) {
     }
     click(desktop, "registry");
     click(desktop, "wkregistry");
-    EXPECT_THAT(opened, ElementsAre("svevent", "pdaymsg", "wkmsg", "pdwkmsg", "registry", "wkregistry"));
+    office.whenOpens("registry", [&](Form& list) {
+        opened << list.name();
+        list.finish();
+    });
+    click(desktop, "service");
+    EXPECT_THAT(opened, ElementsAre("svevent", "pdaymsg", "wkmsg", "pdwkmsg", "registry", "wkregistry", "registry"));
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
+TEST_F(Shell, TheMailAndSmsWindowsOpenFromTheirBarsOnceTheirModulesAreOn) {
+    start();
+    const char* const prompts[] = {"客戶整批郵件發送", "廠商整批郵件發送", "客戶整批簡訊發送", "廠商整批簡訊發送"};
+    for (const char* prompt : prompts)
+        EXPECT_FALSE(bar(prompt).isEnabled()) << prompt;
+    EXPECT_TRUE(bar("精靈參數設定").isEnabled());
+    app.marks.put(mark::mail, '1');
+    app.marks.put(mark::sms, '1');
+    QStringList opened;
+    for (const char* name : {"mailctm", "mailsup", "smsgctm", "smsgsup", "advmark"})
+        office.whenOpens(name, [&](Form& window) {
+            opened << window.name();
+            window.finish();
+        });
+    for (const char* prompt : prompts)
+        bar(prompt).trigger();
+    bar("簡訊精靈參數設定").trigger();
+    EXPECT_THAT(opened, ElementsAre("mailctm", "mailsup", "smsgctm", "smsgsup", "advmark"));
     EXPECT_THAT(office.said(), IsEmpty());
 }
 

@@ -56,6 +56,28 @@ TEST(Users, ANewUserSignsInAndThePasswordReachesNoFile) {
     }
 }
 
+TEST(Users, TheExtensionGoesByTheAccountWhenTheCallerIdSettingsSaySo) {
+    Office office;
+    addUser(office, "amy\npw");
+    addUser(office, "bob\npw");
+    office.app.data.write([](Transaction& db) {
+        for (const Row& user : db.all(usermark).toVector()) {
+            if (user[usermark.logno] == "amy")
+                db.update(usermark, user.id(), [](Row& row) { row.set(usermark.telidno, " 21 "); });
+        }
+    });
+    office.app.marks.put(mark::callerId, '1');
+    const auto extensionOf = [&](const char* id, char source) {
+        office.app.marks.put(mark::extensionSource, source);
+        office.app._xtelidno = "5";
+        signIn(office.app, id, "pw");
+        return office.app._xtelidno;
+    };
+    EXPECT_EQ(extensionOf("amy", '1'), "21");
+    EXPECT_EQ(extensionOf("bob", '1'), "5"); // a blank one keeps the workstation's
+    EXPECT_EQ(extensionOf("amy", '0'), "5");
+}
+
 TEST(Users, APlainPasswordIsAcceptedOnceAndReplaced) {
     Office office;
     office.add(usermark, {usermark.blankRow().set(usermark.logno, "old").set(usermark.logid, "12345678901234567890")});

@@ -88,11 +88,25 @@ public:
     QStringList unopenable;
 
     std::vector<Mail> mails;
+    /// "compose" or "send" for each of them.
+    QStringList mailedBy;
+    /// When set, mail goes on to it, such as the native desktop with a stand-in mail program on the path.
+    Desktop* mailer = nullptr;
     /// Documents, pages and sounds, and "calculator".
     QStringList opened;
 
-    void composeMail(const Mail& mail) override { record(mails, mail); }
-    void sendMail(const Mail& mail) override { record(mails, mail); }
+    void composeMail(const Mail& mail) override {
+        record(mails, mail);
+        mailedBy << "compose";
+        if (mailer)
+            mailer->composeMail(mail);
+    }
+    void sendMail(const Mail& mail) override {
+        record(mails, mail);
+        mailedBy << "send";
+        if (mailer)
+            mailer->sendMail(mail);
+    }
     void startCalculator() override { record(opened, "calculator"); }
     void openDocument(const Path& path) override {
         if (unopenable.contains(QString::fromStdString(path.extension().string()), Qt::CaseInsensitive))

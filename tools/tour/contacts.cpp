@@ -100,7 +100,32 @@ Stop startingAt(const char* number) {
     }};
 }
 
+/// A customer's dial list, as the customer form hands it over.
+Stop dialList() {
+    return {.arguments = [](Office&) {
+        const TextField tel("tel", 30), rem("rem", 30);
+        auto numbers = std::make_shared<ResultSet>(Shape{tel, rem});
+        for (const char* number : {"02-2345-6789", "02-2345-6790", "0912-345-678", "03-555-1234"})
+            numbers->add().set(tel, number);
+        return Arguments{.rows = numbers};
+    }};
+}
+
 const AddStop svevent_("svevent", withRecords());
+const AddStop callout("callout", dialList());
+const AddStop phonecall("phonecall", {.prepare = [](Office&, Form& pad) {
+                            for (const char* key : {"key0", "key2", "key2", "key3", "key4", "key5"})
+                                click(pad, key);
+                        }});
+const AddStop addmsg("addmsg", {.arguments = [](Office&) {
+                         return Arguments{.values = {"客戶", "C001", "青禾食品股份有限公司"}};
+                     }});
+const AddStop tunknow("tunknow", {.arguments = [](Office&) { return Arguments{.values = {Text("0912345678")}}; }});
+const AddStop addmsg2("addmsg2", {.arguments = [](Office&) { return Arguments{.values = {Text("0912-345-678")}}; }});
+const AddStop
+    addmail("addmail", {.arguments = [](Office&) {
+                return Arguments{.values = {"客戶", "C001", "青禾食品股份有限公司", "account@qinghe.example"}};
+            }});
 const AddStop wkmsg_("wkmsg", withRecords());
 const AddStop registry("registry", withRecords());
 const AddStop wkregistry("wkregistry", withRecords());

@@ -1,6 +1,9 @@
 #include "tour.h"
 
+#include "framework/poll_timer.h"
 #include "framework/windows/help_window.h"
+#include "platform/os/files.h"
+#include "platform/tables/free_table.h"
 #include "shell/main_window.h"
 #include "shell/rules/user_rights.h"
 
@@ -41,6 +44,25 @@ const AddScene desktop("desktop", [](Office& office, const auto& photograph) {
     window.show();
     window.beginWork();
     photograph(window);
+});
+
+/// A customer calling, as the telephony host reports it.
+const AddScene callPanel("callpanel", [](Office& office, const auto& photograph) {
+    const QScopedValueRollback ownArea(office.app.area);
+    const Marks before = office.app.marks;
+    office.app.marks.put(mark::callerId, '1');
+    office.app.marks.put(mark::telephonyFolder, "host/");
+    const TextField callid("callid", 20), telidno("telidno", 10), wstatus("wstatus", 1);
+    const Shape calls{callid, telidno, wstatus};
+    makeFolders(office.app.resolve("host"));
+    FreeTable::create(office.app.resolve("host/fstatus.dbf"), calls,
+                      {Row(calls).set(callid, "0255501100").set(wstatus, "1")});
+    MainWindow window(office.app);
+    window.show();
+    window.beginWork();
+    dynamic_cast<PollTimer&>(*office.app.activeForm()->findChild<QObject*>("calltimer")).tick();
+    photograph(window);
+    office.app.marks = before;
 });
 
 const AddScene guide("helpqz", [](Office& office, const auto& photograph) {

@@ -3,10 +3,12 @@
 
 #include "framework/focus_gate.h"
 #include "framework/form.h"
+#include "framework/poll_timer.h"
 #include "maintenance/weekday_backup.h"
 #include "platform/os/files.h"
 #include "reports/adjust/adjust_windows.h"
 #include "reports/forms.h"
+#include "shell/desktop/caller_poll.h"
 #include "shell/desktop/flow_diagram.h"
 #include "shell/desktop/hot_spot.h"
 #include "shell/ending.h"
@@ -65,6 +67,11 @@ public:
         addTools();
         addHeading(branding);
         addCredits(branding);
+        canvas_.put(callPanel_, {1040, 12, 300, 52}, 15); // in the heading, where it catches the eye
+        // The switch as it was at the start: a change takes effect at the next start.
+        if (app.marks.isOn(mark::callerId))
+            callTimer_.start();
+        callTimer_.setObjectName("calltimer");
         app.settings._xtop = {0, 3.75, 4.80, 10};
         app.settings._xleft = {0, 0.5, 10.63, 0};
     }
@@ -160,7 +167,13 @@ private:
         label("system", "系統:璞洹管理系統[實用版]", {132, 634, 220, 21}, look::ink);
         label("version", "Ver " + app.settings._xverno, {132, 655, 220, 21}, look::muted);
 
-        spot("service", onShelf(360), tool("客服", "flow-service", "qz_img02.jpg"), {});
+        // The customer service desk: the day's telephone messages, while caller ID is on.
+        SpotLook service = tool("客服", "flow-service", "qz_img02.jpg");
+        service.usable = [this] { return app.marks.isOn(mark::callerId); };
+        spot("service", onShelf(360), service, [this] {
+            if (app.marks.isOn(mark::callerId))
+                app.open("registry");
+        });
         const auto captioned = [&](const char* caption, const QString& value) {
             return branding.showsCaptions && !value.isEmpty() ? caption + value : value; // no caption over nothing
         };
@@ -248,6 +261,8 @@ private:
     Artwork headingPicture_;
     DesktopCanvas& canvas_;
     std::vector<HotSpot*> spots_;
+    CallerPanel* callPanel_ = new CallerPanel;
+    PollTimer callTimer_{std::chrono::seconds(1), [this] { pollCalls(app, *callPanel_); }, this};
 };
 
 } // namespace

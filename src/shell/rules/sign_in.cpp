@@ -39,6 +39,10 @@ void signIn(Context& context, const Text& typedId, const Text& typedPassword) {
             context._xur[*position] = RightsString(row[useritem.usright].str());
     }
     context._xnowuser = id;
+    // The settings file is shared, so only the account tells workstations apart when extensions go by user.
+    if (const Text own = (*user)[usermark.telidno].trimmed();
+        context.marks.isOn(mark::callerId) && context.marks.at(mark::extensionSource) == '1' && !own.empty())
+        context._xtelidno = own;
 }
 
 } // namespace revoz

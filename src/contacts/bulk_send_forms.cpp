@@ -1,0 +1,202 @@
+// `smsgctm`, `smsgsup`, `mailctm` and `mailsup`: one SMS text, or one e-mail, to many customers or suppliers. The
+// user loads parties into a send list, ticks the rows to send to, and sends.
+#include "contacts/forms.h"
+#include "contacts/rules/send_list.h"
+#include "contacts/rules/wizard_settings.h"
+#include "contacts/rules/wording.h"
+#include "framework/controls/grid.h"
+#include "framework/focus_gate.h"
+#include "framework/form.h"
+#include "framework/layout.h"
+#include "platform/tables/result_set.h"
+
+#include <QDir>
+
+namespace revoz {
+namespace {
+
+struct Twin {
+    QString caption;
+    const PartnerKind& kind;
+    QString rangeLabel;
+    bool bySalesStaff;
+    QString tickHeader;
+};
+
+const Twin customersBySms{"客戶整批簡訊發送", customers, "客戶代號 從", true, "發送"};
+const Twin suppliersBySms{"廠商整批簡訊發送", suppliers, "廠商代號 從", false, "通知"};
+const Twin customersByMail{"客戶整批郵件發送", customers, "客戶代號 從", true, "通知"};
+const Twin suppliersByMail{"廠商整批郵件發送", suppliers, "廠商代號 從", false, "通知"};
+
+const TextField salesBox("salesno", 10), postalBox("areano", 10), addressBox("address", 60), messageBox("smbody", 400),
+    subjectBox("subject", 150), bodyBox("body", 8000);
+
+class BulkSendForm : public Form {
+protected:
+    BulkSendForm(const Opening& opening, const Twin& twin, const TextField& needed, const QString& neededHeader)
+        : Form(opening, twin.caption), twin_(twin),
+          needed_(twin.kind.own(needed)), range_{TextField("b" + twin.kind.code.name(), 10),
+                                                 TextField("e" + twin.kind.code.name(), 10)},
+          list_(twin.kind.table().shape().with({sendmark})) {
+        setModal(true);
+        const PartnerKind& kind = twin.kind;
+        KeyEditor& code = key(kind.code, kind.word + "代號").in(kind.code).lookup(kind.lookup);
+        code.onChange([this] { refillCurrent(); });
+        grid_ = &grid(list_, std::vector<GridColumn>{
+                                 GridColumn(code).wide(10), GridColumn(kind.name, kind.word + "名稱").wide(24),
+                                 GridColumn(kind.own(ctm.tel1), "電話").wide(14),
+                                 GridColumn(kind.own(ctm.fax1), "傳真").wide(14),
+                                 GridColumn(kind.own(ctm.addressc), "公司地址").wide(30),
+                                 GridColumn(text(needed_, neededHeader)).wide(needed.name() == "email" ? 26 : 14),
+                                 GridColumn(check(sendmark, twin.tickHeader)).wide(4)});
+        grid_->blankRows().rowsInSight(9);
+        set(range_, extent(kind.code));
+    }
+
+    /// The filters above the list, then what the twin sends, then its buttons.
+    void arrange(const Item& message, Button& send) {
+        std::vector<Line> filters{
+            Line{codeRange(range_, twin_.rangeLabel, twin_.kind.code, twin_.kind.lookup)},
+        };
+        if (twin_.bySalesStaff)
+            filters.push_back(
+                Line{combo(salesBox, "業務代號", sales.salesno, sales.salesname).beside(note("(空白表全部)"))});
+        Editor& postal = text(postalBox, "郵遞區號");
+        filters.push_back(Line{twin_.bySalesStaff ? Item(postal) : postal.beside(note("(空白表全部)"))});
+        filters.push_back(Line{text(addressBox, "地        址 從")});
+        Button& load = button("查詢資料", [this] { this->load(); }).named("loadbtn");
+        Button& all = pictureButton("ticked", "全選/全不選", [this] { tickEvery(); }).named("allbtn");
+        Button& drop = pictureButton("qzdelete", "刪除", [this] { dropCurrent(); }).named("deletebtn");
+        end_ = &button("結束作業", [this] { finish(); }).named("exitbtn").skipsLeaveTest();
+        cancelButton = end_;
+        setContent(Stack{Beside{Section("", filters), Stack{load, space()}}, Beside{*grid_, Stack{all, drop, space()}},
+                         message});
+        setFooter(Beside{space(), send, *end_});
+    }
+
+    /// Takes out what is not to be sent; false, with the warning, when nothing is left.
+    bool prune() {
+        pruneSendList(list_, twin_.kind, needed_);
+        refresh();
+        if (list_.empty()) {
+            app.msgbox(wording::nothingToSend);
+            return false;
+        }
+        return true;
+    }
+
+    const Twin& twin_;
+    const TextField needed_;
+    RangeFields<Text> range_;
+    ResultSet list_;
+
+private:
+    void load() {
+        if (!gate().leave())
+            return;
+        const Range<Text> codes{get(range_.from), get(range_.to)};
+        list_.assign(sendList(app.data, twin_.kind, {codes, get(salesBox), get(postalBox), get(addressBox)}));
+        refresh();
+        if (list_.empty()) {
+            app.msgbox(wording::nothingInRange);
+            focus(*end_);
+        }
+    }
+
+    void refillCurrent() {
+        if (list_.pastEnd() || list_.row()[twin_.kind.code].empty())
+            return;
+        Row row = list_.row();
+        if (app.data.read([&](Reader& db) { return refillSendRow(db, twin_.kind, row); }))
+            list_.edit([&](Row& current) { current = row; });
+        refresh();
+    }
+
+    void tickEvery() {
+        tickAll(list_);
+        refresh();
+    }
+
+    void dropCurrent() {
+        if (!list_.pastEnd())
+            list_.remove();
+        refresh();
+    }
+
+    Grid* grid_ = nullptr;
+    Button* end_ = nullptr;
+};
+
+class BulkSmsForm : public BulkSendForm {
+public:
+    BulkSmsForm(const Opening& opening, const Twin* twin) : BulkSendForm(opening, *twin, ctm.mobtel, "行動電話") {
+        arrange(Section{"", Line{memo(messageBox, "發送內容", 3).phrases()}},
+                button("發送簡訊", [this] { send(); }).named("sendbtn").primary());
+    }
+
+private:
+    void send() {
+        if (!gate().leave() || !prune())
+            return;
+        const Text message = get(messageBox).trimmed();
+        if (message.empty())
+            return void(app.msgbox(wording::smsTextMissing));
+        if (!smsFits(message))
+            return void(app.msgbox(wording::smsTooLong));
+        // The other gateways have no requests: nothing goes out, and nothing is told as sent.
+        if (!gatewaySends(app.marks))
+            return void(app.msgbox(wording::smsFailed));
+        const QString folder = QDir::currentPath();
+        for (const Row& row : std::vector<Row>(list_.rows())) {
+            const Text number = row[needed_];
+            if (!app.webGet(smsSendRequest(app.settings, number, message)).succeeded())
+                app.msgbox("S" + big5::decode(number.padded(needed_.width)) + wording::smsRowFailed);
+        }
+        app.msgbox(wording::smsAllSent + folder);
+    }
+};
+
+class BulkMailForm : public BulkSendForm {
+public:
+    BulkMailForm(const Opening& opening, const Twin* twin) : BulkSendForm(opening, *twin, ctm.email, "E-MAIL") {
+        arrange(Section{"", Line{text(subjectBox, "主旨").phrases()}, Line{memo(bodyBox, "發送內容", 3).phrases()}},
+                button("E-Mail", [this] { send(); }).named("sendbtn").primary());
+    }
+
+private:
+    /// A mail error stops the run: the rows after it are not mailed, and no completion is told.
+    void send() {
+        if (!gate().leave() || !prune())
+            return;
+        const QString folder = QDir::currentPath();
+        const QString subject = get(subjectBox).trimmed().str();
+        const QString body = withCrLf(get(bodyBox).str());
+        const int count = list_.size();
+        int sent = 0;
+        try {
+            for (const Row& row : std::vector<Row>(list_.rows())) {
+                app.dialogs.showWait(QString("傳送郵件中,共%1筆/目前第%2筆").arg(count, 5).arg(sent + 1, 5), false);
+                app.desktop.sendMail({row[needed_].trimmed().str(), subject, body, {}});
+                ++sent;
+            }
+        } catch (const Error&) {
+            app.dialogs.clearWait();
+            QDir::setCurrent(folder);
+            return void(app.msgbox(wording::mailBroken));
+        }
+        app.dialogs.clearWait();
+        QDir::setCurrent(folder);
+        app.msgbox(wording::mailAllSent + folder);
+    }
+};
+
+} // namespace
+
+void registerBulkSendForms(FormRegistry& forms) {
+    forms.add<BulkSmsForm>("smsgctm", &customersBySms);
+    forms.add<BulkSmsForm>("smsgsup", &suppliersBySms);
+    forms.add<BulkMailForm>("mailctm", &customersByMail);
+    forms.add<BulkMailForm>("mailsup", &suppliersByMail);
+}
+
+} // namespace revoz

@@ -1,0 +1,64 @@
+// `addmail`: one e-mail to one customer or supplier, or to any address typed.
+#include "contacts/forms.h"
+#include "contacts/rules/wording.h"
+#include "framework/focus_gate.h"
+#include "framework/form.h"
+#include "framework/layout.h"
+
+namespace revoz {
+namespace {
+
+const TextField codeBox("ctno", 10), kindBox("cttype", 4), nameBox("ctname", 50), addressBox("email", 60),
+    attentionBox("attention", 30), attachmentBox("attach", 60), subjectBox("subject", 60), bodyBox("body", 8000);
+
+class MailWindow : public Form {
+public:
+    explicit MailWindow(const Opening& opening) : Form(opening, "郵件傳送視窗", UsesData::No) {
+        setModal(true);
+        Button& send = button("傳郵件", [this] { this->send(); }).named("sendbtn").primary();
+        cancelButton = &button("離開", [this] { finish(); }).named("exitbtn").skipsLeaveTest();
+        Button& pick = pictureButton("qzfolder", "輸選擇附件檔案", [this] { pickAttachment(); }).named("attachbtn");
+        setContent(Section{"", Line{text(codeBox, "代        號").readOnly(), text(kindBox, "類別").readOnly()},
+                           Line{text(nameBox, "名　　稱")}, Line{text(addressBox, "EMAIL")},
+                           Line{text(attentionBox, "ATTN.")}, Line{text(attachmentBox, "郵件附件").with(pick)},
+                           Line{text(subjectBox, "主      題")}, Line{memo(bodyBox, "內      容", 8)}});
+        setFooter(Beside{space(), send, *cancelButton});
+        // As the opener hands them over: kind, code, name and address.
+        set(kindBox, arguments.text(0));
+        set(codeBox, arguments.text(1));
+        set(nameBox, arguments.text(2));
+        set(addressBox, arguments.text(3));
+    }
+
+private:
+    void pickAttachment() {
+        if (const auto chosen = app.dialogs.chooseFile({FileQuestion::Kind::Open, "請選擇檔案:", app.folder, {}}))
+            set(attachmentBox, Text::lossy(QString::fromStdString(chosen->string())));
+        refresh();
+    }
+
+    /// The window stays as it is whatever happens, so that the user can send again.
+    void send() {
+        if (!gate().leave())
+            return;
+        const QString attachment = get(attachmentBox).trimmed().str();
+        const Mail mail{get(addressBox).trimmed().str(), get(subjectBox).trimmed().str(), get(bodyBox).str(),
+                        attachment.isEmpty() ? Path() : app.resolve(attachment)};
+        try {
+            if (app.marks.isOn(mark::mailShowsWindow))
+                app.desktop.composeMail(mail);
+            else
+                app.desktop.sendMail(mail);
+        } catch (const Error&) {
+            app.msgbox(wording::mailBroken);
+        }
+    }
+};
+
+} // namespace
+
+void registerMailWindows(FormRegistry& forms) {
+    forms.add<MailWindow>("addmail");
+}
+
+} // namespace revoz

@@ -1,0 +1,53 @@
+// `addmsg2`: one SMS to one mobile number, through the gateway.
+#include "contacts/forms.h"
+#include "contacts/rules/wizard_settings.h"
+#include "contacts/rules/wording.h"
+#include "framework/focus_gate.h"
+#include "framework/form.h"
+#include "framework/layout.h"
+
+namespace revoz {
+namespace {
+
+const TextField mobileBox("mobtel", 20);
+const TextField messageBox("smbody", 400);
+
+class SmsWindow : public Form {
+public:
+    explicit SmsWindow(const Opening& opening) : Form(opening, "發送簡訊視窗", UsesData::No) {
+        setModal(true);
+        defaultButton = nullptr;
+        Button& send = button("傳送", [this] { this->send(); }).named("sendbtn").primary();
+        cancelButton = &button("離開", [this] { finish(); }).named("exitbtn").skipsLeaveTest();
+        setContent(Section{"", Line{text(mobileBox, "手機號碼")}, Line{memo(messageBox, "簡訊內容", 5).phrases()}});
+        setFooter(Beside{space(), send, *cancelButton});
+        set(mobileBox, arguments.text(0));
+    }
+
+private:
+    void send() {
+        if (!gate().leave())
+            return;
+        const Text number = get(mobileBox).trimmed();
+        const Text message = get(messageBox).trimmed();
+        if (number.empty() || message.empty())
+            return void(app.msgbox(wording::smsMissing));
+        if (!smsFits(message))
+            return void(app.msgbox(wording::smsTooLong));
+        if (!gatewaySends(app.marks)) // the other gateways have no requests
+            return;
+        if (!app.webGet(smsSendRequest(app.settings, number, message)).succeeded())
+            return void(app.msgbox(wording::smsFailed));
+        app.msgbox(wording::smsSent);
+        set(messageBox, Text());
+        finish();
+    }
+};
+
+} // namespace
+
+void registerSmsWindows(FormRegistry& forms) {
+    forms.add<SmsWindow>("addmsg2");
+}
+
+} // namespace revoz

@@ -1,0 +1,92 @@
+#include "shell/desktop/caller_poll.h"
+
+#include "contacts/rules/caller_id.h"
+#include "framework/look.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace revoz {
+namespace {
+
+const char* const unknownCaller = "未知來電";
+
+} // namespace
+
+CallerPanel::CallerPanel() : number_(new QLabel), name_(new QLabel) {
+    setObjectName("callpanel");
+    setFrameShape(QFrame::StyledPanel);
+    setStyleSheet("#callpanel { background: white; border: 1px solid " + look::line.name() + "; border-radius: 6px; }");
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(look::margin, look::tight, look::margin, look::tight);
+    lines->setSpacing(0);
+    number_->setObjectName("callnumber");
+    name_->setObjectName("callname");
+    number_->setTextFormat(Qt::RichText);
+    name_->setTextFormat(Qt::PlainText);
+    name_->setStyleSheet("color: " + look::ink.name());
+    lines->addWidget(number_);
+    lines->addWidget(name_);
+    hide();
+}
+
+void CallerPanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        number_->setFont(font());
+        name_->setFont(font());
+    }
+}
+
+void CallerPanel::showCall(const QString& number, const QString& name) {
+    shown_ = number;
+    // The number comes from another program: it is shown as text, never as markup.
+    number_->setText(QString("<span style='color:%1'>來電:</span> <b style='color:%2'>%3</b>")
+                         .arg(look::muted.name(), look::accent.name(), number.toHtmlEscaped()));
+    name_->setText(name);
+    show();
+}
+
+void CallerPanel::clear() {
+    shown_.clear();
+    number_->clear();
+    name_->clear();
+    hide();
+}
+
+QString CallerPanel::number() const {
+    return shown_;
+}
+
+QString CallerPanel::name() const {
+    return name_->text();
+}
+
+void pollCalls(Workspace& app, CallerPanel& panel) {
+    const std::optional<Text> call = waitingCall(telephonyFolder(app), app._xtelidno);
+    if (!call)
+        return;
+    if (call->empty()) {
+        app._xtelstatus = 0;
+        panel.clear();
+        return;
+    }
+    if (QWidget* main = app.area ? app.area->window() : nullptr; main && !main->isMaximized())
+        main->showMaximized(); // a minimised program comes back to the screen
+    const Caller caller = app.data.read([&](Reader& db) { return findCaller(db, *call); });
+    panel.showCall(call->str(), caller.kind ? caller.name.str() : QString(unknownCaller));
+    // While a call window is open, from this poll or opened by hand, nothing more opens.
+    if (!app.marks.isOn(mark::answerCalls) || app._xtelstatus != 0)
+        return;
+    if (!caller.kind) {
+        if (app.forms.find("tunknow"))
+            app.attempt([&] { app.open("tunknow", {.values = {*call}}); });
+        return;
+    }
+    const PartyEditor editor = editorOf(*caller.kind);
+    if (!app.isgetright(editor.position.pad, editor.position.function))
+        app.attempt([&] { app.open(editor.form, {editor.position, {caller.code}}); });
+}
+
+} // namespace revoz

@@ -1,0 +1,135 @@
+// One SMS text or one e-mail to many customers: through a stand-in gateway on loopback, or a stand-in mail program.
+#include "contacts/rules/send_list.h"
+#include "framework/web_get.h"
+#include "support/office.h"
+#include "support/stand_in_mailer.h"
+#include "support/testing.h"
+#include "support/web_stand_in.h"
+
+#include <QDir>
+
+namespace revoz {
+namespace {
+
+using ::testing::ElementsAre;
+
+const TextField messageBox("smbody", 400), subjectBox("subject", 150), bodyBox("body", 8000), postalBox("areano", 10);
+
+class BulkSend : public ::testing::Test {
+protected:
+    BulkSend() {
+        const auto customer = [](const char* code, const char* mobile, const char* mail, const char* area) {
+            return ctm.blankRow()
+                .set(ctm.ctmno, code)
+                .set(ctm.ctmname, QString("客戶") + code)
+                .set(ctm.mobtel, mobile)
+                .set(ctm.email, mail)
+                .set(ctm.areano, area);
+        };
+        office.add(ctm, {customer("C1", "0911", "a@example.com", "100"), customer("C2", "0922", "b@example.com", "100"),
+                         customer("C3", "0933", "c@example.com", "100"), customer("C4", "", "", "100"),
+                         customer("C5", "0955", "e@example.com", "1000")});
+    }
+
+    /// Loads the customers of postal code 100, ticks them all, and sends.
+    void sendToAll(const QString& form, const std::function<void(Form&)>& compose) {
+        office.with(form, [&](Form& window) {
+            fill(window, postalBox, "100");
+            click(window, "loadbtn");
+            click(window, "allbtn");
+            compose(window);
+            click(window, "sendbtn");
+            click(window, "exitbtn");
+        });
+    }
+
+    Office office;
+};
+
+TEST_F(BulkSend, SmsGoesToEachTickedRowWithANumberAndTellsTheOneThatFailed) {
+    WebStandIn peer;
+    office.app.settings._xsmshost = "127.0.0.1";
+    office.app.marks.put(mark::smsGateway, '0');
+    office.app.webGet = [&](WebRequest request) {
+        const bool failing = request.query[2].second == "0922";
+        request.port = failing ? 1 : peer.port(); // nobody listens on port 1
+        return networkGet(request);
+    };
+    sendToAll("smsgctm", [](Form& window) { window.set(messageBox, "本月票據已到期"); });
+    ASSERT_EQ(peer.requests().size(), 2);
+    EXPECT_TRUE(peer.requests()[0].contains("dstaddr=0911&"));
+    EXPECT_TRUE(peer.requests()[1].contains("dstaddr=0933&"));
+    EXPECT_THAT(office.said(),
+                ElementsAre("0922" + QString(16, ' ') + "傳送有誤,請檢查!", "簡訊傳送完成!" + QDir::currentPath()));
+
+    office.app.marks.put(mark::smsGateway, '1');
+    sendToAll("smsgctm", [](Form& window) { window.set(messageBox, "x"); });
+    EXPECT_THAT(office.said(), ElementsAre("傳送有誤,請檢查"));
+    EXPECT_EQ(peer.requests().size(), 2);
+}
+
+TEST_F(BulkSend, AnSmsListWithoutTicksOrTextSendsNothing) {
+    office.with("smsgctm", [&](Form& window) {
+        fill(window, postalBox, "999");
+        click(window, "loadbtn");
+        click(window, "sendbtn");
+        fill(window, postalBox, "100");
+        click(window, "loadbtn");
+        click(window, "allbtn");
+        click(window, "sendbtn"); // the list is pruned before the text is looked at
+        click(window, "exitbtn");
+    });
+    EXPECT_THAT(office.said(), ElementsAre("無此期間資料", "傳送資料未建立!", "簡訊內容未輸入"));
+}
+
+/// Each message's recipient and its body's bytes as they travel.
+std::string mailed(const StandInMailer& mailer, int n) {
+    return python(R"(
+import email, email.policy
+m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)
+print(m['to'], m['subject'], m.get_body(('plain',)).get_payload(decode=True))
+)",
+                  mailer.folder() / ("mail-" + std::to_string(n) + ".eml"));
+}
+
+TEST_F(BulkSend, MailGoesToEachTickedRowWithCrLfBetweenTheLines) {
+    const StandInMailer mailer;
+    office.desktop.mailer = &nativeDesktop();
+    office.app.marks.put(mark::mailShowsWindow, '1'); // a bulk run never shows the composer
+    sendToAll("mailctm", [](Form& window) {
+        window.set(subjectBox, " 票據到期通知 ");
+        window.set(bodyBox, "您好\n請查收");
+    });
+    ASSERT_EQ(mailer.count(), 3);
+    EXPECT_EQ(mailed(mailer, 1),
+              "a@example.com 票據到期通知 " + python("print(repr('您好\\r\\n請查收'.encode()))", {}));
+    EXPECT_EQ(mailed(mailer, 3).substr(0, 14), "c@example.com ");
+    EXPECT_THAT(office.desktop.mailedBy, ElementsAre("send", "send", "send"));
+    EXPECT_THAT(office.said(), ElementsAre("通知郵件傳送完成!" + QDir::currentPath()));
+    EXPECT_THAT(office.dialogs.waits,
+                ElementsAre("傳送郵件中,共    3筆/目前第    1筆", "傳送郵件中,共    3筆/目前第    2筆",
+                            "傳送郵件中,共    3筆/目前第    3筆"));
+}
+
+TEST_F(BulkSend, AMailErrorStopsTheRunWithoutTellingItDone) {
+    const StandInMailer mailer(2);
+    office.desktop.mailer = &nativeDesktop();
+    sendToAll("mailctm", [](Form&) {});
+    EXPECT_EQ(mailer.count(), 1);
+    EXPECT_THAT(office.said(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+}
+
+TEST(SendList, TakesFiltersWholeAndTicksAllOrNone) {
+    EXPECT_EQ(withCrLf("a\nb\r\nc\rd"), "a\r\nb\r\nc\r\nd");
+    ResultSet list(ctm.shape().with({sendmark}));
+    list.add().set(ctm.ctmno, "C1").set(sendmark, 1);
+    list.add().set(ctm.ctmno, "C2").set(sendmark, 0);
+    tickAll(list);
+    EXPECT_EQ(list.at(1)[sendmark], 0);
+    tickAll(list);
+    EXPECT_EQ(list.at(0)[sendmark], 1);
+    EXPECT_EQ(list.at(1)[sendmark], 1);
+}
+
+} // namespace
+} // namespace revoz

@@ -1,0 +1,92 @@
+// E-mail to customers and suppliers, handed to a stand-in mail program on the path.
+#include "platform/os/files.h"
+#include "support/office.h"
+#include "support/stand_in_mailer.h"
+#include "support/testing.h"
+
+namespace revoz {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const TextField codeBox("ctno", 10), kindBox("cttype", 4), nameBox("ctname", 50), addressBox("email", 60),
+    attachmentBox("attach", 60), subjectBox("subject", 60), bodyBox("body", 8000);
+
+/// Subject, body, and each attachment's name and bytes, as a mail reader sees them.
+std::string readMail(const Path& file) {
+    return python(R"(
+import email, email.policy
+m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)
+print(m['to'], m['subject'], repr(m.get_body(('plain',)).get_content()),
+      [(a.get_filename(), a.get_content()) for a in m.iter_attachments()])
+)",
+                  file);
+}
+
+class OneMail : public ::testing::Test {
+protected:
+    OneMail() { office.desktop.mailer = &nativeDesktop(); }
+
+    /// Opened as a customer's form opens it, with `work` before the send; answers whether it stayed open.
+    bool send(const std::function<void(Form&)>& work) {
+        bool open = false;
+        office.with("addmail", {.values = {"客戶", "C001", "青山商行", "a@example.com"}}, [&](Form& form) {
+            EXPECT_EQ(form.get(kindBox), "客戶");
+            EXPECT_EQ(form.get(codeBox), "C001");
+            EXPECT_EQ(form.get(nameBox), "青山商行");
+            work(form);
+            click(form, "sendbtn");
+            open = form.isOpen();
+        });
+        return open;
+    }
+
+    Office office;
+};
+
+TEST_F(OneMail, GoesToTheMailProgramWithAChineseSubjectAndTheAttachment) {
+    const StandInMailer mailer;
+    replaceFile(office.app.folder / "對帳單.txt", "A\x01");
+    office.app.marks.put(mark::mailShowsWindow, '0');
+    EXPECT_TRUE(send([&](Form& form) {
+        fill(form, subjectBox, " 三月份對帳單 ");
+        form.set(bodyBox, "您好\n請查收");
+        office.dialogs.files.push_back(office.app.folder / "對帳單.txt");
+        click(form, "attachbtn");
+    }));
+    EXPECT_THAT(office.said(), IsEmpty());
+    ASSERT_EQ(mailer.count(), 1);
+    EXPECT_EQ(readMail(mailer.folder() / "mail-1.eml"),
+              "a@example.com 三月份對帳單 '您好\\n請查收' [('對帳單.txt', b'A\\x01')]\n");
+}
+
+TEST_F(OneMail, ShowsTheComposerWhenTheSettingsSaySoAndEveryFailureTheSameWay) {
+    office.desktop.mailer = nullptr;
+    office.app.marks.put(mark::mailShowsWindow, '1');
+    EXPECT_TRUE(send([](Form&) {}));
+    EXPECT_THAT(office.desktop.mailedBy, ElementsAre("compose"));
+
+    office.desktop.mailer = &nativeDesktop();
+    office.app.marks.put(mark::mailShowsWindow, '0');
+    {
+        const StandInMailer failing(1);
+        EXPECT_TRUE(send([](Form&) {}));
+        EXPECT_EQ(failing.count(), 0);
+    }
+    const StandInMailer mailer;
+    EXPECT_TRUE(send([](Form& form) { form.set(addressBox, "a@example.com\nBcc: b@example.com"); }));
+    EXPECT_THAT(office.said(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員",
+                                           "電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+    EXPECT_EQ(mailer.count(), 0);
+}
+
+TEST_F(OneMail, FromTheDesktopStartsEmpty) {
+    office.with("addmail", [&](Form& form) {
+        for (const TextField* box : {&codeBox, &kindBox, &nameBox, &addressBox})
+            EXPECT_EQ(form.get(*box), "");
+    });
+}
+
+} // namespace
+} // namespace revoz
