@@ -4,7 +4,8 @@
 It starts the program in an empty folder, sets the company title, loads the sample company, adds a user, turns logins
 on and logs in again, enters a customer and a cheque from that customer, cashes the cheque, converts the aging report
 to a PDF file, saves a deposit, takes a telephone message, and ends the program from the menu. After each step it
-reads the tables with an independent reader, and the PDF file with pdftotext. Usage: walk.py PROGRAM [FOLDER]; with FOLDER, pictures of the failing step are left there.
+reads the tables with an independent reader, and the PDF file with pdftotext. Usage: walk.py PROGRAM [FOLDER]; with
+FOLDER, pictures of the failing step are left there.
 """
 
 import json
@@ -145,7 +146,7 @@ class Walk:
         time.sleep(0.5)
 
     def switch_on_messages(self):
-        """The caller-ID and to-do modules, as the parameter console sets them: settings string 5, positions 1 and 95."""
+        """The caller-ID and to-do modules on, as the parameter console sets them: string 5, positions 1 and 95."""
         path = os.path.join(self.folder, "sysinit.ovl")
         with open(path, encoding="utf-8") as file:
             stored = json.load(file)
@@ -287,8 +288,8 @@ class Walk:
         s.type("walk call")
         self.save_and_leave()
         messages = [row for row in self.table("svevent") if row["ASKMEMO"] == "walk call"]
-        if len(messages) != 1 or messages[0]["CTMNO"] != "Z001" or messages[0]["CTMNAME"] != "走查貿易有限公司" or \
-                not messages[0]["TRADENO"].strip():
+        if len(messages) != 1 or messages[0]["CTMNO"] != "Z001" or \
+                messages[0]["CTMNAME"] != "走查貿易有限公司" or not messages[0]["TRADENO"].strip():
             self.fail(f"the message is not as entered: {self.table('svevent')}")
 
         self.step = "end"
