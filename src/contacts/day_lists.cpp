@@ -55,7 +55,8 @@ public:
         if (list.dials)
             buttons.push_back(button("撥電話", [this] { app.open("phonecall"); }).named("dialbtn"));
         buttons.push_back(button("程式調整", [this] { openAdjustWindow(); }).named("adjustbtn"));
-        buttons.push_back(button("結束作業", [this] { finish(); }).named("closebtn").skipsLeaveTest());
+        cancelButton = &button("結束作業", [this] { finish(); }).named("closebtn").skipsLeaveTest();
+        buttons.push_back(*cancelButton);
         setContent(Stack{Section("", filters), grid});
         setFooter(Beside(buttons));
         set(dayBox, app._xtoday);

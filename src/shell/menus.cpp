@@ -14,7 +14,8 @@ namespace {
 bool available(const Workspace& app, const MenuBar& bar) {
     if (bar.kind != MenuBar::Kind::Form && bar.kind != MenuBar::Kind::Module)
         return true;
-    return app.forms.find(bar.form) && !app.isnullobj(bar.form) &&
+    // A module's menu holds forms of their own; it opens even before its settings window is in the program.
+    return (bar.kind == MenuBar::Kind::Module || app.forms.find(bar.form)) && !app.isnullobj(bar.form) &&
            !app.isgetright(bar.position.pad, bar.position.function) &&
            !(bar.wizardSwitch && app.marks.at(*bar.wizardSwitch) == '0');
 }

@@ -89,6 +89,13 @@ TEST_P(DayLists, AnEmptyListNeverGainsARow) {
     EXPECT_THAT(office.all(table), IsEmpty());
 }
 
+TEST_P(DayLists, EscapeEndsTheListAsItsLastButtonDoes) {
+    office.with(list.list, [&](Form& form) {
+        press(form, Qt::Key_Escape); // its buttons are outside the Tab order, and have no access keys
+        EXPECT_FALSE(office.app.isnullobj(list.list));
+    });
+}
+
 TEST_P(DayLists, TheTickOpensTheEditAndStaysAsItWas) {
     office.add(table, {record("A", today), record("B", today)});
     int opened = 0;

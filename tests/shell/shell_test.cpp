@@ -129,6 +129,9 @@ TEST_F(Shell, TheMessageAndToDoWindowsOpenFromTheirBarsAndIcons) {
 
     app.marks.put(mark::callerId, '1');
     app.marks.put(mark::todo, '1');
+    // Their module's own settings window is not in the program yet; its menu opens all the same.
+    EXPECT_TRUE(bar("來電精靈模組").isEnabled());
+    EXPECT_TRUE(bar("待辦精靈模組").isEnabled());
     for (const char* prompt : {"留言記錄管理系統", "期間留言記錄明細", "待辦事項建立系統", "期間待辦事項明細"}) {
         bar(prompt).trigger();
         opened << app.activeForm()->name();

@@ -3,10 +3,12 @@
 
 It starts the program in an empty folder, sets the company title, loads the sample company, adds a user, turns logins
 on and logs in again, enters a customer and a cheque from that customer, cashes the cheque, converts the aging report
-to a PDF file, saves a deposit, and ends the program from the menu. After each step it reads the tables with an
-independent reader, and the PDF file with pdftotext. Usage: walk.py PROGRAM [FOLDER]; with FOLDER, pictures of the failing step are left there.
+to a PDF file, saves a deposit, takes a telephone message, and ends the program from the menu. After each step it
+reads the tables with an independent reader, and the PDF file with pdftotext. Usage: walk.py PROGRAM [FOLDER]; with
+FOLDER, pictures of the failing step are left there.
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -117,7 +119,8 @@ class Walk:
     def menu(self, pad, bar):
         """The bar-th usable bar of the pad-th menu, from the desktop."""
         time.sleep(0.5)
-        self.screen.key("F10", *["Right"] * (pad - 1))
+        # Right on a bar with a submenu opens it, so the last pads are reached the other way round.
+        self.screen.key("F10", *(["Right"] * (pad - 1) if pad < 7 else ["Left"] * (9 - pad)))
         self.screen.key(*(["Down"] * (bar - 1)))
         self.screen.key("Return")
         time.sleep(1)
@@ -141,6 +144,17 @@ class Walk:
         self.wait_for(box)
         self.screen.key(key)
         time.sleep(0.5)
+
+    def switch_on_messages(self):
+        """The caller-ID and to-do modules on, as the parameter console sets them: string 5, positions 1 and 95."""
+        path = os.path.join(self.folder, "sysinit.ovl")
+        with open(path, encoding="utf-8") as file:
+            stored = json.load(file)
+        marks = list(stored["settings"]["_xsysmark5"])
+        marks[0] = marks[94] = "1"
+        stored["settings"]["_xsysmark5"] = "".join(marks)
+        with open(path, "w", encoding="utf-8") as file:
+            json.dump(stored, file, ensure_ascii=False, indent=4)
 
     def table(self, name):
         return list(DBF(os.path.join(self.folder, "data", name.upper() + ".DBF"), encoding="cp950",
@@ -182,6 +196,7 @@ class Walk:
         s.key(*["shift+Tab"] * 4, "space")  # back past the first box and round to OK
         self.answer("訊息視窗", "Return")
         self.end()
+        self.switch_on_messages()
         self.start("系統登入處理")
         s.type("WALK")
         s.key("Return")
@@ -259,6 +274,23 @@ class Walk:
             self.fail(f"the line is not as entered: {self.table('bkioitem')[-2:]}")
         if self.balance("A01") != before + 5000:
             self.fail(f"the balance went from {before} to {self.balance('A01')}")
+
+        self.step = "message record"
+        self.menu(7, 1)  # the caller-ID module's menu, then its first usable bar: the message records
+        s.key("Return")
+        self.wait_for(MAIN)
+        time.sleep(0.5)
+        s.key("alt+a")
+        time.sleep(0.5)
+        s.key("Return", "Return")  # today's date and the time now
+        s.type("Z001")
+        s.key("Return", *["Tab"] * 14)  # the customer's details come in; on past both boxes to the message
+        s.type("walk call")
+        self.save_and_leave()
+        messages = [row for row in self.table("svevent") if row["ASKMEMO"] == "walk call"]
+        if len(messages) != 1 or messages[0]["CTMNO"] != "Z001" or \
+                messages[0]["CTMNAME"] != "走查貿易有限公司" or not messages[0]["TRADENO"].strip():
+            self.fail(f"the message is not as entered: {self.table('svevent')}")
 
         self.step = "end"
         self.end()
