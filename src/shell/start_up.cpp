@@ -93,6 +93,8 @@ std::unique_ptr<MainWindow> startUp(Workspace& app) {
     if (!Init(app, LoadType::Start, [&] { app.open("qztool"); }) || !systemAdmitted(app))
         return nullptr;
     applyRunSettings(app);
+    // From here until the program ends, maintenance at other workstations knows this one is there.
+    app.data.attend();
     if (firstStart || fileSystem().list(app.resolve("rpt")).empty())
         layOutInstallation(app);
     createMissingDatabases(app.data);

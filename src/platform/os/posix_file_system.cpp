@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace revoz {
@@ -45,12 +47,42 @@ struct flock describe(ByteRange range, LockKind kind) {
     return describe(range, kind == LockKind::Shared ? F_RDLCK : F_WRLCK);
 }
 
+/// Disks whose one page cache every process of the machine shares. Anything else may be a share, where caution
+/// costs only time.
+bool isLocalKind(decltype(statfs::f_type) kind) {
+    switch (kind) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+    case 0x2FC12FC1: // ZFS
+    case 0x7366746E: // NTFS
+    case 0xCA451A4E: // bcachefs
+        return true;
+    default: return false;
+    }
+}
+
+bool descriptorOnShare(int descriptor) {
+    struct statfs status = {};
+    return ::fstatfs(descriptor, &status) == 0 && !isLocalKind(status.f_type);
+}
+
 class PosixFile : public File {
 public:
     PosixFile(const Path& path, int flags, mode_t permissions = 0666) : path_(path) {
         descriptor_ = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, permissions); });
         if (descriptor_ < 0)
             fail(path);
+        // A FUSE client keeps its cached pages across opens; an NFS client would drop them here.
+        onShare_ = descriptorOnShare(descriptor_);
+        if (onShare_)
+            forget({0, 0});
     }
     PosixFile(const PosixFile&) = delete;
     ~PosixFile() override { ::close(descriptor_); }
@@ -76,6 +108,16 @@ public:
     }
 
     std::uint64_t size() override {
+        if (onShare_) {
+            // Some clients (Gluster's) keep sizes in a cache of their own, which even a forced look-up answers; a
+            // read that reaches the server brings that cache up to date.
+            char first = 0;
+            forget({0, 1});
+            checked([&] { return ::pread(descriptor_, &first, 1, 0); });
+            struct statx status = {};
+            checked([&] { return ::statx(descriptor_, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &status); });
+            return status.stx_size;
+        }
         struct stat status = {};
         checked([&] { return ::fstat(descriptor_, &status); });
         return status.st_size;
@@ -97,6 +139,16 @@ public:
         checked([&] { return ::fdatasync(descriptor_); });
     }
 
+    void forget(ByteRange range) override {
+        if (!onShare_)
+            return;
+        // Only whole pages are dropped, so the range is widened to them.
+        static const std::uint64_t page = std::uint64_t(::sysconf(_SC_PAGESIZE));
+        const std::uint64_t start = range.start / page * page;
+        const std::uint64_t length = range.length ? (range.start + range.length + page - 1) / page * page - start : 0;
+        ::posix_fadvise(descriptor_, off_t(start), off_t(length), POSIX_FADV_DONTNEED);
+    }
+
     void syncAsFolder() {
         // Some network file systems cannot sync a folder, and need not.
         if (::fsync(descriptor_) < 0 && errno != EINVAL && errno != ENOTSUP)
@@ -112,9 +164,9 @@ public:
         return false;
     }
 
-    void unlock(ByteRange range) noexcept override {
+    bool unlock(ByteRange range) noexcept override {
         struct flock lock = describe(range, F_UNLCK);
-        ::fcntl(descriptor_, F_OFD_SETLK, &lock);
+        return uninterrupted([&] { return ::fcntl(descriptor_, F_OFD_SETLK, &lock); }) == 0;
     }
 
     bool lockedByOthers(ByteRange range, LockKind kind) override {
@@ -134,6 +186,7 @@ private:
 
     Path path_;
     int descriptor_;
+    bool onShare_ = false;
 };
 
 class PosixFileSystem : public FileSystem {
@@ -185,6 +238,12 @@ public:
     }
 
     void syncFolder(const Path& path) override { PosixFile(path, O_RDONLY | O_DIRECTORY).syncAsFolder(); }
+
+    bool onShare(const Path& folder) override {
+        // A folder that cannot be looked at holds nothing to be found in it either.
+        struct statfs status = {};
+        return ::statfs(folder.c_str(), &status) == 0 && !isLocalKind(status.f_type);
+    }
 };
 
 FileSystem* replaced = nullptr;

@@ -34,7 +34,8 @@ public:
         } catch (...) {
             folder_.closeFiles();
         }
-        folder_.lock_->release();
+        if (!folder_.lock_->release() || std::exchange(folder_.lockLost_, false))
+            folder_.renewLock();
         folder_.busy_ = false;
     }
 
@@ -64,6 +65,26 @@ std::optional<Row> DataFolder::find(const AnyField& field, const Value& value) {
 void DataFolder::closeFiles() {
     files_.reset();
     generation_.reset();
+}
+
+void DataFolder::renewLock() noexcept {
+    closeFiles();
+    try {
+        auto renewed = std::make_unique<DataLock>(path_);
+        renewed->tryEnter(LockKind::Shared);
+        lock_ = std::move(renewed);
+    } catch (const FileError&) {
+        // The old one stays; its next use reports the trouble.
+    }
+}
+
+void DataFolder::attend() {
+    makeFolders(path_);
+    attendance_ = std::make_unique<Attendance>(path_);
+}
+
+bool DataFolder::othersAttend() {
+    return Attendance::othersThere(path_, attendance_ ? attendance_->slot() : -1);
 }
 
 DataUse DataFolder::enter() {
@@ -97,13 +118,14 @@ DataUse DataFolder::takeOver() {
     makeFolders(path_);
     DataUse use = enter();
     // Somebody may be in for no longer than one read.
-    if (!waitUntil([&] { return lock_->tryEnter(LockKind::Exclusive); }, 300ms))
+    if (!waitUntil([&] { return lock_->tryEnter(LockKind::Exclusive); }, 300ms) || othersAttend())
         throw FileInUse(path_);
     return use;
 }
 
 bool DataFolder::anyoneInside() {
-    return anyoneInsideHere() || (isFile(path_ / DataLock::fileName) && DataLock(path_).othersInside());
+    return anyoneInsideHere() ||
+           (isFile(path_ / DataLock::fileName) && (DataLock(path_).othersInside() || othersAttend()));
 }
 
 DataUse DataFolder::tryLock(const Table& table, std::uint32_t record) {
@@ -136,6 +158,9 @@ void DataFolder::locked(LockKind kind, const std::function<void()>& work) {
             repair = needed;
             kind = LockKind::Exclusive;
         } catch (const Conflict&) {
+            throw;
+        } catch (const LockLost&) {
+            lockLost_ = true;
             throw;
         } catch (const FileError&) {
             closeFiles(); // a handle may have gone bad with the network
@@ -211,6 +236,7 @@ void DataFolder::commit() {
     lock_->writeNote({*generation_, true});
     for (StoredTable* table : tables)
         table->prepareCommit();
+    lock_->confirmHeld();
     container.commit();
 
     // The save has succeeded. What is not written now, the next holder of the lock writes from the redo.
