@@ -125,6 +125,11 @@ void FaultyDisk::cutPower() {
         if (step->file ? dice > 0 : losingNames)
             step->undo(dice == 1);
     }
+    // On a share, what the power cut leaves must reach the server before the process dies.
+    for (const Step& step : unsynced_) {
+        if (step.file && real().onShare(step.file->path().parent_path()))
+            step.file->sync();
+    }
     std::raise(SIGKILL);
     std::abort();
 }

@@ -77,6 +77,10 @@ class PosixFile : public File {
 public:
     PosixFile(const Path& path, int flags, mode_t permissions = 0666) : path_(path) {
         descriptor_ = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, permissions); });
+        // A share's client can still know the name as a file that another workstation has since replaced; a second
+        // look-up asks the server.
+        for (int tries = 0; descriptor_ < 0 && errno == ESTALE && tries < 3; ++tries)
+            descriptor_ = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, permissions); });
         if (descriptor_ < 0)
             fail(path);
         // A FUSE client keeps its cached pages across opens; an NFS client would drop them here.
