@@ -1,4 +1,24 @@
 // The lock, recovery and the commit. Whole-file work is in data_folder_files.cpp.
+//
+// Invariants: every read and write runs under the one data lock, never nested; within a holding every file is seen as
+// its server has it, and whatever was written is synced before the lock is let go; after the container's commit the
+// save has happened, and the next holder finishes it from the redo if this one cannot.
+//
+// A commit, step by step:
+//  1. Take the lock exclusively and leave a token in the note (synced). Catch up: a new generation reopens the files
+//     (after carrying out a leftover swap list); a note that says unfinished repairs every table.
+//  2. Run the work. Each table is verified once in the holding (its header read from the server; all that the client
+//     kept of its files dropped where its version moved). Changes collect in each table's redo, tag changes in the
+//     container's open transaction.
+//  3. Check: one database only, no table open exclusively elsewhere, no changed record locked by somebody else.
+//  4. Write the note "unfinished" (synced); grow the files behind their ends; store each table's next version and
+//     redo in the container.
+//  5. Confirm that the lock is still ours (our token in the note, the lock seen from a second descriptor), or throw
+//     LockLost: nothing is stored.
+//  6. Commit the container. From here the save has succeeded.
+//  7. Apply the redo to the DBF and memo files, sync, stamp the version, write the note "finished" (synced). Errors
+//     now are warnings.
+//  8. Release the lock (on failure the lock file is renewed, which ends its locks), then run the afterCommit actions.
 #include "platform/tables/data_folder.h"
 
 #include "platform/os/files.h"
