@@ -52,7 +52,11 @@ std::uint32_t beatsOf(const SlotBytes& bytes, int slot) {
 
 } // namespace
 
-DataLock::DataLock(const Path& folder) : file_(fileSystem().open(folder / fileName, OpenMode::Create)) {}
+// On a local disk the note needs no sync: a process that dies leaves its writes in the one page cache, and after a
+// power cut every workstation starts afresh, while a table one commit behind its container is repaired all the same.
+// Nor can a local lock be lost, so the token is left only on a share.
+DataLock::DataLock(const Path& folder)
+    : file_(fileSystem().open(folder / fileName, OpenMode::Create)), onShare_(fileSystem().onShare(folder)) {}
 
 void DataLock::acquire(LockKind kind) {
     ++busy_;
@@ -66,7 +70,7 @@ void DataLock::acquire(LockKind kind) {
         }
         holding_ = true;
         file_->unlock(gate);
-        if (kind == LockKind::Exclusive) {
+        if (kind == LockKind::Exclusive && onShare_) {
             token_ = randomId();
             file_->write(tokenAt, littleBytes(token_));
             file_->sync();
@@ -88,6 +92,8 @@ bool DataLock::release() noexcept {
 }
 
 void DataLock::confirmHeld() {
+    if (!onShare_)
+        return;
     file_->forget({0, tokenAt + 8});
     std::array<char, 8> token = {};
     file_->read(tokenAt, token);
@@ -106,7 +112,8 @@ DataLock::Note DataLock::readNote() {
 
 void DataLock::writeNote(Note note) {
     file_->write(0, littleBytes(note.generation) + char(note.unfinished));
-    file_->sync();
+    if (onShare_)
+        file_->sync();
 }
 
 bool DataLock::tryEnter(LockKind kind) {

@@ -69,6 +69,7 @@ private:
     std::unique_ptr<File> file_;
     std::unique_ptr<File> witness_; ///< a second look at the lock, opened when first needed
     std::uint64_t token_ = 0;
+    bool onShare_;
     bool holding_ = false;
     static inline std::atomic<int> busy_ = 0;
 };
