@@ -78,8 +78,8 @@ TEST(Share, QuickReadKeepsOldBytesWhateverTheProgramDoes) {
 }
 
 void restartBrick(const std::string& volume) {
-    outputOf("/usr/bin/bash", {QString(testsFolder) + "/share/bed", QString::fromStdString(bed().string()),
-                               "restart-brick", QString::fromStdString(volume)});
+    outputOf("/usr/bin/bash", {QString(testsFolder) + "/share/bed", "restart-brick",
+                               QString::fromStdString(bed().string()), QString::fromStdString(volume)});
 }
 
 TEST(Share, ALockLostWithARestartedServerFailsTheSaveAndLosesNoOtherSave) {
@@ -101,10 +101,10 @@ TEST(Share, ALockLostWithARestartedServerFailsTheSaveAndLosesNoOtherSave) {
             EXPECT_EQ(other.wait(), 0);
         });
     });
-    EXPECT_FALSE(failure.empty());
-    EXPECT_EQ(Ledger(folder.second).contents(), "TWO||||F||\n");
-    one.add(head, {aHead("THREE")});
-    EXPECT_EQ(Ledger(folder.second).contents(), "TWO||||F||\nTHREE||||F||\n");
+    EXPECT_THAT(failure, HasSubstr("資料鎖定已遺失,這次存檔沒有完成"));
+    EXPECT_EQ(Ledger(folder.second).contents(), "TWO|||0|F||\n");
+    one.add(head, {aHead("THREE")}); // and the workstation goes on
+    EXPECT_EQ(Ledger(folder.second).contents(), "TWO|||0|F||\nTHREE|||0|F||\n");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
@@ -68,25 +70,61 @@ bool isLocalKind(decltype(statfs::f_type) kind) {
     }
 }
 
-bool descriptorOnShare(int descriptor) {
+bool onShare(int descriptor, const Path& path) {
+    // A share's file that was replaced meanwhile cannot even say where it lies; its folder can.
     struct statfs status = {};
-    return ::fstatfs(descriptor, &status) == 0 && !isLocalKind(status.f_type);
+    return (::fstatfs(descriptor, &status) == 0 ||
+            ::statfs((path.has_parent_path() ? path.parent_path() : Path(".")).c_str(), &status) == 0) &&
+           !isLocalKind(status.f_type);
 }
 
 class PosixFile : public File {
 public:
     PosixFile(const Path& path, int flags, mode_t permissions = 0666) : path_(path) {
-        descriptor_ = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, permissions); });
-        // A share's client can still know the name as a file that another workstation has since replaced; a second
-        // look-up asks the server.
-        for (int tries = 0; descriptor_ < 0 && errno == ESTALE && tries < 3; ++tries)
-            descriptor_ = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, permissions); });
-        if (descriptor_ < 0)
-            fail(path);
+        openAs(flags, permissions);
+        onShare_ = revoz::onShare(descriptor_, path);
+        if (!onShare_)
+            return;
+        // A share's client can still know the name, for a second or so, as the file that another workstation has
+        // since replaced. The folder's listing, which comes from the server, tells which file the name is now.
+        for (int tries = 0; !(flags & O_DIRECTORY) && tries < 50 && !isListedAs(path); ++tries) {
+            ::close(descriptor_);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            openAs(flags, permissions);
+        }
         // A FUSE client keeps its cached pages across opens; an NFS client would drop them here.
-        onShare_ = descriptorOnShare(descriptor_);
-        if (onShare_)
-            forget({0, 0});
+        forget({0, 0});
+    }
+
+    void openAs(int flags, mode_t permissions) {
+        descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
+        for (int tries = 0; descriptor_ < 0 && errno == ESTALE && tries < 50; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
+        }
+        if (descriptor_ < 0)
+            fail(path_);
+    }
+
+    /// Whether the folder lists the name as the file that is open, or does not list it at all.
+    bool isListedAs(const Path& path) {
+        struct stat status = {};
+        DIR* folder = ::opendir((path.has_parent_path() ? path.parent_path() : Path(".")).c_str());
+        if (!folder || ::fstat(descriptor_, &status) < 0) {
+            if (folder)
+                ::closedir(folder);
+            return true;
+        }
+        bool same = true;
+        const std::string name = path.filename().string();
+        while (const dirent* entry = ::readdir(folder)) {
+            if (entry->d_name == name) {
+                same = entry->d_ino == status.st_ino;
+                break;
+            }
+        }
+        ::closedir(folder);
+        return same;
     }
     PosixFile(const PosixFile&) = delete;
     ~PosixFile() override { ::close(descriptor_); }
