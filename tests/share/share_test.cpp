@@ -1,4 +1,4 @@
-// What only a real share shows: its clients' caches, locks that stay on each client, and a server that restarts.
+// What only a real share shows: locks that stay on each client, and a server that restarts.
 // These run on the test bed (tests/share/bed), whose folder REVOZ_SHARE_BED names.
 #include "platform/ledger.h"
 #include "platform/os/waiting.h"
@@ -50,31 +50,6 @@ TEST(Share, ASecondSshfsMountIsRefusedSinceItsLocksStayOnEachClient) {
     desktop.kill();
     // The slot of one that died is watched for a while, and then taken.
     EXPECT_NO_THROW(here.attend());
-}
-
-// Gluster's quick-read keeps the bytes of small files for a second, whatever the program does: a lock, reopening,
-// dropping the kernel's pages, a size asked of the server. The bed's other volumes have it off (see README).
-TEST(Share, QuickReadKeepsOldBytesWhateverTheProgramDoes) {
-    const OnShare folder("plain");
-    const auto writer = nativeFileSystem().open(folder.first / "f", OpenMode::Create);
-    writer->write(0, std::string(4096, 'A'));
-    writer->sync();
-    const auto reader = nativeFileSystem().open(folder.second / "f", OpenMode::Write);
-    std::string byte(1, '\0');
-    reader->read(0, byte);
-    int old = 0;
-    for (const char value : {'B', 'C', 'D', 'E'}) {
-        writer->write(0, std::string(4096, value));
-        writer->sync();
-        ASSERT_TRUE(reader->tryLock({0x7FFFFFFF}, LockKind::Shared));
-        reader->forget({0, 0});
-        reader->size();
-        const auto reopened = nativeFileSystem().open(folder.second / "f", OpenMode::Read);
-        reopened->read(0, byte);
-        old += byte[0] != value;
-        reader->unlock({0x7FFFFFFF});
-    }
-    EXPECT_GT(old, 0);
 }
 
 void restartBrick(const std::string& volume) {

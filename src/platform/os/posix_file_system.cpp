@@ -106,7 +106,8 @@ public:
             fail(path_);
     }
 
-    /// Whether the folder lists the name as the file that is open, or does not list it at all.
+    /// Whether the folder lists the name as the file that is open. A client that gives no inode numbers in its
+    /// listings (sshfs) cannot tell, and is believed.
     bool isListedAs(const Path& path) {
         struct stat status = {};
         DIR* folder = ::opendir((path.has_parent_path() ? path.parent_path() : Path(".")).c_str());
@@ -115,11 +116,11 @@ public:
                 ::closedir(folder);
             return true;
         }
-        bool same = true;
+        bool same = false; // a name that is not listed was removed, and the client has yet to learn it
         const std::string name = path.filename().string();
         while (const dirent* entry = ::readdir(folder)) {
             if (entry->d_name == name) {
-                same = entry->d_ino == status.st_ino;
+                same = entry->d_ino == status.st_ino || entry->d_ino == 0xFFFFFFFF || entry->d_ino == ino_t(-1);
                 break;
             }
         }

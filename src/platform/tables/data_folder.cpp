@@ -99,6 +99,8 @@ void DataFolder::renewLock() noexcept {
 }
 
 void DataFolder::attend() {
+    if (attendance_)
+        return;
     makeFolders(path_);
     attendance_ = std::make_unique<Attendance>(path_);
 }
@@ -192,6 +194,10 @@ void DataFolder::locked(LockKind kind, const std::function<void()>& work) {
 }
 
 void DataFolder::catchUp(LockKind kind) {
+    // On a share, a listing of the folder from its server comes first: it also makes a Gluster client drop the
+    // small files it keeps whole (quick-read) where they changed.
+    if (fileSystem().onShare(path_))
+        fileSystem().list(path_);
     const DataLock::Note note = lock_->readNote();
     if (generation_ != note.generation || note.unfinished) {
         closeFiles();

@@ -37,6 +37,8 @@ using SlotBytes = std::array<char, slotCount * slotLength>;
 
 SlotBytes readSlots(File& file) {
     SlotBytes bytes = {};
+    if (const Path folder = file.path().parent_path(); nativeFileSystem().onShare(folder))
+        nativeFileSystem().list(folder); // see DataFolder::catchUp
     file.forget(slots);
     file.read(slots.start, bytes);
     return bytes;
