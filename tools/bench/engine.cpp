@@ -122,8 +122,9 @@ const Cases onShare({"share-commit-one"}, [] {
         std::printf("share-commit-one needs REVOZ_SHARE=first-mount:second-mount, as tests/share/bed makes them\n");
         return;
     }
-    const TempFolder share(Path(mounts.section(':', 0, 0).toStdString()) / "bench-XXXXXX");
-    Office shared(share.path()), local;
+    const TempFolder share(Path(mounts.section(':', 0, 0).toStdString()) / "bench-XXXXXX"),
+        disk(std::filesystem::temp_directory_path() / "bench-XXXXXX");
+    Office shared(share.path()), local(disk.path());
     int made = 0;
     std::vector<Row> rows;
     const auto commits = [&](DataFolder& data) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -283,10 +285,20 @@ public:
     void syncFolder(const Path& path) override { PosixFile(path, O_RDONLY | O_DIRECTORY).syncAsFolder(); }
 
     bool onShare(const Path& folder) override {
-        // A folder that cannot be looked at holds nothing to be found in it either.
+        // Asked at each holding of the data lock, so the answer is kept. A folder that cannot be looked at holds
+        // nothing to be found in it either, and is asked again next time.
+        const std::lock_guard lock(mutex_);
+        if (const auto known = onShare_.find(folder.native()); known != onShare_.end())
+            return known->second;
         struct statfs status = {};
-        return ::statfs(folder.c_str(), &status) == 0 && !isLocalKind(status.f_type);
+        if (::statfs(folder.c_str(), &status) < 0)
+            return false;
+        return onShare_[folder.native()] = !isLocalKind(status.f_type);
     }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, bool> onShare_;
 };
 
 FileSystem* replaced = nullptr;

@@ -5,20 +5,21 @@
 // save has happened, and the next holder finishes it from the redo if this one cannot.
 //
 // A commit, step by step:
-//  1. Take the lock exclusively and leave a token in the note (synced). Catch up: a new generation reopens the files
-//     (after carrying out a leftover swap list); a note that says unfinished repairs every table.
-//  2. Run the work. Each table is verified once in the holding (its header read from the server; all that the client
-//     kept of its files dropped where its version moved). Changes collect in each table's redo, tag changes in the
-//     container's open transaction.
+//  1. Take the lock exclusively; on a share leave a token in the note (synced). Catch up: a new generation
+//     reopens the files (after carrying out a leftover swap list); a note that says unfinished repairs every table.
+//  2. Run the work. Each table is verified once in the holding (its header read from the server; all that the
+//     client kept of its files dropped where its version moved). Changes collect in each table's redo, tag changes
+//     in the container's open transaction.
 //  3. Check: one database only, no table open exclusively elsewhere, no changed record locked by somebody else.
-//  4. Write the note "unfinished" (synced); grow the files behind their ends; store each table's next version and
-//     redo in the container.
-//  5. Confirm that the lock is still ours (our token in the note, the lock seen from a second descriptor), or throw
-//     LockLost: nothing is stored.
+//  4. Write the note "unfinished" (synced on a share); grow the files behind their ends; store each table's next
+//     version and redo in the container.
+//  5. Confirm that the lock is still ours (our token in the note, the lock seen from a second descriptor), or
+//     throw LockLost: nothing is stored.
 //  6. Commit the container. From here the save has succeeded.
-//  7. Apply the redo to the DBF and memo files, sync, stamp the version, write the note "finished" (synced). Errors
-//     now are warnings.
-//  8. Release the lock (on failure the lock file is renewed, which ends its locks), then run the afterCommit actions.
+//  7. Apply the redo to the DBF and memo files, sync, stamp the version, write the note "finished" (synced on a
+//     share). Errors now are warnings.
+//  8. Release the lock (on failure the lock file is renewed, which ends its locks), then run the afterCommit
+//     actions.
 #include "platform/tables/data_folder.h"
 
 #include "platform/os/files.h"
