@@ -108,6 +108,8 @@ std::unique_ptr<MainWindow> startUp(Workspace& app) {
     if (!Init(app, LoadType::Start, [&] { openConsole(app); }) || !systemAdmitted(app))
         return nullptr;
     applyRunSettings(app);
+    // From here until the program ends, maintenance at other workstations knows this one is there.
+    app.data.attend();
     if (firstStart || fileSystem().list(app.resolve("rpt")).empty())
         layOutInstallation(app);
     createMissingDatabases(app.data);

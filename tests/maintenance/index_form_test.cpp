@@ -1,8 +1,11 @@
 #include "maintenance/folders.h"
 #include "maintenance/gendbc.h"
+#include "maintenance/rules/backup.h"
 #include "maintenance/rules/sample_folder.h"
+#include "platform/os/waiting.h"
 #include "platform/tables/free_table.h"
 #include "schema/sample_company.h"
+#include "support/processes.h"
 
 #include <QLabel>
 
@@ -158,6 +161,31 @@ TEST_F(IndexForm, BothPassesRefuseWhileAnybodyIsInTheData) {
         EXPECT_THROW(packTables(office.app.data, {maintainedTables()}), FileInUse);
     }
     EXPECT_TRUE(contentsOf(data) == before);
+}
+
+TEST_F(IndexForm, AnotherWorkstationOnItsDesktopKeepsMaintenanceRestoreAndTheUpdateOut) {
+    backUp(office.app, {data, bak});
+    const Path started = office.app.folder / "started", stop = office.app.folder / "stop";
+    Child desktop([&] { // the program runs there with no form open
+        DataFolder there(throughSecondMount(data), allDatabases());
+        there.attend();
+        replaceFile(throughSecondMount(started), "");
+        waitUntil([&] { return isFile(throughSecondMount(stop)); });
+        return 0;
+    });
+    ASSERT_TRUE(waitUntil([&] { return isFile(started); }, std::chrono::seconds(60)));
+    const auto before = contentsOf(data);
+    for (const char* button : {"maintain", "restructure"})
+        EXPECT_EQ(run(button, "BAK\\"), "本系統目前有使用使用中,請使用者離線後,再執行");
+    EXPECT_THROW(updateStructure(office.app, {}), FileInUse);
+    EXPECT_THROW(restore(office.app, {bak, data}), FileInUse);
+    EXPECT_TRUE(contentsOf(data) == before);
+
+    replaceFile(stop, "");
+    EXPECT_EQ(desktop.wait(), 0);
+    EXPECT_NO_THROW(restore(office.app, {bak, data}));
+    EXPECT_EQ(run("maintain", "BAK\\"), "資料索引完成");
+    EXPECT_FALSE(office.app.data.anyoneInside());
 }
 
 TEST_F(IndexForm, LoadsTheSampleCompanyAfterAsking) {

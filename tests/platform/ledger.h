@@ -110,7 +110,7 @@ protected:
 
     TempFolder folder;
     Ledger data{folder.path()};
-    Ledger elsewhere{folder.path()};
+    Ledger elsewhere{throughSecondMount(folder.path())};
 };
 
 using FolderImage = std::map<std::string, std::string>;
@@ -130,7 +130,10 @@ inline void restore(const FolderImage& image, const Path& folder) {
         std::filesystem::remove_all(entry.path());
     for (const auto& [name, bytes] : image) {
         std::filesystem::create_directories((folder / name).parent_path());
-        nativeFileSystem().open(folder / name, OpenMode::Replace)->write(0, bytes);
+        const auto file = nativeFileSystem().open(folder / name, OpenMode::Replace);
+        file->write(0, bytes);
+        if (nativeFileSystem().onShare(folder)) // so that the other clients see it
+            file->sync();
     }
 }
 

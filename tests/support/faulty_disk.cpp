@@ -16,7 +16,8 @@ FileSystem& real() {
 
 class FaultyDisk::FaultyFile : public File {
 public:
-    FaultyFile(FaultyDisk& disk, std::unique_ptr<File> file) : disk_(disk), file_(std::move(file)) {}
+    FaultyFile(FaultyDisk& disk, std::unique_ptr<File> file)
+        : disk_(disk), file_(std::move(file)), onShare_(real().onShare(path().parent_path())) {}
 
     const Path& path() const override { return file_->path(); }
 
@@ -54,17 +55,22 @@ public:
         file_->reserve(size);
     }
 
-    // Nothing here outlives the test, so a sync need only be noted.
+    // Nothing here outlives the test, so a sync need only be noted; but on a share it is what shows the bytes to the
+    // other clients.
     void sync() override {
         disk_.call("sync", path());
         std::erase_if(disk_.unsynced_, [&](const Step& step) { return step.file && step.file->path() == path(); });
+        if (onShare_)
+            file_->sync();
     }
+
+    void forget(ByteRange range) override { file_->forget(range); }
 
     bool tryLock(ByteRange range, LockKind kind) override {
         disk_.call("lock", path());
         return file_->tryLock(range, kind);
     }
-    void unlock(ByteRange range) noexcept override { file_->unlock(range); }
+    bool unlock(ByteRange range) noexcept override { return file_->unlock(range); }
     bool lockedByOthers(ByteRange range, LockKind kind) override { return file_->lockedByOthers(range, kind); }
 
 private:
@@ -87,6 +93,7 @@ private:
 
     FaultyDisk& disk_;
     std::unique_ptr<File> file_;
+    bool onShare_;
 };
 
 FaultyDisk::FaultyDisk(Fault fault, int nth, int luck) : fault_(fault), nth_(nth), random_(nth + 7919 * luck) {
@@ -117,6 +124,11 @@ void FaultyDisk::cutPower() {
         losingNames = losingNames && (step->file || dice > 0);
         if (step->file ? dice > 0 : losingNames)
             step->undo(dice == 1);
+    }
+    // On a share, what the power cut leaves must reach the server before the process dies.
+    for (const Step& step : unsynced_) {
+        if (step.file && real().onShare(step.file->path().parent_path()))
+            step.file->sync();
     }
     std::raise(SIGKILL);
     std::abort();
@@ -150,6 +162,10 @@ std::unique_ptr<File> FaultyDisk::open(const Path& path, OpenMode mode) {
         rememberName(path);
     }
     return std::make_unique<FaultyFile>(*this, real().open(path, mode));
+}
+
+bool FaultyDisk::onShare(const Path& folder) {
+    return real().onShare(folder);
 }
 
 EntryKind FaultyDisk::kindOf(const Path& path) {

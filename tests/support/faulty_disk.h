@@ -38,6 +38,7 @@ public:
     void remove(const Path& path) override;
     void makeFolder(const Path& path) override;
     void syncFolder(const Path& path) override;
+    bool onShare(const Path& folder) override;
 
 private:
     class FaultyFile;

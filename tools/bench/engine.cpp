@@ -114,5 +114,35 @@ const Cases engine({"scan-sum", "range-by-tag", "seek", "commit-one", "commit-10
     compareWriting(data, plain);
 });
 
+/// The cost of a share: 50 durable one-row commits into a folder on it, against the same on the local disk. The share
+/// is the first mount that REVOZ_SHARE names, as on the share test bed; the figure has no limit.
+const Cases onShare({"share-commit-one"}, [] {
+    const QString mounts = qEnvironmentVariable("REVOZ_SHARE");
+    if (mounts.isEmpty()) {
+        std::printf("share-commit-one needs REVOZ_SHARE=first-mount:second-mount, as tests/share/bed makes them\n");
+        return;
+    }
+    const TempFolder share(Path(mounts.section(':', 0, 0).toStdString()) / "bench-XXXXXX"),
+        disk(std::filesystem::temp_directory_path() / "bench-XXXXXX");
+    Office shared(share.path()), local(disk.path());
+    int made = 0;
+    std::vector<Row> rows;
+    const auto commits = [&](DataFolder& data) {
+        return [&] {
+            RowId last;
+            for (const Row& row : rows)
+                last = data.write([&](Transaction& db) { return db.append(checkin, row); });
+            return std::to_string(data.read([](Reader& db) { return db.all(checkin).toVector().size(); }));
+        };
+    };
+    const DataUse onShare = shared.app.data.enter(), onDisk = local.app.data.enter();
+    compare("share-commit-one", std::numeric_limits<double>::infinity(), commits(shared.app.data),
+            commits(local.app.data), [&] {
+                rows.clear();
+                for (int i = 0; i < 50; ++i)
+                    rows.push_back(seededCheque(checkin, made++));
+            });
+});
+
 } // namespace
 } // namespace revoz::bench

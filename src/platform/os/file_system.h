@@ -2,6 +2,11 @@
 //
 // Locks belong to an open File, not to the process: two Files on one path exclude each other as two workstations do,
 // and a lock ends with its File or its process.
+//
+// On a network share each workstation's client keeps bytes and sizes of its own, which a lock on another file does
+// not bring up to date. A File there is read afresh when it is opened, `size()` asks the server, and `forget()`
+// drops what the client kept of some bytes; on a local disk, where every process sees one cache, neither costs
+// anything.
 #pragma once
 
 #include "platform/values/error.h"
@@ -71,14 +76,18 @@ public:
     /// Returns the number of bytes read, which is short only at the end of the file.
     virtual std::size_t read(std::uint64_t offset, std::span<char> into) = 0;
     virtual void write(std::uint64_t offset, std::string_view bytes) = 0;
+    /// As the file's server has it, also on a share.
     virtual std::uint64_t size() = 0;
     virtual void truncate(std::uint64_t size) = 0;
     /// Grows the file to at least this size, with room on the disk set aside.
     virtual void reserve(std::uint64_t size) = 0;
     virtual void sync() = 0;
+    /// The next read of these bytes (of the whole file when the length is 0) comes from the file's server.
+    virtual void forget(ByteRange range) = 0;
 
     virtual bool tryLock(ByteRange range, LockKind kind) = 0;
-    virtual void unlock(ByteRange range) noexcept = 0;
+    /// False when the lock's state is unknown: only closing the File is then sure to end it.
+    virtual bool unlock(ByteRange range) noexcept = 0;
     /// Whether another File holds a lock there that would refuse one of this kind.
     virtual bool lockedByOthers(ByteRange range, LockKind kind) = 0;
 };
@@ -100,6 +109,8 @@ public:
     virtual void makeFolder(const Path& path) = 0;
     /// Makes the folder's creations, renames and removals survive a power cut.
     virtual void syncFolder(const Path& path) = 0;
+    /// Whether the folder lies on a network share, whose clients each keep a cache of their own.
+    virtual bool onShare(const Path& folder) = 0;
 };
 
 /// The machine's own.

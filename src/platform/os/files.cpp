@@ -2,6 +2,7 @@
 
 #include "platform/os/waiting.h"
 
+#include <algorithm>
 #include <random>
 
 namespace revoz {
@@ -12,6 +13,14 @@ bool isFile(const Path& path) {
 
 bool isFolder(const Path& path) {
     return fileSystem().kindOf(path) == EntryKind::Folder;
+}
+
+bool isListed(const Path& path) {
+    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+    if (!fileSystem().onShare(folder))
+        return isFile(path);
+    const std::vector<std::string> names = fileSystem().list(folder);
+    return std::ranges::binary_search(names, path.filename().string());
 }
 
 std::string readFile(const Path& path) {

@@ -9,6 +9,9 @@ namespace revoz {
 
 bool isFile(const Path& path);
 bool isFolder(const Path& path);
+/// Whether the folder lists the file now. Unlike isFile, which a network client can answer for a while from the
+/// names it looked up before, this asks the share's server.
+bool isListed(const Path& path);
 
 std::string readFile(const Path& path);
 /// Writes aside, syncs and renames: whatever happens, the file is wholly the old one or wholly the new one.

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace revoz {
@@ -45,12 +51,83 @@ struct flock describe(ByteRange range, LockKind kind) {
     return describe(range, kind == LockKind::Shared ? F_RDLCK : F_WRLCK);
 }
 
+/// Disks whose one page cache every process of the machine shares. Anything else may be a share, where caution
+/// costs only time.
+bool isLocalKind(decltype(statfs::f_type) kind) {
+    switch (kind) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+    case 0x2FC12FC1: // ZFS
+    case 0x7366746E: // NTFS
+    case 0xCA451A4E: // bcachefs
+        return true;
+    default: return false;
+    }
+}
+
+bool onShare(int descriptor, const Path& path) {
+    // A share's file that was replaced meanwhile cannot even say where it lies; its folder can.
+    struct statfs status = {};
+    return (::fstatfs(descriptor, &status) == 0 ||
+            ::statfs((path.has_parent_path() ? path.parent_path() : Path(".")).c_str(), &status) == 0) &&
+           !isLocalKind(status.f_type);
+}
+
 class PosixFile : public File {
 public:
     PosixFile(const Path& path, int flags, mode_t permissions = 0666) : path_(path) {
-        descriptor_ = uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, permissions); });
+        openAs(flags, permissions);
+        onShare_ = revoz::onShare(descriptor_, path);
+        if (!onShare_)
+            return;
+        // A share's client can still know the name, for a second or so, as the file that another workstation has
+        // since replaced. The folder's listing, which comes from the server, tells which file the name is now.
+        for (int tries = 0; !(flags & O_DIRECTORY) && tries < 50 && !isListedAs(path); ++tries) {
+            ::close(descriptor_);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            openAs(flags, permissions);
+        }
+        // A FUSE client keeps its cached pages across opens; an NFS client would drop them here.
+        forget({0, 0});
+    }
+
+    void openAs(int flags, mode_t permissions) {
+        descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
+        for (int tries = 0; descriptor_ < 0 && errno == ESTALE && tries < 50; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
+        }
         if (descriptor_ < 0)
-            fail(path);
+            fail(path_);
+    }
+
+    /// Whether the folder lists the name as the file that is open. A client that gives no inode numbers in its
+    /// listings (sshfs) cannot tell, and is believed.
+    bool isListedAs(const Path& path) {
+        struct stat status = {};
+        DIR* folder = ::opendir((path.has_parent_path() ? path.parent_path() : Path(".")).c_str());
+        if (!folder || ::fstat(descriptor_, &status) < 0) {
+            if (folder)
+                ::closedir(folder);
+            return true;
+        }
+        bool same = false; // a name that is not listed was removed, and the client has yet to learn it
+        const std::string name = path.filename().string();
+        while (const dirent* entry = ::readdir(folder)) {
+            if (entry->d_name == name) {
+                same = entry->d_ino == status.st_ino || entry->d_ino == 0xFFFFFFFF || entry->d_ino == ino_t(-1);
+                break;
+            }
+        }
+        ::closedir(folder);
+        return same;
     }
     PosixFile(const PosixFile&) = delete;
     ~PosixFile() override { ::close(descriptor_); }
@@ -76,6 +153,16 @@ public:
     }
 
     std::uint64_t size() override {
+        if (onShare_) {
+            // Some clients (Gluster's) keep sizes in a cache of their own, which even a forced look-up answers; a
+            // read that reaches the server brings that cache up to date.
+            char first = 0;
+            forget({0, 1});
+            checked([&] { return ::pread(descriptor_, &first, 1, 0); });
+            struct statx status = {};
+            checked([&] { return ::statx(descriptor_, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &status); });
+            return status.stx_size;
+        }
         struct stat status = {};
         checked([&] { return ::fstat(descriptor_, &status); });
         return status.st_size;
@@ -97,6 +184,16 @@ public:
         checked([&] { return ::fdatasync(descriptor_); });
     }
 
+    void forget(ByteRange range) override {
+        if (!onShare_)
+            return;
+        // Only whole pages are dropped, so the range is widened to them.
+        static const std::uint64_t page = std::uint64_t(::sysconf(_SC_PAGESIZE));
+        const std::uint64_t start = range.start / page * page;
+        const std::uint64_t length = range.length ? (range.start + range.length + page - 1) / page * page - start : 0;
+        ::posix_fadvise(descriptor_, off_t(start), off_t(length), POSIX_FADV_DONTNEED);
+    }
+
     void syncAsFolder() {
         // Some network file systems cannot sync a folder, and need not.
         if (::fsync(descriptor_) < 0 && errno != EINVAL && errno != ENOTSUP)
@@ -112,9 +209,9 @@ public:
         return false;
     }
 
-    void unlock(ByteRange range) noexcept override {
+    bool unlock(ByteRange range) noexcept override {
         struct flock lock = describe(range, F_UNLCK);
-        ::fcntl(descriptor_, F_OFD_SETLK, &lock);
+        return uninterrupted([&] { return ::fcntl(descriptor_, F_OFD_SETLK, &lock); }) == 0;
     }
 
     bool lockedByOthers(ByteRange range, LockKind kind) override {
@@ -134,6 +231,7 @@ private:
 
     Path path_;
     int descriptor_;
+    bool onShare_ = false;
 };
 
 class PosixFileSystem : public FileSystem {
@@ -185,6 +283,22 @@ public:
     }
 
     void syncFolder(const Path& path) override { PosixFile(path, O_RDONLY | O_DIRECTORY).syncAsFolder(); }
+
+    bool onShare(const Path& folder) override {
+        // Asked at each holding of the data lock, so the answer is kept. A folder that cannot be looked at holds
+        // nothing to be found in it either, and is asked again next time.
+        const std::lock_guard lock(mutex_);
+        if (const auto known = onShare_.find(folder.native()); known != onShare_.end())
+            return known->second;
+        struct statfs status = {};
+        if (::statfs(folder.c_str(), &status) < 0)
+            return false;
+        return onShare_[folder.native()] = !isLocalKind(status.f_type);
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, bool> onShare_;
 };
 
 FileSystem* replaced = nullptr;

@@ -58,8 +58,10 @@ sqlite::Connection& Container::open() {
             connection_.fail(SQLITE_NOTADB);
         checked_ = true;
     }
-    if (!connection_.inTransaction())
+    if (!connection_.inTransaction()) {
+        connection_.freshen();
         connection_.query("BEGIN").step();
+    }
     return connection_;
 }
 

@@ -1,4 +1,25 @@
 // The lock, recovery and the commit. Whole-file work is in data_folder_files.cpp.
+//
+// Invariants: every read and write runs under the one data lock, never nested; within a holding every file is seen as
+// its server has it, and whatever was written is synced before the lock is let go; after the container's commit the
+// save has happened, and the next holder finishes it from the redo if this one cannot.
+//
+// A commit, step by step:
+//  1. Take the lock exclusively; on a share leave a token in the note (synced). Catch up: a new generation
+//     reopens the files (after carrying out a leftover swap list); a note that says unfinished repairs every table.
+//  2. Run the work. Each table is verified once in the holding (its header read from the server; all that the
+//     client kept of its files dropped where its version moved). Changes collect in each table's redo, tag changes
+//     in the container's open transaction.
+//  3. Check: one database only, no table open exclusively elsewhere, no changed record locked by somebody else.
+//  4. Write the note "unfinished" (synced on a share); grow the files behind their ends; store each table's next
+//     version and redo in the container.
+//  5. Confirm that the lock is still ours (our token in the note, the lock seen from a second descriptor), or
+//     throw LockLost: nothing is stored.
+//  6. Commit the container. From here the save has succeeded.
+//  7. Apply the redo to the DBF and memo files, sync, stamp the version, write the note "finished" (synced on a
+//     share). Errors now are warnings.
+//  8. Release the lock (on failure the lock file is renewed, which ends its locks), then run the afterCommit
+//     actions.
 #include "platform/tables/data_folder.h"
 
 #include "platform/os/files.h"
@@ -34,7 +55,8 @@ public:
         } catch (...) {
             folder_.closeFiles();
         }
-        folder_.lock_->release();
+        if (!folder_.lock_->release() || std::exchange(folder_.lockLost_, false))
+            folder_.renewLock();
         folder_.busy_ = false;
     }
 
@@ -64,6 +86,28 @@ std::optional<Row> DataFolder::find(const AnyField& field, const Value& value) {
 void DataFolder::closeFiles() {
     files_.reset();
     generation_.reset();
+}
+
+void DataFolder::renewLock() noexcept {
+    closeFiles();
+    try {
+        auto renewed = std::make_unique<DataLock>(path_);
+        renewed->tryEnter(LockKind::Shared);
+        lock_ = std::move(renewed);
+    } catch (const FileError&) {
+        // The old one stays; its next use reports the trouble.
+    }
+}
+
+void DataFolder::attend() {
+    if (attendance_)
+        return;
+    makeFolders(path_);
+    attendance_ = std::make_unique<Attendance>(path_);
+}
+
+bool DataFolder::othersAttend() {
+    return Attendance::othersThere(path_, attendance_ ? attendance_->slot() : -1);
 }
 
 DataUse DataFolder::enter() {
@@ -97,13 +141,14 @@ DataUse DataFolder::takeOver() {
     makeFolders(path_);
     DataUse use = enter();
     // Somebody may be in for no longer than one read.
-    if (!waitUntil([&] { return lock_->tryEnter(LockKind::Exclusive); }, 300ms))
+    if (!waitUntil([&] { return lock_->tryEnter(LockKind::Exclusive); }, 300ms) || othersAttend())
         throw FileInUse(path_);
     return use;
 }
 
 bool DataFolder::anyoneInside() {
-    return anyoneInsideHere() || (isFile(path_ / DataLock::fileName) && DataLock(path_).othersInside());
+    return anyoneInsideHere() ||
+           (isFile(path_ / DataLock::fileName) && (DataLock(path_).othersInside() || othersAttend()));
 }
 
 DataUse DataFolder::tryLock(const Table& table, std::uint32_t record) {
@@ -137,6 +182,9 @@ void DataFolder::locked(LockKind kind, const std::function<void()>& work) {
             kind = LockKind::Exclusive;
         } catch (const Conflict&) {
             throw;
+        } catch (const LockLost&) {
+            lockLost_ = true;
+            throw;
         } catch (const FileError&) {
             closeFiles(); // a handle may have gone bad with the network
             throw;
@@ -147,6 +195,10 @@ void DataFolder::locked(LockKind kind, const std::function<void()>& work) {
 }
 
 void DataFolder::catchUp(LockKind kind) {
+    // On a share, a listing of the folder from its server comes first: it also makes a Gluster client drop the
+    // small files it keeps whole (quick-read) where they changed.
+    if (fileSystem().onShare(path_))
+        fileSystem().list(path_);
     const DataLock::Note note = lock_->readNote();
     if (generation_ != note.generation || note.unfinished) {
         closeFiles();
@@ -211,6 +263,7 @@ void DataFolder::commit() {
     lock_->writeNote({*generation_, true});
     for (StoredTable* table : tables)
         table->prepareCommit();
+    lock_->confirmHeld();
     container.commit();
 
     // The save has succeeded. What is not written now, the next holder of the lock writes from the redo.

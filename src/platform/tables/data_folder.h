@@ -10,6 +10,7 @@
 
 namespace revoz {
 
+class Attendance;
 class DataLock;
 class OpenFiles;
 class Staging;
@@ -60,11 +61,16 @@ public:
     /// Hears of trouble that came after a save had succeeded.
     std::function<void(const FileError&)> onWarning;
 
+    /// This workstation runs the program on the folder, until this object ends: maintenance elsewhere waits for it,
+    /// with or without a form open. Throws LocksStayLocal for a share whose locks do not reach other workstations.
+    void attend();
+
     // Each of these throws FileInUse when it is refused, by another workstation or by another holder here.
     DataUse enter();
     DataUse open(const Table& table, LockKind kind = LockKind::Shared);
-    /// Keeps everybody else out of the data.
+    /// Keeps everybody else out of the data. Refused while another workstation runs the program on the folder.
     DataUse takeOver();
+    /// Whether another form here, or another workstation, is in the data or runs the program on the folder.
     bool anyoneInside();
 
     /// A file lock (record 0) or a record lock; nothing while somebody else has it. While it lasts, saves of those
@@ -106,18 +112,23 @@ private:
     void rewrite(const Table& table, const std::function<void(TableWriter&)>& fill);
     void retagAfterSwap(const std::function<void()>& retag);
     void closeFiles();
+    /// After a lock was lost or could not be let go: a new lock file, whose locks are sure to be ours alone.
+    void renewLock() noexcept;
     bool anyoneInsideHere() const { return !use_.expired(); }
+    bool othersAttend();
 
     Path path_;
     std::vector<const Database*> databases_;
     std::weak_ptr<void> use_;
     std::map<const Table*, std::weak_ptr<void>> exclusive_;
     std::vector<OwnLock> ownLocks_;
+    std::unique_ptr<Attendance> attendance_;
     std::unique_ptr<DataLock> lock_;
     std::unique_ptr<OpenFiles> files_;
     std::optional<std::uint64_t> generation_; ///< of the files that are open
     std::optional<FileError> warning_;
     bool busy_ = false;
+    bool lockLost_ = false;
 };
 
 } // namespace revoz

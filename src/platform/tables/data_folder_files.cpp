@@ -15,6 +15,7 @@ void DataFolder::swapIn(const std::function<void(Staging&)>& build) {
         build(staging);
         closeFiles();
         lock_->writeNote({randomId(), false}); // every workstation opens its files anew, and looks for the list
+        lock_->confirmHeld();
         staging.writeList();
     } catch (...) {
         staging.abandon();

@@ -58,6 +58,12 @@ void FreeTable::create(const Path& path, const Shape& shape, const std::vector<R
 }
 
 void FreeTable::reload() {
+    // Afresh also on a share, where the client may have kept bytes from before another workstation's write.
+    if (const Path folder = file_->path().parent_path(); fileSystem().onShare(folder))
+        fileSystem().list(folder);
+    file_->forget({0, 0});
+    if (memos_)
+        memos_->file().forget({0, 0});
     records_ = TableVersion::read(*file_).rows;
     header_.requireRows(*file_, records_);
     if (memos_)

@@ -72,6 +72,12 @@ Connection::Connection(const Path& path, OpenMode mode) : path_(path) {
         sqlite3_db_config(handle_, option, 0, nullptr);
 }
 
+void Connection::freshen() {
+    sqlite3_file_control(handle_, "main", freshenControl, nullptr);
+    if (auto error = std::exchange(pendingException(), nullptr))
+        std::rethrow_exception(error);
+}
+
 Connection::~Connection() {
     for (const auto& [sql, statement] : statements_)
         sqlite3_finalize(statement);

@@ -64,6 +64,8 @@ public:
     int changes() const;
     /// While false, SQLite may not even roll a dead writer's journal back: it throws NeedsRepair instead.
     void allowWriting(bool allowed) { mayWrite_ = allowed; }
+    /// Before a transaction: what this client kept of the file is dropped where another workstation changed it.
+    void freshen();
     sqlite3* handle() const { return handle_; }
     [[noreturn]] void fail(int code) const;
 
@@ -81,6 +83,8 @@ std::exception_ptr& pendingException();
 const char* ourVfs();
 /// The file control that hands a file the address of its connection's permission to write.
 constexpr int mayWriteControl = 0x52435731;
+/// Asks our file to drop what a share's client kept of it, if the file changed at the server.
+constexpr int freshenControl = 0x52435732;
 
 } // namespace sqlite
 } // namespace revoz

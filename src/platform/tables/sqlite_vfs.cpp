@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -15,7 +16,18 @@ struct VfsFile : sqlite3_file {
     std::unique_ptr<File> file;
     bool newInFolder = false; ///< a journal protects nothing until its name is on the disk too
     const bool* mayWrite = nullptr;
+    std::array<char, 16> versions = {}; ///< the change counter and what follows it, as last seen
 };
+
+/// The header's change counter moves with every commit. Where it moved, every page this client kept may be old.
+void freshen(VfsFile& ours) {
+    std::array<char, 16> versions = {};
+    ours.file->forget({0, 1});
+    ours.file->read(24, versions);
+    if (versions != ours.versions)
+        ours.file->forget({0, 0});
+    ours.versions = versions;
+}
 
 VfsFile& ours(sqlite3_file* file) {
     return *static_cast<VfsFile*>(file);
@@ -75,6 +87,8 @@ sqlite3_io_methods fileMethods() {
         return SQLITE_OK;
     };
     methods.xFileControl = [](sqlite3_file* file, int control, void* argument) {
+        if (control == freshenControl)
+            return guarded([&] { freshen(ours(file)); });
         if (control != mayWriteControl)
             return SQLITE_NOTFOUND;
         ours(file).mayWrite = static_cast<const bool*>(argument);
@@ -95,7 +109,7 @@ int openFile(sqlite3_vfs*, const char* name, sqlite3_file* space, int flags, int
     return guarded([&] {
         const bool create = flags & SQLITE_OPEN_CREATE;
         auto file = fileSystem().open(name, create ? OpenMode::Create : OpenMode::Write);
-        new (space) VfsFile{{&methods}, std::move(file), create && (flags & SQLITE_OPEN_MAIN_JOURNAL)};
+        new (space) VfsFile{{&methods}, std::move(file), create && (flags & SQLITE_OPEN_MAIN_JOURNAL), nullptr, {}};
     });
 }
 
@@ -110,7 +124,8 @@ int deleteFile(sqlite3_vfs*, const char* name, int syncFolder) {
 }
 
 int accessFile(sqlite3_vfs*, const char* name, int, int* exists) {
-    return guarded([&] { *exists = !std::string_view(name).ends_with("-wal") && isFile(name); });
+    // A journal that a dead writer left is found also where a share's client has its name cached as missing.
+    return guarded([&] { *exists = !std::string_view(name).ends_with("-wal") && isListed(name); });
 }
 
 int fullPath(sqlite3_vfs*, const char* name, int room, char* out) {

@@ -74,7 +74,7 @@ void Staging::abandon() noexcept {
 }
 
 bool Staging::hasList(const Path& dataFolder) {
-    return isFile(dataFolder / listName);
+    return isListed(dataFolder / listName);
 }
 
 void Staging::carryOutList(const Path& dataFolder) {
@@ -87,7 +87,7 @@ void Staging::carryOutList(const Path& dataFolder) {
             throw FileDamaged(listPath);
         if (line[0] == removal)
             fileSystem().remove(dataFolder / name);
-        else if (isFile(stage / name))
+        else if (isListed(stage / name))
             fileSystem().rename(stage / name, dataFolder / name);
     }
     if (isFolder(stage))

@@ -27,9 +27,12 @@ StoredTable::StoredTable(const Table& table, const Path& folder, Container& cont
 }
 
 void StoredTable::verify() {
+    // The version in the header tells whether anybody committed since; on a share it is read from the server.
+    file_->forget({0, 1});
     const TableVersion found = TableVersion::read(*file_);
     if (found.id != 0 && found == version_)
         return;
+    forgetAll();
     if (container_.version(table_) != found || !container_.hasDeclaredTags(table_))
         throw NeedsRepair{.table = table_.name()};
     adopt(found);
@@ -43,7 +46,14 @@ void StoredTable::adopt(TableVersion version) {
     pending_ = {version.rows};
 }
 
+void StoredTable::forgetAll() {
+    file_->forget({0, 0});
+    if (memos_)
+        memos_->file().forget({0, 0});
+}
+
 void StoredTable::repair(bool rebuild) {
+    forgetAll();
     TableVersion found = TableVersion::read(*file_);
     const std::optional<TableVersion> known = container_.version(table_);
     if (known && known->id == found.id && known->commits == found.commits + 1) {

@@ -53,6 +53,8 @@ public:
     void discardChanges();
 
 private:
+    /// What a share's client kept of the files may be old, also beyond their old ends.
+    void forgetAll();
     void adopt(TableVersion version);
     void retag(std::uint32_t record, const Row* before, const Row* after);
     void rebuildTags();
