@@ -101,6 +101,10 @@ Tile::Tile(Host& host, const QString& name, const QString& surfaceName, QWidget*
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(3);
     setMinimumSize(96, 64);
+    // An empty slot keeps its place, so that a row does not stretch its few tiles.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->addWidget(gname, 1);
