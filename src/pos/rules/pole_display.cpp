@@ -66,4 +66,12 @@ std::string poleMessage(const std::vector<std::string>& lines) {
     return message;
 }
 
+bool showOnPole(SerialPort& serial, int port, const std::vector<std::string>& lines) {
+    serial.port = port;
+    if (!serial.open())
+        return false;
+    serial.close();
+    return sendToPort(serial, port, poleMessage(lines));
+}
+
 } // namespace revoz::pos

@@ -2,6 +2,7 @@
 // takes two, and the lines are sent as Big5 after the character 12, which clears it.
 #pragma once
 
+#include "platform/serial/serial_port.h"
 #include "platform/values/decimal.h"
 #include "platform/values/text.h"
 #include "pos/rules/sale.h"
@@ -27,5 +28,9 @@ std::vector<std::string> dishPoleLines(const DishPoleLayout& layout, const Text&
 
 /// The bytes of one message: the clearing character, then the lines in turn.
 std::string poleMessage(const std::vector<std::string>& lines);
+
+/// Shows the lines on the display at `port`: the port is tried first, and a port that cannot be opened gets
+/// nothing, without a word, since the sale goes on without its display.
+bool showOnPole(SerialPort& serial, int port, const std::vector<std::string>& lines);
 
 } // namespace revoz::pos
