@@ -3,7 +3,13 @@
 #pragma once
 
 #include "framework/form.h"
+#include "platform/serial/serial_port.h"
+#include "pos/rules/dish_sale.h"
 #include "pos/tiles.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 
 namespace revoz::pos {
 
@@ -14,11 +20,25 @@ public:
 
     HostState state;
     Host host;
+    /// The sale being taken (the host's head and line views).
+    Sale sale;
+    /// The outside windows, which tests and the tour script.
+    OrderingWindows windows;
+    /// The customer pole display.
+    std::unique_ptr<SerialPort> pole = openSerialDevice();
+    /// Where the first settings string keeps the cost flag.
+    int costFlag = 328;
+
+    /// Adds the dish of a tile to the sale.
+    void touchDish(DishButton& tile);
+    /// The sale's totals and counts in the boxes, and its lines in the grid.
+    void showSale(const Text& dishName);
 
 protected:
     void opened() override;
 
 private:
+    QWidget* salePanel();
     QWidget* row(const QString& container, const QString& prefix, int slots, int mode, int columns);
 };
 

@@ -117,6 +117,45 @@ TEST_F(Rows, MenuAndCategoryFillTheRowsAndThePagerSteps) {
     });
 }
 
+TEST_F(Rows, ATouchedDishTileAddsItsLineAndTheTotals) {
+    office.add(tsmmg, {tsmmg.blankRow()
+                           .set(tsmmg.tsmno, Text("M1"))
+                           .set(tsmmg.kpkno, 2)
+                           .set(tsmmg.pkno, 1)
+                           .set(tsmmg.goodname2, Text("停售湯"))
+                           .set(tsmmg.stopmark, 1)});
+    office.with("posorder", [&](Form& opened) {
+        auto& form = static_cast<OrderingHost&>(opened);
+        form.host.slot<MenuButton>("menuctn", "mbtn", 1)->surface->click();
+        form.host.slot<CategoryButton>("kindctn", "kbtn", 2)->surface->click();
+        opened.findChild<QLineEdit*>("getkey11")->setText("三聯");
+        auto* first = form.host.slot<DishButton>("goodctn", "gbtn", 1);
+        QTest::mouseClick(first->surface, Qt::LeftButton);
+        QTest::mouseClick(first->surface, Qt::LeftButton);
+        QTest::mouseClick(form.host.slot<DishButton>("goodctn", "gbtn", 2)->surface, Qt::LeftButton);
+        auto text = [&](const char* name) {
+            if (auto* edit = opened.findChild<QLineEdit*>(name))
+                return edit->text();
+            return opened.findChild<QLabel*>(name)->text();
+        };
+        EXPECT_EQ(text("getkey6"), "240");
+        EXPECT_EQ(text("getkey7"), ""); // the tax box is left as it was
+        EXPECT_EQ(text("stextbox3"), "252");
+        EXPECT_EQ(text("stextbox5"), "3");
+        EXPECT_EQ(text("stextbox8"), "3");
+        EXPECT_EQ(text("stextbox1"), "麵11");
+        ASSERT_EQ(form.sale.lines.size(), 3u);
+        EXPECT_EQ(form.sale.lines[2][opitem_v.line_no], Decimal(3));
+        EXPECT_EQ(opened.findChild<QTableWidget*>("xbrowse1")->rowCount(), 3);
+
+        form.host.slot<CategoryButton>("kindctn", "kbtn", 1)->surface->click();
+        form.host.slot<DishButton>("goodctn", "gbtn", 1)->surface->click();
+        EXPECT_EQ(office.said(), QStringList{"此商品已停售"});
+        EXPECT_EQ(form.sale.lines.size(), 3u);
+        opened.close();
+    });
+}
+
 TEST(PosRows, PagesHoldOneSlotFewer) {
     EXPECT_EQ(pageCount(4, 5), 1);
     EXPECT_EQ(pageCount(5, 5), 2);

@@ -44,6 +44,11 @@ const AddScene ordering("posorder", [](Office&, const std::function<void(QWidget
         opened.resize(1366, 768);
         if (auto* lunch = form.host.slot<MenuButton>("menuctn", "mbtn", 1))
             lunch->surface->click();
+        if (auto* invoice = opened.findChild<QLineEdit*>("getkey11"))
+            invoice->setText("三聯");
+        for (int slot : {1, 1, 4})
+            if (auto* dish = form.host.slot<DishButton>("goodctn", "gbtn", slot))
+                dish->surface->click();
         photograph(opened);
         opened.close();
     });

@@ -2,6 +2,7 @@
 
 #include "pos/rules/menu_rows.h"
 #include "pos/rules/messages.h"
+#include "pos/rules/pole_display.h"
 #include "schema/st.h"
 
 namespace revoz::pos {
@@ -33,7 +34,40 @@ std::int64_t flag(const std::optional<Row>& row, const NumberField& field) {
     return row ? (*row)[field].toInt() : 0;
 }
 
+bool on(const Marks& marks, const char* string, int position, char value = '1') {
+    const std::string mark = marks.getNmark(string, position, 1);
+    return !mark.empty() && mark[0] == value;
+}
+
 } // namespace
+
+DishSettings dishSettings(const Marks& marks, int costFlag) {
+    DishSettings settings;
+    settings.standardCost = on(marks, "", costFlag, '0');
+    settings.honourNoDiscount = on(marks, "3", 381);
+    settings.customerDiscount = on(marks, "8", 317);
+    settings.timedSale = on(marks, "8", 362);
+    settings.timedPromotion = on(marks, "8", 363);
+    settings.quantityPromotion = on(marks, "8", 364);
+    settings.amountPromotion = on(marks, "8", 365);
+    settings.taxRateFromHead = on(marks, "4", 235, '!');
+    return settings;
+}
+
+DishPoleLayout dishPoleLayout(const Marks& marks) {
+    DishPoleLayout layout;
+    const std::string kind = marks.getNmark("7", 367, 1);
+    layout.layout = kind.empty() || kind[0] == ' ' ? '0' : kind[0];
+    layout.english =
+        !on(marks, "8", 396, '0') && !marks.getNmark("8", 396, 1).empty() && marks.getNmark("8", 396, 1)[0] != ' ';
+    const int cells = std::atoi(marks.getNmark("8", 397, 2).c_str());
+    layout.width = cells > 0 ? cells : 30;
+    return layout;
+}
+
+bool dishPoleOn(const Marks& marks) {
+    return on(marks, "3", 91);
+}
 
 DishAdded addDish(DataFolder& data, HostState& state, Sale& sale, const DishTouch& touch, const DishSettings& settings,
                   const OrderingWindows& windows, const Moment& now) {

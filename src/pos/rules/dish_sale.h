@@ -1,6 +1,7 @@
 // Adding a dish to the sale: its price, its options, its set-meal parts and the promotions it meets.
 #pragma once
 
+#include "core/marks.h"
 #include "core/messages.h"
 #include "platform/tables/data_folder.h"
 #include "pos/rules/host_state.h"
@@ -34,6 +35,16 @@ struct DishSettings {
     bool timedSale = false, timedPromotion = false, quantityPromotion = false, amountPromotion = false;
     bool taxRateFromHead = false;
 };
+
+/// The settings as the marks hold them. `costFlag` is where the host keeps the cost flag of the first string, which
+/// this register's own texts also cover.
+DishSettings dishSettings(const Marks& marks, int costFlag = 328);
+
+/// The dish button's pole display: layout (7/367), language (8/396) and cells a line (8/397, 0 for 30).
+struct DishPoleLayout;
+DishPoleLayout dishPoleLayout(const Marks& marks);
+/// Whether the customer display is the pole display (3/91 "1").
+bool dishPoleOn(const Marks& marks);
 
 /// What the add-on window of a quantity promotion is shown, and what it answers.
 struct AddOnOffer {
