@@ -1,7 +1,10 @@
 #include "pos/tiles.h"
 
+#include "core/server_access.h"
 #include "framework/workspace.h"
+#include "platform/remote/remote_connection.h"
 #include "platform/tables/data_folder.h"
+#include "pos/rules/messages.h"
 
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -36,15 +39,33 @@ const RowPlace& rowOf(int mode) {
     return rows[std::clamp(mode, 1, 3) - 1];
 }
 
-/// The entries of a row as the host's current menu and category select them.
-std::vector<TileEntry> entriesOf(Host& host, int mode) {
-    return host.data().read([&](Reader& reader) {
-        switch (mode) {
-        case 1: return menuEntries(reader);
-        case 2: return categoryEntries(reader, host.state.ptsmenuno);
-        default: return dishEntries(reader, host.state.ptsmenuno, host.state.ptskno);
+std::vector<TileEntry> select(RowSource& source, const HostState& state, int mode) {
+    switch (mode) {
+    case 1: return menuEntries(source);
+    case 2: return categoryEntries(source, state.ptsmenuno);
+    default: return dishEntries(source, state.ptsmenuno, state.ptskno);
+    }
+}
+
+/// The entries of a row as the host's current menu and category select them, from the data folder or the server.
+/// Nothing when the server fails, which is said.
+std::optional<std::vector<TileEntry>> entriesOf(Host& host, int mode) {
+    if (!host.state.psqlquery)
+        return host.data().read([&](Reader& reader) {
+            FileSource source(reader);
+            return select(source, host.state, mode);
+        });
+    std::optional<std::vector<TileEntry>> entries;
+    if (RemoteConnection* connection = sharedConnection(host.app)) {
+        try {
+            ServerSource source(*connection);
+            entries = select(source, host.state, mode);
+        } catch (const RemoteError&) {
         }
-    });
+    }
+    if (!entries)
+        host.app.say(msg::noChannel);
+    return entries;
 }
 
 void fill(Tile& tile, int mode, const TileEntry& entry) {
@@ -167,14 +188,18 @@ MenuButton::MenuButton(Host& host, const QString& name, QWidget* parent) : Tile(
 bool MenuButton::load() {
     HostState& state = host_.state;
     state.ptsmenuno = menuKey(ptsmenuno);
-    const std::vector<TileEntry> categories = entriesOf(host_, 2);
+    fillRow(host_, 2, {}, 0);
+    fillRow(host_, 3, {}, 0);
+    const std::optional<std::vector<TileEntry>> found = entriesOf(host_, 2);
+    if (!found)
+        return false;
+    const std::vector<TileEntry>& categories = *found;
     state.ptskpage = pageCount(int(categories.size()), state.pktotbtn);
     state.ptskpagen = 1;
     const std::vector<TileEntry> first = pageOf(categories, 1, state.pktotbtn);
     if (!first.empty())
         state.ptskno = first.front().category;
     fillRow(host_, 2, first, state.ptskpage);
-    fillRow(host_, 3, {}, 0);
     return loadDishes(host_);
 }
 
@@ -252,7 +277,11 @@ bool Pager::next() {
 
 bool Pager::showPage(int page) {
     const RowPlace& row = rowOf(ppmode);
-    const std::vector<TileEntry> entries = entriesOf(host_, ppmode);
+    fillRow(host_, ppmode, {}, 0);
+    const std::optional<std::vector<TileEntry>> found = entriesOf(host_, ppmode);
+    if (!found)
+        return false;
+    const std::vector<TileEntry>& entries = *found;
     // Pages past the first always leave the last slot to the pager.
     std::vector<TileEntry> shown;
     const int perPage = host_.state.*row.slots - 1;
@@ -288,7 +317,11 @@ void fillRow(Host& host, int mode, const std::vector<TileEntry>& entries, int pa
 
 bool loadDishes(Host& host) {
     HostState& state = host.state;
-    const std::vector<TileEntry> dishes = entriesOf(host, 3);
+    fillRow(host, 3, {}, 0);
+    const std::optional<std::vector<TileEntry>> found = entriesOf(host, 3);
+    if (!found)
+        return false;
+    const std::vector<TileEntry>& dishes = *found;
     state.ptsgpage = pageCount(int(dishes.size()), state.pgtotbtn);
     state.ptsgpagen = 1;
     const std::vector<TileEntry> first = pageOf(dishes, 1, state.pgtotbtn);
@@ -300,7 +333,10 @@ bool loadDishes(Host& host) {
 
 bool loadMenus(Host& host) {
     HostState& state = host.state;
-    const std::vector<TileEntry> menus = entriesOf(host, 1);
+    const std::optional<std::vector<TileEntry>> found = entriesOf(host, 1);
+    if (!found)
+        return false;
+    const std::vector<TileEntry>& menus = *found;
     state.ptsmpage = pageCount(int(menus.size()), state.pmtotbtn);
     state.ptsmpagen = 1;
     fillRow(host, 1, pageOf(menus, 1, state.pmtotbtn), state.ptsmpage);

@@ -6,16 +6,6 @@
 
 namespace revoz::pos {
 
-namespace {
-
-std::vector<Row> sortedBy(std::vector<Row> rows, const AnyField& field) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const Row& a, const Row& b) { return a.value(field) < b.value(field); });
-    return rows;
-}
-
-} // namespace
-
 Text menuKey(const Text& menu) {
     return Text::fromBytes(menu.padded(10));
 }
@@ -35,9 +25,9 @@ std::vector<TileEntry> pageOf(const std::vector<TileEntry>& entries, int page, i
     return shown;
 }
 
-std::vector<TileEntry> menuEntries(Reader& reader) {
+std::vector<TileEntry> menuEntries(RowSource& source) {
     std::vector<TileEntry> entries;
-    for (const Row& row : sortedBy(reader.all(tsmenu).toVector(), tsmenu.tsmno))
+    for (const Row& row : source.rows(tsmenu, {}, tsmenu.tsmno))
         entries.push_back({.caption = row[tsmenu.tsmname],
                            .menu = row[tsmenu.tsmno],
                            .colour = row[tsmenu.tsmcolor].toInt(),
@@ -46,9 +36,9 @@ std::vector<TileEntry> menuEntries(Reader& reader) {
     return entries;
 }
 
-std::vector<TileEntry> categoryEntries(Reader& reader, const Text& menu) {
+std::vector<TileEntry> categoryEntries(RowSource& source, const Text& menu) {
     std::vector<TileEntry> entries;
-    for (const Row& row : sortedBy(reader.matching(tsmmk.tsmno, menu.trimmed()).toVector(), tsmmk.line_no))
+    for (const Row& row : source.rows(tsmmk, {{tsmmk.tsmno, menu.trimmed()}}, tsmmk.line_no))
         entries.push_back({.caption = row[tsmmk.mkdname],
                            .menu = row[tsmmk.tsmno],
                            .category = row[tsmmk.pkno].toInt(),
@@ -58,23 +48,19 @@ std::vector<TileEntry> categoryEntries(Reader& reader, const Text& menu) {
     return entries;
 }
 
-std::vector<TileEntry> dishEntries(Reader& reader, const Text& menu, std::int64_t category) {
+std::vector<TileEntry> dishEntries(RowSource& source, const Text& menu, std::int64_t category) {
     std::int64_t categoryColour = 0;
     Text categoryFont;
-    for (const Row& row : reader.matching(tsmmk.tsmno, menu.trimmed()))
-        if (row[tsmmk.pkno] == Decimal(category)) {
-            categoryColour = row[tsmmk.tskcolor].toInt();
-            categoryFont = row[tsmmk.tskfont];
-            break;
-        }
+    if (std::optional<Row> row =
+            source.first(tsmmk, {{tsmmk.tsmno, menu.trimmed()}, {tsmmk.pkno, Decimal(category)}})) {
+        categoryColour = (*row)[tsmmk.tskcolor].toInt();
+        categoryFont = (*row)[tsmmk.tskfont];
+    }
     std::vector<TileEntry> entries;
-    std::vector<Row> rows;
-    for (const Row& row : reader.matching(tsmmg.tsmno, menu.trimmed()))
-        if (row[tsmmg.kpkno] == Decimal(category))
-            rows.push_back(row);
-    for (const Row& row : sortedBy(rows, tsmmg.line_no)) {
+    for (const Row& row :
+         source.rows(tsmmg, {{tsmmg.tsmno, menu.trimmed()}, {tsmmg.kpkno, Decimal(category)}}, tsmmg.line_no)) {
         Decimal price = row[tsmmg.listprice];
-        if (std::optional<Row> master = reader.find(goods.goodno, row[tsmmg.goodno]);
+        if (std::optional<Row> master = source.first(goods, {{goods.goodno, row[tsmmg.goodno].trimmed()}});
             master && !(*master)[goods.listprice].isZero())
             price = (*master)[goods.listprice];
         const std::int64_t own = row[tsmmg.tsgcolor].toInt();

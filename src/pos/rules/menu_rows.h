@@ -3,7 +3,7 @@
 // pager.
 #pragma once
 
-#include "platform/tables/reader.h"
+#include "pos/rules/row_source.h"
 
 #include <optional>
 #include <vector>
@@ -32,12 +32,12 @@ int pageCount(int entries, int slots);
 std::vector<TileEntry> pageOf(const std::vector<TileEntry>& entries, int page, int slots);
 
 /// All menus, by number.
-std::vector<TileEntry> menuEntries(Reader& reader);
+std::vector<TileEntry> menuEntries(RowSource& source);
 /// The categories of a menu, by line number.
-std::vector<TileEntry> categoryEntries(Reader& reader, const Text& menu);
+std::vector<TileEntry> categoryEntries(RowSource& source, const Text& menu);
 /// The dishes of a category, by line number, each at the goods master's price, or its menu row's when the master
 /// has none. Their colour is the dish's own, else the category's; so is their font.
-std::vector<TileEntry> dishEntries(Reader& reader, const Text& menu, std::int64_t category);
+std::vector<TileEntry> dishEntries(RowSource& source, const Text& menu, std::int64_t category);
 
 /// A font string "name,size,": the name, and the size when the string has a second comma. None when the string
 /// has no comma or its name is blank.
