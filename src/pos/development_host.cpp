@@ -1,7 +1,9 @@
 #include "pos/development_host.h"
 
+#include "core/server_access.h"
 #include "framework/layout.h"
 #include "framework/workspace.h"
+#include "platform/remote/remote_connection.h"
 
 #include "pos/rules/messages.h"
 #include "pos/rules/pole_display.h"
@@ -89,8 +91,10 @@ void OrderingHost::touchDish(DishButton& tile) {
     auto* customer = findChild<QLineEdit*>("fgetkey2");
     const QDateTime at = app.clock();
     const Date day(at.date().year(), at.date().month(), at.date().day());
-    const Moment now{day, at.time().toString("HH:mm").toStdString(),
-                     app.data.read([&](Reader& r) { return isHoliday(r, day); })};
+    const Moment now{day, at.time().toString("HH:mm").toStdString(), app.data.read([&](Reader& r) {
+                         FileSource source(r);
+                         return isHoliday(source, day);
+                     })};
     const DishTouch touch{tile.pgoodno,
                           tile.pgoodname,
                           tile.pprice,
@@ -98,7 +102,18 @@ void OrderingHost::touchDish(DishButton& tile) {
                           tile.ptskno,
                           tile.ptsgno,
                           Text::lossy(customer->text())};
-    const DishAdded added = addDish(app.data, state, sale, touch, dishSettings(app.marks, costFlag), windows, now);
+    DishAdded added;
+    try {
+        RemoteConnection* server = state.psqlquery ? sharedConnection(app) : nullptr;
+        if (state.psqlquery && !server)
+            throw RemoteError("no connection");
+        added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch,
+                        dishSettings(app.marks, costFlag), windows, now);
+    } catch (const RemoteError&) {
+        app.say(msg::noChannel);
+        showSale(tile.pgoodname.trimmed());
+        return;
+    }
     if (added.refusal)
         app.say(*added.refusal);
     if (!added.added)

@@ -51,8 +51,8 @@ protected:
     }
 
     DishAdded touch(int serial, const char* name, Decimal price = 0, const char* goodno = "G1") {
-        return addDish(office.app.data, state, sale, {Text(goodno), Text(name), price, Text("M1"), 1, serial}, settings,
-                       windows, now);
+        return addDish(fileRows(office.app.data), state, sale, {Text(goodno), Text(name), price, Text("M1"), 1, serial},
+                       settings, windows, now);
     }
 
     Office office{{}, {&hostDatabase}};
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(Dish, SetMealPartsFollowTheDishInItsGroup) {
     windows.setMeal = [&](HostState& host, const DishPlace& place) {
-        auto groups = office.app.data.read([&](Reader& r) { return setMealGroups(r, place); });
+        auto groups = readWith(fileRows(office.app.data), [&](RowSource& r) { return setMealGroups(r, place); });
         auto three = [] { return 3; };
         touchPart(host.memos, groups, "P2", 1, three, 0); // in either order the groups add up alike
         touchPart(host.memos, groups, "P1", 1, three, 0);
@@ -126,7 +126,7 @@ TEST_F(Dish, CustomerDiscountAndPrices) {
     office.add(ctm, {ctm.blankRow().set(ctm.ctmno, Text("C1")).set(ctm.discrate, 90)});
     settings.customerDiscount = true;
     auto customerTouch = [&](int serial, const char* name, Decimal price, const char* goodno) {
-        return addDish(office.app.data, state, sale,
+        return addDish(fileRows(office.app.data), state, sale,
                        {Text(goodno), Text(name), price, Text("M1"), 1, serial, Text("C1")}, settings, windows, now);
     };
     customerTouch(1, "牛肉麵", 0, "G1");

@@ -63,7 +63,7 @@ TEST_F(Host, SeasoningListsAreByteExactAndMatchWholeEntries) {
     add(tsmmgt, {groupHead(tsmmgt, tsmmgt.tsmno, tsmmgt.kpkno, &tsmmgt.gpkno, tsmmgt.line_no, 1, tsmmgt.gtstno, "G1")});
     // Serial 1 and serial 11: a substring match of " 1" would confuse them.
     add(tststm, {seasoning("G1", 1, "少冰", 0), seasoning("G1", 11, "加珍珠", "10.5"_dec)});
-    auto groups = data.read([](Reader& r) { return seasoningGroups(r, place, true); });
+    auto groups = readWith(fileRows(data), [](RowSource& r) { return seasoningGroups(r, place, true); });
     ASSERT_EQ(groups.size(), 1u);
 
     OptionMemos memos;
@@ -87,7 +87,7 @@ TEST_F(Host, OneChoiceAndLimitCoverTheWholeGroup) {
                  groupHead(tsmmgt, tsmmgt.tsmno, tsmmgt.kpkno, &tsmmgt.gpkno, tsmmgt.line_no, 2, tsmmgt.gtstno, "G2")});
     add(tststm, {seasoning("G1", 1, "甲", 0, 0, 2), seasoning("G1", 2, "乙", 0, 0, 2),
                  seasoning("G1", 3, "丙", 0, 0, 2), seasoning("G2", 1, "熱", 0, 1), seasoning("G2", 2, "冰", 0, 1)});
-    auto groups = data.read([](Reader& r) { return seasoningGroups(r, place, true); });
+    auto groups = readWith(fileRows(data), [](RowSource& r) { return seasoningGroups(r, place, true); });
 
     OptionMemos memos;
     touchSeasoning(memos, groups, "G1", 1); // say, on page 1
@@ -110,7 +110,7 @@ TEST_F(Host, SetMealGroupsArePricedEachByItsOwnHead) {
     add(tststg, {tststg.blankRow().set(tststg.gtstno, Text("P1")).set(tststg.taddpri, 50),
                  tststg.blankRow().set(tststg.gtstno, Text("P2")).set(tststg.addmark, 1)});
     add(tststgi, {part("P1", 1, "紅茶", 5), part("P2", 1, "薯條", 15, 1)});
-    auto groups = data.read([](Reader& r) { return setMealGroups(r, place); });
+    auto groups = readWith(fileRows(data), [](RowSource& r) { return setMealGroups(r, place); });
 
     auto three = [] { return 3; };
     OptionMemos first, second;
@@ -147,7 +147,7 @@ TEST_F(Host, SizesHoldOneChoice) {
                      .set(tsmmgs.line_no, 2)
                      .set(tsmmgs.sizename, Text("大杯"))
                      .set(tsmmgs.listprice, 50)});
-    auto sizes = data.read([](Reader& r) { return dishSizes(r, place); });
+    auto sizes = readWith(fileRows(data), [](RowSource& r) { return dishSizes(r, place); });
     OptionMemos memos;
     touchSize(memos, sizes, 1);
     touchSize(memos, sizes, 2);

@@ -41,6 +41,17 @@ TEST(OrderingServer, TilesLoadTheServersRowsAndSayWhenItFails) {
         EXPECT_EQ(form.state.ptsgno, 2);
         EXPECT_TRUE(office.said().isEmpty());
 
+        // A dish touched on the server path reads its dish row and goods there too.
+        second->surface->click();
+        ASSERT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.goodname2], Text("牛肉麵"));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(85));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tsmno], Text("M'1"));
+        server.run("drop table st_goods");
+        second->surface->click();
+        EXPECT_EQ(office.said(), QStringList{"無法建立通道,請重新進入系統"});
+        EXPECT_EQ(form.sale.lines.size(), 1u);
+
         server.run("drop table ts_tsmmg");
         EXPECT_FALSE(category->load());
         EXPECT_EQ(office.said(), QStringList{"無法建立通道,請重新進入系統"});

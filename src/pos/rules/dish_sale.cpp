@@ -9,18 +9,14 @@ namespace revoz::pos {
 
 namespace {
 
-std::optional<Row> dishRow(Reader& reader, const DishPlace& place) {
-    for (const Row& row : reader.matching(tsmmg.tsmno, place.menu.trimmed()))
-        if (row[tsmmg.kpkno] == Decimal(place.category) && row[tsmmg.pkno] == Decimal(place.dish))
-            return row;
-    return std::nullopt;
+std::optional<Row> dishRow(RowSource& source, const DishPlace& place) {
+    return source.first(tsmmg, {{tsmmg.tsmno, place.menu.trimmed()},
+                                {tsmmg.kpkno, Decimal(place.category)},
+                                {tsmmg.pkno, Decimal(place.dish)}});
 }
 
-std::optional<Row> categoryRow(Reader& reader, const DishPlace& place) {
-    for (const Row& row : reader.matching(tsmmk.tsmno, place.menu.trimmed()))
-        if (row[tsmmk.pkno] == Decimal(place.category))
-            return row;
-    return std::nullopt;
+std::optional<Row> categoryRow(RowSource& source, const DishPlace& place) {
+    return source.first(tsmmk, {{tsmmk.tsmno, place.menu.trimmed()}, {tsmmk.pkno, Decimal(place.category)}});
 }
 
 /// The next serial of the head's counter.
@@ -69,8 +65,8 @@ bool dishPoleOn(const Marks& marks) {
     return on(marks, "3", 91);
 }
 
-DishAdded addDish(DataFolder& data, HostState& state, Sale& sale, const DishTouch& touch, const DishSettings& settings,
-                  const OrderingWindows& windows, const Moment& now) {
+DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& now) {
     DishAdded result;
     const Text name = touch.name.trimmed();
     if (name.empty())
@@ -82,9 +78,9 @@ DishAdded addDish(DataFolder& data, HostState& state, Sale& sale, const DishTouc
     struct Looked {
         std::optional<Row> dish, category, master, customer;
     };
-    Looked looked = data.read([&](Reader& reader) {
-        Looked found{dishRow(reader, place), categoryRow(reader, place), reader.find(goods.goodno, goodno)};
-        return found;
+    Looked looked = readWith(read, [&](RowSource& source) {
+        return Looked{dishRow(source, place), categoryRow(source, place),
+                      source.first(goods, {{goods.goodno, goodno}})};
     });
     if (flag(looked.dish, tsmmg.stopmark) == 1) {
         result.refusal = msg::stoppedDish;
@@ -123,7 +119,8 @@ DishAdded addDish(DataFolder& data, HostState& state, Sale& sale, const DishTouc
         memos.lnPaddprice = 0;
         windows.setMeal(state, place);
         if (!memos.lcPmemo.empty()) {
-            const std::vector<OptionGroup> groups = data.read([&](Reader& r) { return setMealGroups(r, place); });
+            const std::vector<OptionGroup> groups =
+                readWith(read, [&](RowSource& r) { return setMealGroups(r, place); });
             for (const OptionGroup& group : groups)
                 for (const OptionItem& item : group.items) {
                     const std::string code = selectionCode(group.gtstno, item.serial);
@@ -177,8 +174,8 @@ DishAdded addDish(DataFolder& data, HostState& state, Sale& sale, const DishTouc
         .set(opitem_v.notdis, noDiscount)
         .set(opitem_v.nosmark, flag(looked.dish, tsmmg.nosmark));
     if (settings.customerDiscount && noDiscount == 0 && !touch.customer.trimmed().empty()) {
-        const Decimal rate = data.read([&](Reader& r) {
-            std::optional<Row> customer = r.find(ctm.ctmno, touch.customer.trimmed());
+        const Decimal rate = readWith(read, [&](RowSource& r) {
+            std::optional<Row> customer = r.first(ctm, {{ctm.ctmno, touch.customer.trimmed()}});
             return customer ? (*customer)[ctm.discrate] : Decimal();
         });
         if (!rate.isZero())
@@ -193,7 +190,7 @@ DishAdded addDish(DataFolder& data, HostState& state, Sale& sale, const DishTouc
         std::vector<Row> sales;
         std::optional<Row> timed, quantity, amount;
     };
-    Found found = data.read([&](Reader& r) {
+    Found found = readWith(read, [&](RowSource& r) {
         Found f;
         if (settings.timedSale)
             f.sales = dishRows(r, promotion3, place.menu.trimmed(), place.dish);
@@ -234,11 +231,8 @@ DishAdded addDish(DataFolder& data, HostState& state, Sale& sale, const DishTouc
         const Row& promo = *found.quantity;
         const DishPlace addOnPlace{menuKey(promo[promotion2.tsmno2]), 0, promo[promotion2.gpkno2].toInt()};
         AddOnOffer offer;
-        std::optional<Row> addOnDish = data.read([&](Reader& r) -> std::optional<Row> {
-            for (const Row& row : r.matching(tsmmg.tsmno, addOnPlace.menu.trimmed()))
-                if (row[tsmmg.pkno] == Decimal(addOnPlace.dish))
-                    return row;
-            return std::nullopt;
+        std::optional<Row> addOnDish = readWith(read, [&](RowSource& r) {
+            return r.first(tsmmg, {{tsmmg.tsmno, addOnPlace.menu.trimmed()}, {tsmmg.pkno, Decimal(addOnPlace.dish)}});
         });
         offer.lcMgoodname2 = name;
         if (addOnDish) {
@@ -246,8 +240,8 @@ DishAdded addDish(DataFolder& data, HostState& state, Sale& sale, const DishTouc
             offer.lcRet_goodname = (*addOnDish)[tsmmg.goodname2];
             offer.lnRet_listprice = (*addOnDish)[tsmmg.listprice];
             offer.lnRet_kpkno = (*addOnDish)[tsmmg.kpkno].toInt();
-            offer.lnRet_gcost = data.read([&](Reader& r) {
-                std::optional<Row> g = r.find(goods.goodno, offer.lcRet_goodno.trimmed());
+            offer.lnRet_gcost = readWith(read, [&](RowSource& r) {
+                std::optional<Row> g = r.first(goods, {{goods.goodno, offer.lcRet_goodno.trimmed()}});
                 return g ? (*g)[goods.cost] : Decimal();
             });
         }

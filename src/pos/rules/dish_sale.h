@@ -73,7 +73,8 @@ struct DishAdded {
     std::size_t current = 0; ///< the line to make current
 };
 
-DishAdded addDish(DataFolder& data, HostState& state, Sale& sale, const DishTouch& touch, const DishSettings& settings,
-                  const OrderingWindows& windows, const Moment& now);
+/// Reads through `read`; on the server path a failed statement throws RemoteError, and what was added so far stays.
+DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& now);
 
 } // namespace revoz::pos

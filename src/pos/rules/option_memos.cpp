@@ -42,19 +42,12 @@ std::string memoOf(const std::vector<MemoEntry>& entries, bool withQuantity) {
     return memo;
 }
 
-std::vector<Row> inOrder(Rows rows, const NumberField& order) {
-    std::vector<Row> all = rows.toVector();
-    std::stable_sort(all.begin(), all.end(), [&](const Row& a, const Row& b) { return a[order] < b[order]; });
-    return all;
-}
-
-std::vector<Row> placed(Reader& reader, const TextField& menu, const NumberField& category, const NumberField* dish,
-                        const DishPlace& place, const NumberField& order) {
-    std::vector<Row> rows;
-    for (const Row& row : inOrder(reader.matching(menu, place.menu), order))
-        if (row[category] == Decimal(place.category) && (!dish || row[*dish] == Decimal(place.dish)))
-            rows.push_back(row);
-    return rows;
+std::vector<Row> placed(RowSource& source, const Table& table, const TextField& menu, const NumberField& category,
+                        const NumberField* dish, const DishPlace& place, const NumberField& order) {
+    std::vector<Equal> equal{{menu, place.menu.trimmed()}, {category, Decimal(place.category)}};
+    if (dish)
+        equal.push_back({*dish, Decimal(place.dish)});
+    return source.rows(table, equal, order);
 }
 
 /// Whole-number text of an add price, as the names show it: "(+11)" for 10.5.
@@ -138,21 +131,21 @@ const OptionItem* OptionGroup::find(std::int64_t serial) const {
     return nullptr;
 }
 
-std::vector<DishSize> dishSizes(Reader& reader, const DishPlace& place) {
+std::vector<DishSize> dishSizes(RowSource& source, const DishPlace& place) {
     std::vector<DishSize> sizes;
-    for (const Row& row : placed(reader, tsmmgs.tsmno, tsmmgs.kpkno, &tsmmgs.gpkno, place, tsmmgs.line_no))
+    for (const Row& row : placed(source, tsmmgs, tsmmgs.tsmno, tsmmgs.kpkno, &tsmmgs.gpkno, place, tsmmgs.line_no))
         sizes.push_back({row[tsmmgs.pkno].toInt(), row[tsmmgs.sizename], row[tsmmgs.listprice]});
     return sizes;
 }
 
-std::vector<OptionGroup> seasoningGroups(Reader& reader, const DishPlace& place, bool ownGroups) {
-    std::vector<Row> heads = ownGroups
-                                 ? placed(reader, tsmmgt.tsmno, tsmmgt.kpkno, &tsmmgt.gpkno, place, tsmmgt.line_no)
-                                 : placed(reader, tsmmkt.tsmno, tsmmkt.kpkno, nullptr, place, tsmmkt.line_no);
+std::vector<OptionGroup> seasoningGroups(RowSource& source, const DishPlace& place, bool ownGroups) {
+    std::vector<Row> heads =
+        ownGroups ? placed(source, tsmmgt, tsmmgt.tsmno, tsmmgt.kpkno, &tsmmgt.gpkno, place, tsmmgt.line_no)
+                  : placed(source, tsmmkt, tsmmkt.tsmno, tsmmkt.kpkno, nullptr, place, tsmmkt.line_no);
     std::vector<OptionGroup> groups;
     for (const Row& head : heads) {
         OptionGroup group{ownGroups ? head[tsmmgt.gtstno] : head[tsmmkt.gtstno]};
-        for (const Row& row : inOrder(reader.matching(tststm.gtstno, group.gtstno), tststm.line_no))
+        for (const Row& row : source.rows(tststm, {{tststm.gtstno, group.gtstno}}, tststm.line_no))
             group.items.push_back({row[tststm.pkno].toInt(), row[tststm.tstname], row[tststm.addprice],
                                    int(row[tststm.oneflag].toInt()), int(row[tststm.maxflag].toInt())});
         groups.push_back(std::move(group));
@@ -160,15 +153,15 @@ std::vector<OptionGroup> seasoningGroups(Reader& reader, const DishPlace& place,
     return groups;
 }
 
-std::vector<OptionGroup> setMealGroups(Reader& reader, const DishPlace& place) {
+std::vector<OptionGroup> setMealGroups(RowSource& source, const DishPlace& place) {
     std::vector<OptionGroup> groups;
-    for (const Row& head : placed(reader, tsmmgp.tsmno, tsmmgp.kpkno, &tsmmgp.gpkno, place, tsmmgp.line_no)) {
+    for (const Row& head : placed(source, tsmmgp, tsmmgp.tsmno, tsmmgp.kpkno, &tsmmgp.gpkno, place, tsmmgp.line_no)) {
         OptionGroup group{head[tsmmgp.gtstno]};
-        if (std::optional<Row> setHead = reader.find(tststg.gtstno, group.gtstno)) {
+        if (std::optional<Row> setHead = source.first(tststg, {{tststg.gtstno, group.gtstno}})) {
             group.addmark = int((*setHead)[tststg.addmark].toInt());
             group.taddpri = (*setHead)[tststg.taddpri];
         }
-        for (const Row& row : inOrder(reader.matching(tststgi.gtstno, group.gtstno), tststgi.line_no))
+        for (const Row& row : source.rows(tststgi, {{tststgi.gtstno, group.gtstno}}, tststgi.line_no))
             group.items.push_back({row[tststgi.pkno].toInt(), row[tststgi.pkgoodname], row[tststgi.addprice],
                                    int(row[tststgi.oneflag].toInt()), int(row[tststgi.maxflag].toInt()),
                                    int(row[tststgi.qtyflag].toInt()), row[tststgi.goodno]});

@@ -6,9 +6,9 @@
 // piece of another entry.
 #pragma once
 
-#include "platform/tables/reader.h"
 #include "platform/values/decimal.h"
 #include "platform/values/text.h"
+#include "pos/rules/row_source.h"
 
 #include <functional>
 #include <optional>
@@ -86,10 +86,10 @@ struct DishPlace {
 };
 
 // What the option window lists, read from the menu tables in their order.
-std::vector<DishSize> dishSizes(Reader& reader, const DishPlace& place);
+std::vector<DishSize> dishSizes(RowSource& source, const DishPlace& place);
 /// The dish's own seasoning groups when `ownGroups`, else its category's.
-std::vector<OptionGroup> seasoningGroups(Reader& reader, const DishPlace& place, bool ownGroups);
-std::vector<OptionGroup> setMealGroups(Reader& reader, const DishPlace& place);
+std::vector<OptionGroup> seasoningGroups(RowSource& source, const DishPlace& place, bool ownGroups);
+std::vector<OptionGroup> setMealGroups(RowSource& source, const DishPlace& place);
 
 /// What a touch on an option did.
 struct Touched {

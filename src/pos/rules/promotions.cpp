@@ -12,8 +12,8 @@ std::string clockText(int hour, int minute) {
     return text;
 }
 
-bool isHoliday(Reader& reader, Date day) {
-    return reader.find(holitem.holdate, day).has_value();
+bool isHoliday(RowSource& source, Date day) {
+    return source.first(holitem, {{holitem.holdate, day}}).has_value();
 }
 
 bool periodHolds(const PromotionTable& table, const Row& row, const Moment& now) {
@@ -39,17 +39,13 @@ bool validToday(const std::vector<NumberField>& days, const Row& row, const Mome
     return valid;
 }
 
-std::vector<Row> dishRows(Reader& reader, const PromotionTable& table, const Text& menu, std::int64_t dish) {
-    std::vector<Row> rows;
-    for (const Row& row : reader.matching(table.tsmno, menu))
-        if (row[table.gpkno] == Decimal(dish))
-            rows.push_back(row);
-    return rows;
+std::vector<Row> dishRows(RowSource& source, const PromotionTable& table, const Text& menu, std::int64_t dish) {
+    return source.rows(table, {{table.tsmno, menu.trimmed()}, {table.gpkno, Decimal(dish)}});
 }
 
-std::optional<Row> firstHolding(Reader& reader, const PromotionTable& table, const Text& menu, std::int64_t dish,
+std::optional<Row> firstHolding(RowSource& source, const PromotionTable& table, const Text& menu, std::int64_t dish,
                                 const Moment& now) {
-    for (const Row& row : dishRows(reader, table, menu, dish))
+    for (const Row& row : dishRows(source, table, menu, dish))
         if (periodHolds(table, row, now))
             return row;
     return std::nullopt;

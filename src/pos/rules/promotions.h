@@ -1,9 +1,9 @@
 // The rules the dish promotions share: when a row holds, on which days, and how it prices a line.
 #pragma once
 
-#include "platform/tables/reader.h"
 #include "platform/values/date.h"
 #include "pos/rules/host_tables.h"
+#include "pos/rules/row_source.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +20,7 @@ struct Moment {
     bool holiday = false;
 };
 /// Whether the day is listed in the holiday table.
-bool isHoliday(Reader& reader, Date day);
+bool isHoliday(RowSource& source, Date day);
 
 /// Today between the first and last day, and the time between the two times, all bounds included.
 bool periodHolds(const PromotionTable& table, const Row& row, const Moment& now);
@@ -31,9 +31,9 @@ bool validToday(const std::vector<NumberField>& days, const Row& row, const Mome
                 int alsoOnHolidays = -1);
 
 /// The rows of a dish, in stored order.
-std::vector<Row> dishRows(Reader& reader, const PromotionTable& table, const Text& menu, std::int64_t dish);
+std::vector<Row> dishRows(RowSource& source, const PromotionTable& table, const Text& menu, std::int64_t dish);
 /// The first of them whose period holds now.
-std::optional<Row> firstHolding(Reader& reader, const PromotionTable& table, const Text& menu, std::int64_t dish,
+std::optional<Row> firstHolding(RowSource& source, const PromotionTable& table, const Text& menu, std::int64_t dish,
                                 const Moment& now);
 
 /// The row whose size is the chosen size; without a size the first row. None when no row fits.

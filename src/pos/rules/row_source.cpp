@@ -1,6 +1,7 @@
 #include "pos/rules/row_source.h"
 
 #include "platform/remote/remote_connection.h"
+#include "platform/tables/data_folder.h"
 #include "pos/rules/host_tables.h"
 
 #include <algorithm>
@@ -62,6 +63,23 @@ std::vector<Row> ServerSource::rows(const Table& table, const std::vector<Equal>
         found.push_back(row);
     }
     return found;
+}
+
+ReadRows fileRows(DataFolder& data) {
+    return [&data](const std::function<void(RowSource&)>& work) {
+        data.read([&](Reader& reader) {
+            FileSource source(reader);
+            work(source);
+            return 0;
+        });
+    };
+}
+
+ReadRows serverRows(RemoteConnection& connection) {
+    return [&connection](const std::function<void(RowSource&)>& work) {
+        ServerSource source(connection);
+        work(source);
+    };
 }
 
 } // namespace revoz::pos

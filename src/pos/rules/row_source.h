@@ -9,9 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include <functional>
+
 namespace revoz {
 class RemoteConnection;
-}
+class DataFolder;
+} // namespace revoz
 
 namespace revoz::pos {
 
@@ -52,5 +55,18 @@ public:
 private:
     RemoteConnection& connection_;
 };
+
+/// Runs `work` on the rows of one path: inside one read of the data folder, or on the server's connection, where a
+/// failed statement throws RemoteError out of it.
+using ReadRows = std::function<void(const std::function<void(RowSource&)>&)>;
+ReadRows fileRows(DataFolder& data);
+ReadRows serverRows(RemoteConnection& connection);
+
+template <class Work>
+auto readWith(const ReadRows& read, Work&& work) {
+    std::optional<decltype(work(std::declval<RowSource&>()))> result;
+    read([&](RowSource& source) { result.emplace(work(source)); });
+    return std::move(*result);
+}
 
 } // namespace revoz::pos
