@@ -108,7 +108,7 @@ void OrderingHost::touchDish(DishButton& tile) {
         if (state.psqlquery && !server)
             throw RemoteError("no connection");
         added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch,
-                        dishSettings(app.marks, costFlag), windows, now);
+                        dishSettings(app.marks, costFlag, app.resolve("scr2_datai.dbf").parent_path()), windows, now);
     } catch (const RemoteError&) {
         app.say(msg::noChannel);
         showSale(tile.pgoodname.trimmed());

@@ -3,6 +3,7 @@
 #include "pos/rules/host_tables.h"
 #include "schema/st.h"
 #include "support/office.h"
+#include "support/temp_folder.h"
 #include "support/testing.h"
 
 namespace revoz::pos {
@@ -236,6 +237,23 @@ TEST_F(Dish, QuantityPromotionOffersItsAddOn) {
     EXPECT_EQ(sale.lines[0][opitem_v.gnote15], Text("Y"));
     touch(1, "牛肉麵"); // the rewarded lines count no more
     EXPECT_EQ(offers.size(), 1u);
+}
+
+TEST_F(Dish, TheSecondScreenKeepsOneRowForEachLineShown) {
+    const TempFolder screen;
+    settings.secondScreen = screen.path();
+    settings.timedSale = true;
+    Row sale3 = period(promotion3, Date{2025, 3, 1}, Date{2025, 3, 31}).set(promotion3.promprice, 77);
+    Row closed = period(promotion3, Date{2025, 3, 1}, Date{2025, 3, 2}).set(promotion3.gpkno, 5);
+    office.add(promotion3, {sale3, closed});
+    touch(1, "牛肉麵");                            // repriced by its timed sale
+    EXPECT_TRUE(touch(5, "小菜", 30, "").refusal); // out of its period: its row goes with it
+    auto rows = [&] {
+        return python("import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n"
+                      "    print(r['GOODNAME2'], r['OKIND'], r['SALEPRICE'], r['PKNO'], r['BPKNO'], sep='|')",
+                      screen / "scr2_datai.dbf");
+    };
+    EXPECT_EQ(rows(), "牛肉麵|促|77.0|1|1\n"); // rewritten at its new price, not left at 100
 }
 
 } // namespace

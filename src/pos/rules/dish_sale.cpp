@@ -3,6 +3,7 @@
 #include "pos/rules/menu_rows.h"
 #include "pos/rules/messages.h"
 #include "pos/rules/pole_display.h"
+#include "pos/rules/second_screen.h"
 #include "schema/st.h"
 
 namespace revoz::pos {
@@ -37,7 +38,7 @@ bool on(const Marks& marks, const char* string, int position, char value = '1') 
 
 } // namespace
 
-DishSettings dishSettings(const Marks& marks, int costFlag) {
+DishSettings dishSettings(const Marks& marks, int costFlag, const Path& workFolder) {
     DishSettings settings;
     settings.standardCost = on(marks, "", costFlag, '0');
     settings.honourNoDiscount = on(marks, "3", 381);
@@ -47,6 +48,8 @@ DishSettings dishSettings(const Marks& marks, int costFlag) {
     settings.quantityPromotion = on(marks, "8", 364);
     settings.amountPromotion = on(marks, "8", 365);
     settings.taxRateFromHead = on(marks, "4", 235, '!');
+    if (!workFolder.empty() && on(marks, "3", 91, '2') && on(marks, "8", 390))
+        settings.secondScreen = workFolder;
     return settings;
 }
 
@@ -183,6 +186,11 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
     }
     sale.lines.push_back(dish);
     const std::size_t dishAt = sale.lines.size() - 1;
+    auto showDish = [&] {
+        if (settings.secondScreen)
+            showOnSecondScreen(*settings.secondScreen, sale.lines[dishAt], name);
+    };
+    showDish();
 
     // The promotions, in their order; a refused dish meets no later one.
     auto line = [&]() -> Row& { return sale.lines[dishAt]; };
@@ -278,6 +286,9 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
                     .set(opitem_v.saleprice2, price)
                     .set(opitem_v.cost, offer.lnRet_gcost);
                 sale.lines.push_back(addOn);
+                if (settings.secondScreen)
+                    showOnSecondScreen(*settings.secondScreen, addOn.set(opitem_v.okind, Text()),
+                                       addOn[opitem_v.goodname2]);
             }
         }
     }
@@ -293,7 +304,11 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
                                 memos.lnOaddprice, memos.lnPaddprice, decimals.price);
     }
 
+    if (!result.refusal)
+        showDish(); // a promotion may have repriced the line: its row follows
     if (result.refusal) {
+        if (settings.secondScreen)
+            hideFromSecondScreen(*settings.secondScreen, pkno);
         sale.lines.erase(sale.lines.begin() + std::ptrdiff_t(dishAt));
         result.current = sale.lines.empty() ? 0 : sale.lines.size() - 1;
         return result;
@@ -307,6 +322,8 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
             .set(opitem_v.tskno, place.category)
             .set(opitem_v.tsgno, place.dish);
         sale.lines.push_back(part);
+        if (settings.secondScreen)
+            showOnSecondScreen(*settings.secondScreen, part, part[opitem_v.goodname2]);
     }
     result.added = true;
     result.keypad = flag(looked.dish, tsmmg.kbmark) == 1;

@@ -3,6 +3,7 @@
 
 #include "core/marks.h"
 #include "core/messages.h"
+#include "platform/os/file_system.h"
 #include "platform/tables/data_folder.h"
 #include "pos/rules/host_state.h"
 #include "pos/rules/promotions.h"
@@ -34,11 +35,14 @@ struct DishSettings {
     bool customerDiscount = false; ///< the customer's rate applies to each dish line
     bool timedSale = false, timedPromotion = false, quantityPromotion = false, amountPromotion = false;
     bool taxRateFromHead = false;
+    /// The working folder, when the second screen lists the lines.
+    std::optional<Path> secondScreen;
 };
 
 /// The settings as the marks hold them. `costFlag` is where the host keeps the cost flag of the first string, which
 /// this register's own texts also cover.
-DishSettings dishSettings(const Marks& marks, int costFlag = 328);
+/// `workFolder` holds the second screen's tables.
+DishSettings dishSettings(const Marks& marks, int costFlag = 328, const Path& workFolder = {});
 
 /// The dish button's pole display: layout (7/367), language (8/396) and cells a line (8/397, 0 for 30).
 struct DishPoleLayout;
