@@ -40,8 +40,18 @@ private:
     Office& office_;
 };
 
-Office::Office(const Path& folder)
-    : app(folder.empty() ? temporary_.path() : folder, allDatabases(), dialogs, desktop),
+namespace {
+
+std::vector<const Database*> withHost(std::vector<const Database*> databases,
+                                      const std::vector<const Database*>& host) {
+    databases.insert(databases.end(), host.begin(), host.end());
+    return databases;
+}
+
+} // namespace
+
+Office::Office(const Path& folder, const std::vector<const Database*>& hostDatabases)
+    : app(folder.empty() ? temporary_.path() : folder, withHost(allDatabases(), hostDatabases), dialogs, desktop),
       watcher_(std::make_unique<Watcher>(*this)) {
     [[maybe_unused]] static const bool installed = (look::install(), true);
     app.clock = [] { return QDateTime(QDate::fromJulianDay(today.julian()), QTime(9, 42)); };
@@ -49,6 +59,8 @@ Office::Office(const Path& folder)
     Init(app, LoadType::Start);
     layOutShippedFiles(app);
     createMissingDatabases(app.data);
+    if (!hostDatabases.empty())
+        app.data.createMissing();
     window_.resize(1366, 700);
     window_.show();
     app.area = &window_;

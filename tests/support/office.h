@@ -12,8 +12,9 @@ class Office {
 public:
     static inline const Date today{2025, 3, 15};
 
-    /// In a temporary folder; or in a given one, such as another Office's, to be a second workstation there.
-    explicit Office(const Path& folder = {});
+    /// In a temporary folder; or in a given one, such as another Office's, to be a second workstation there. A host
+    /// that the register's forms run inside adds its own databases beside the register's.
+    explicit Office(const Path& folder = {}, const std::vector<const Database*>& hostDatabases = {});
     ~Office();
 
     void loadSample();

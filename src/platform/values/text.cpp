@@ -167,4 +167,14 @@ QString foldFullWidth(QString text) {
     return text;
 }
 
+QString widenHalfWidth(QString text) {
+    for (QChar& c : text) {
+        if (c.unicode() >= '!' && c.unicode() <= '~')
+            c = QChar(c.unicode() - '!' + 0xFF01);
+        else if (c == u' ')
+            c = QChar(0x3000);
+    }
+    return text;
+}
+
 } // namespace revoz

@@ -64,6 +64,9 @@ std::size_t boundary(std::string_view bytes, std::size_t limit);
 
 /// Turns the full-width forms an input method gives (１２３．) into their ASCII twins.
 QString foldFullWidth(QString text);
+/// The other way: ASCII letters, digits, signs and blanks as their full-width twins, for displays that show only
+/// double-width cells.
+QString widenHalfWidth(QString text);
 
 } // namespace revoz
 

@@ -1,0 +1,172 @@
+#include "pos/development_host.h"
+
+#include "core/server_access.h"
+#include "framework/layout.h"
+#include "framework/workspace.h"
+#include "platform/remote/remote_connection.h"
+
+#include "pos/rules/messages.h"
+#include "pos/rules/pole_display.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+
+namespace revoz::pos {
+
+OrderingHost::OrderingHost(const Opening& opening, int menus, int categories, int dishes)
+    : Form(opening, "點餐作業"), host(*this, state, opening.app) {
+    adjustable = false;
+    state.pmtotbtn = menus;
+    state.pktotbtn = categories;
+    state.pgtotbtn = dishes;
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(row("menuctn", "mbtn", menus, 1, menus));
+    layout->addWidget(row("kindctn", "kbtn", categories, 2, categories));
+    layout->addWidget(row("goodctn", "gbtn", dishes, 3, (dishes + 1) / 2), 1);
+    body->setMinimumSize(900, 560);
+    setContent(Beside{custom(salePanel()), custom(body)});
+}
+
+QWidget* OrderingHost::row(const QString& container, const QString& prefix, int slots, int mode, int columns) {
+    auto* box = new QFrame;
+    box->setObjectName(container);
+    auto* grid = new QGridLayout(box);
+    grid->setSpacing(4);
+    for (int i = 1; i <= slots; ++i) {
+        const QString name = prefix + QString::number(i);
+        Tile* tile = mode == 1   ? static_cast<Tile*>(new MenuButton(host, name, box))
+                     : mode == 2 ? static_cast<Tile*>(new CategoryButton(host, name, box))
+                                 : static_cast<Tile*>(new DishButton(host, name, box));
+        if (auto* dish = dynamic_cast<DishButton*>(tile))
+            dish->onTouch = [this](DishButton& touched) { touchDish(touched); };
+        grid->addWidget(tile, (i - 1) / columns, (i - 1) % columns);
+    }
+    // The pager stands where the last slot is: a row that pages shows one entry fewer.
+    auto* pager = new Pager(host, box);
+    grid->addWidget(pager, (slots - 1) / columns, (slots - 1) % columns);
+    pager->raise();
+    return box;
+}
+
+QWidget* OrderingHost::salePanel() {
+    auto* panel = new QFrame;
+    panel->setObjectName("salepanel");
+    panel->setFixedWidth(400);
+    auto* form = new QFormLayout(panel);
+    auto box = [&](QWidget* widget, const char* name, const char* caption) {
+        widget->setObjectName(name);
+        form->addRow(caption, widget);
+    };
+    box(new QLineEdit, "fgetkey2", "客戶");
+    auto* grid = new QTableWidget(0, 4);
+    grid->setObjectName("xbrowse1");
+    grid->setHorizontalHeaderLabels({"品名", "數量", "單價", "備註"});
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setColumnWidth(0, 150);
+    grid->setColumnWidth(1, 50);
+    grid->setColumnWidth(2, 70);
+    form->addRow(grid);
+    box(new QLabel, "stextbox1", "品名");
+    box(new QLabel, "stextbox10", "數量");
+    box(new QLabel, "stextbox8", "筆數");
+    box(new QLabel, "stextbox5", "點餐數");
+    box(new QLabel, "stextbox4", "折扣");
+    box(new QLineEdit, "getkey6", "金額");
+    box(new QLineEdit, "getkey7", "稅額");
+    box(new QLineEdit, "getkey11", "發票");
+    box(new QLabel, "stextbox3", "合計");
+    for (auto* edit : panel->findChildren<QLineEdit*>())
+        if (edit->objectName() != "fgetkey2" && edit->objectName() != "getkey11")
+            edit->setAlignment(Qt::AlignRight);
+    return panel;
+}
+
+void OrderingHost::touchDish(DishButton& tile) {
+    auto* customer = findChild<QLineEdit*>("fgetkey2");
+    const QDateTime at = app.clock();
+    const Date day(at.date().year(), at.date().month(), at.date().day());
+    const Moment now{day, at.time().toString("HH:mm").toStdString(), app.data.read([&](Reader& r) {
+                         FileSource source(r);
+                         return isHoliday(source, day);
+                     })};
+    const DishTouch touch{tile.pgoodno,
+                          tile.pgoodname,
+                          tile.pprice,
+                          tile.ptsmenuno,
+                          tile.ptskno,
+                          tile.ptsgno,
+                          Text::lossy(customer->text())};
+    DishAdded added;
+    try {
+        RemoteConnection* server = state.psqlquery ? sharedConnection(app) : nullptr;
+        if (state.psqlquery && !server)
+            throw RemoteError("no connection");
+        added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch,
+                        dishSettings(app.marks, costFlag, app.resolve("scr2_datai.dbf").parent_path()), windows, now);
+    } catch (const RemoteError&) {
+        app.say(msg::noChannel);
+        showSale(tile.pgoodname.trimmed());
+        return;
+    }
+    if (added.refusal)
+        app.say(*added.refusal);
+    if (!added.added)
+        return;
+    showSale(tile.pgoodname.trimmed());
+    if (dishPoleOn(app.marks) && !sale.lines.empty() && pole) {
+        const Row& line = sale.lines[added.current];
+        const Decimal total = Decimal::parse(findChild<QLabel*>("stextbox3")->text().toStdString()).value_or(0);
+        showOnPole(*pole, state.pdispport,
+                   dishPoleLines(dishPoleLayout(app.marks), line[opitem_v.goodname2], line[opitem_v.tradeqty],
+                                 lineAmount(line, state.decimals.amount), total, state.decimals));
+    }
+}
+
+void OrderingHost::showSale(const Text& dishName) {
+    const Decimals& d = state.decimals;
+    auto* grid = findChild<QTableWidget*>("xbrowse1");
+    grid->setRowCount(int(sale.lines.size()));
+    for (int i = 0; i < int(sale.lines.size()); ++i) {
+        const Row& line = sale.lines[std::size_t(i)];
+        const QString cells[] = {
+            line[opitem_v.goodname2].str(), QString::fromStdString(line[opitem_v.tradeqty].fixed(d.quantity)),
+            QString::fromStdString(line[opitem_v.saleprice].fixed(d.price)), line[opitem_v.rem].str()};
+        for (int c = 0; c < 4; ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            if (c == 1 || c == 2)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->setItem(i, c, cell);
+        }
+    }
+    auto* amountBox = findChild<QLineEdit*>("getkey6");
+    auto* taxBox = findChild<QLineEdit*>("getkey7");
+    const bool onTop = Text::lossy(findChild<QLineEdit*>("getkey11")->text()).trimmed() == Text(words::plusTax.chinese);
+    const Decimal rate = dishSettings(app.marks, costFlag).taxRateFromHead ? sale.head[outp_v.taxrate] : Decimal(5);
+    const SaleTotals totals =
+        saleTotals(sale.lines, Decimal::parse(taxBox->text().toStdString()).value_or(0), onTop, rate, d.amount);
+    auto number = [](Decimal value, int decimals) { return QString::fromStdString(value.fixed(decimals)); };
+    amountBox->setText(number(totals.amount, d.amount));
+    findChild<QLabel*>("stextbox3")->setText(number(totals.total, d.amount));
+    findChild<QLabel*>("stextbox4")->setText(number(totals.discounts, d.amount));
+    findChild<QLabel*>("stextbox1")->setText(dishName.str());
+    findChild<QLabel*>("stextbox10")->setText("1");
+    findChild<QLabel*>("stextbox8")->setText(QString::number(sale.lines.size()));
+    findChild<QLabel*>("stextbox5")->setText(number(dishesOrdered(sale.lines), 0));
+}
+
+void OrderingHost::opened() {
+    Form::opened();
+    loadMenus(host);
+}
+
+void registerDevelopmentHost(FormRegistry& forms) {
+    forms.add<OrderingHost>("posorder");
+}
+
+} // namespace revoz::pos

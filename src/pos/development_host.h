@@ -1,0 +1,48 @@
+// An ordering host for trying the tiles out: the full layout's menu, category and dish rows on the framework's
+// base form. It ships to nobody; the tests and the tour open it.
+#pragma once
+
+#include "framework/form.h"
+#include "platform/serial/serial_port.h"
+#include "pos/rules/dish_sale.h"
+#include "pos/tiles.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace revoz::pos {
+
+class OrderingHost : public Form {
+public:
+    /// `menus`, `categories`, `dishes`: the slot counts of the three rows.
+    OrderingHost(const Opening& opening, int menus = 6, int categories = 8, int dishes = 12);
+
+    HostState state;
+    Host host;
+    /// The sale being taken (the host's head and line views).
+    Sale sale;
+    /// The outside windows, which tests and the tour script.
+    OrderingWindows windows;
+    /// The customer pole display.
+    std::unique_ptr<SerialPort> pole = openSerialDevice();
+    /// Where the first settings string keeps the cost flag.
+    int costFlag = 328;
+
+    /// Adds the dish of a tile to the sale.
+    void touchDish(DishButton& tile);
+    /// The sale's totals and counts in the boxes, and its lines in the grid.
+    void showSale(const Text& dishName);
+
+protected:
+    void opened() override;
+
+private:
+    QWidget* salePanel();
+    QWidget* row(const QString& container, const QString& prefix, int slots, int mode, int columns);
+};
+
+/// Registers the development host as "posorder".
+void registerDevelopmentHost(FormRegistry& forms);
+
+} // namespace revoz::pos

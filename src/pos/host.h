@@ -1,0 +1,43 @@
+// What the ordering tiles know of the form that holds them: its state, its data and its controls by their built
+// names ("goodctn", "gbtn3", "point1"), found in any letter case. A host that names its containers, slots and pagers
+// so needs nothing more.
+#pragma once
+
+#include "pos/rules/host_state.h"
+
+#include <QWidget>
+
+namespace revoz {
+class Workspace;
+class DataFolder;
+} // namespace revoz
+
+namespace revoz::pos {
+
+class Pager;
+
+class Host {
+public:
+    Host(QWidget& root, HostState& state, Workspace& app) : state(state), app(app), root_(root) {}
+    virtual ~Host() = default;
+
+    /// A container of the form, by name in any letter case; null when the form has none.
+    QWidget* container(const QString& name) const;
+    /// Slot `<prefix><i>` of a container.
+    template <class T>
+    T* slot(const QString& containerName, const QString& prefix, int i) const {
+        return dynamic_cast<T*>(child(container(containerName), prefix + QString::number(i)));
+    }
+    /// The container's pager `point1`.
+    Pager* pager(const QString& containerName) const;
+
+    HostState& state;
+    Workspace& app;
+    DataFolder& data() const;
+
+private:
+    static QWidget* child(QWidget* parent, const QString& name);
+    QWidget& root_;
+};
+
+} // namespace revoz::pos

@@ -1,0 +1,334 @@
+#include "pos/rules/dish_sale.h"
+
+#include "pos/rules/menu_rows.h"
+#include "pos/rules/messages.h"
+#include "pos/rules/pole_display.h"
+#include "pos/rules/second_screen.h"
+#include "schema/st.h"
+
+namespace revoz::pos {
+
+namespace {
+
+std::optional<Row> dishRow(RowSource& source, const DishPlace& place) {
+    return source.first(tsmmg, {{tsmmg.tsmno, place.menu.trimmed()},
+                                {tsmmg.kpkno, Decimal(place.category)},
+                                {tsmmg.pkno, Decimal(place.dish)}});
+}
+
+std::optional<Row> categoryRow(RowSource& source, const DishPlace& place) {
+    return source.first(tsmmk, {{tsmmk.tsmno, place.menu.trimmed()}, {tsmmk.pkno, Decimal(place.category)}});
+}
+
+/// The next serial of the head's counter.
+std::int64_t take(Row& head, const NumberField& counter) {
+    const std::int64_t next = head[counter].toInt() + 1;
+    head.set(counter, next);
+    return next;
+}
+
+std::int64_t flag(const std::optional<Row>& row, const NumberField& field) {
+    return row ? (*row)[field].toInt() : 0;
+}
+
+bool on(const Marks& marks, const char* string, int position, char value = '1') {
+    const std::string mark = marks.getNmark(string, position, 1);
+    return !mark.empty() && mark[0] == value;
+}
+
+} // namespace
+
+DishSettings dishSettings(const Marks& marks, int costFlag, const Path& workFolder) {
+    DishSettings settings;
+    settings.standardCost = on(marks, "", costFlag, '0');
+    settings.honourNoDiscount = on(marks, "3", 381);
+    settings.customerDiscount = on(marks, "8", 317);
+    settings.timedSale = on(marks, "8", 362);
+    settings.timedPromotion = on(marks, "8", 363);
+    settings.quantityPromotion = on(marks, "8", 364);
+    settings.amountPromotion = on(marks, "8", 365);
+    settings.taxRateFromHead = on(marks, "4", 235, '!');
+    if (!workFolder.empty() && on(marks, "3", 91, '2') && on(marks, "8", 390))
+        settings.secondScreen = workFolder;
+    return settings;
+}
+
+DishPoleLayout dishPoleLayout(const Marks& marks) {
+    DishPoleLayout layout;
+    const std::string kind = marks.getNmark("7", 367, 1);
+    layout.layout = kind.empty() || kind[0] == ' ' ? '0' : kind[0];
+    layout.english =
+        !on(marks, "8", 396, '0') && !marks.getNmark("8", 396, 1).empty() && marks.getNmark("8", 396, 1)[0] != ' ';
+    const int cells = std::atoi(marks.getNmark("8", 397, 2).c_str());
+    layout.width = cells > 0 ? cells : 30;
+    return layout;
+}
+
+bool dishPoleOn(const Marks& marks) {
+    return on(marks, "3", 91);
+}
+
+DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& now) {
+    DishAdded result;
+    const Text name = touch.name.trimmed();
+    if (name.empty())
+        return result;
+    const DishPlace place{menuKey(touch.menu), touch.category, touch.dish};
+    const Text goodno = touch.goodno.trimmed();
+    const Decimals& decimals = state.decimals;
+
+    struct Looked {
+        std::optional<Row> dish, category, master, customer;
+    };
+    Looked looked = readWith(read, [&](RowSource& source) {
+        return Looked{dishRow(source, place), categoryRow(source, place),
+                      source.first(goods, {{goods.goodno, goodno}})};
+    });
+    if (flag(looked.dish, tsmmg.stopmark) == 1) {
+        result.refusal = msg::stoppedDish;
+        return result;
+    }
+    std::int64_t seasoningGroups = flag(looked.dish, tsmmg.tstqty);
+    bool categorySeasonings = false;
+    if (seasoningGroups == 0) {
+        seasoningGroups = flag(looked.category, tsmmk.tstqty);
+        categorySeasonings = looked.category.has_value();
+    }
+    Decimal base = looked.master ? (*looked.master)[goods.listprice] : Decimal();
+    Decimal cost = !looked.master          ? Decimal()
+                   : settings.standardCost ? (*looked.master)[goods.scost]
+                                           : (*looked.master)[goods.cost];
+    if (touch.price > Decimal(0))
+        base = touch.price;
+
+    OptionMemos& memos = state.memos;
+    memos = OptionMemos();
+    const std::int64_t sizes = flag(looked.dish, tsmmg.sizeqty), setMeal = flag(looked.dish, tsmmg.pakmark);
+    if ((sizes > 0 || seasoningGroups > 0) && setMeal == 0 && windows.sizesAndSeasonings) {
+        windows.sizesAndSeasonings(state, place, categorySeasonings);
+        if (memos.lRet) {
+            if (!memos.lnSizeprice.isZero())
+                base = memos.lnSizeprice;
+        } else {
+            memos.lnOaddprice = memos.lnPaddprice = 0;
+            memos.lcSmemo.clear();
+            memos.lcSmemon = memos.lcOmemon = Text();
+            memos.lcOmemo.clear();
+        }
+    }
+    std::vector<Row> parts;
+    if (setMeal == 1 && flag(looked.dish, tsmmg.pakqty) > 0 && windows.setMeal) {
+        memos.lnPaddprice = 0;
+        windows.setMeal(state, place);
+        if (!memos.lcPmemo.empty()) {
+            const std::vector<OptionGroup> groups =
+                readWith(read, [&](RowSource& r) { return setMealGroups(r, place); });
+            for (const OptionGroup& group : groups)
+                for (const OptionItem& item : group.items) {
+                    const std::string code = selectionCode(group.gtstno, item.serial);
+                    std::optional<int> quantity = memos.partQuantity(code);
+                    if (!quantity)
+                        continue;
+                    const int q = *quantity <= 0 ? 1 : *quantity;
+                    parts.push_back(
+                        opitem_v.blankRow()
+                            .set(opitem_v.tradeqty, q)
+                            .set(opitem_v.tradeqty2, q)
+                            .set(opitem_v.okind, Text(words::attached.chinese))
+                            .set(opitem_v.goodname2, Text("-") + item.name.trimmed())
+                            .set(opitem_v.pmemo, Text::fromBytes(code + std::string(5 - std::to_string(q).size(), ' ') +
+                                                                 std::to_string(q)))
+                            .set(opitem_v.goodno, item.goodno));
+                }
+        }
+    }
+    const bool needsChoices = sizes != 0 || seasoningGroups != 0 || setMeal != 0;
+    if (needsChoices && !memos.anyChoice() && !memos.lRet)
+        return result;
+    if (looked.dish)
+        cost = (*looked.dish)[tsmmg.cost];
+    const std::int64_t noDiscount = settings.honourNoDiscount ? flag(looked.dish, tsmmg.notdis) : 0;
+
+    Row& head = sale.head;
+    const std::int64_t pkno = take(head, outp_v.imaxno), bpkno = take(head, outp_v.bmaxno);
+    Row dish = opitem_v.blankRow();
+    dish.set(opitem_v.line_no, lastLineNumber(sale.lines) + 1)
+        .set(opitem_v.goodno, goodno)
+        .set(opitem_v.goodname2, name)
+        .set(opitem_v.tradeqty, 1)
+        .set(opitem_v.saleprice2, base)
+        .set(opitem_v.saleprice, base + memos.lnOaddprice + memos.lnPaddprice)
+        .set(opitem_v.cost, cost)
+        .set(opitem_v.pkno, pkno)
+        .set(opitem_v.bpkno, bpkno)
+        .set(opitem_v.smemo, Text::fromBytes(memos.lcSmemo))
+        .set(opitem_v.sizerem, memos.lcSmemon)
+        .set(opitem_v.omemo, Text::fromBytes(memos.lcOmemo))
+        .set(opitem_v.orem, memos.lcOmemon)
+        .set(opitem_v.oaddpri, memos.lnOaddprice)
+        .set(opitem_v.pmemo, Text::fromBytes(memos.lcPmemo))
+        .set(opitem_v.pgrem, memos.lcPmemon)
+        .set(opitem_v.paddpri, memos.lnPaddprice)
+        .set(opitem_v.rem, dishNote(memos.lcSmemon, memos.lcOmemon))
+        .set(opitem_v.tsmno, place.menu.trimmed())
+        .set(opitem_v.tskno, place.category)
+        .set(opitem_v.tsgno, place.dish)
+        .set(opitem_v.notdis, noDiscount)
+        .set(opitem_v.nosmark, flag(looked.dish, tsmmg.nosmark));
+    if (settings.customerDiscount && noDiscount == 0 && !touch.customer.trimmed().empty()) {
+        const Decimal rate = readWith(read, [&](RowSource& r) {
+            std::optional<Row> customer = r.first(ctm, {{ctm.ctmno, touch.customer.trimmed()}});
+            return customer ? (*customer)[ctm.discrate] : Decimal();
+        });
+        if (!rate.isZero())
+            dish.set(opitem_v.saleprice, (dish[opitem_v.saleprice] * rate * "0.01"_dec).rounded(decimals.price));
+    }
+    sale.lines.push_back(dish);
+    const std::size_t dishAt = sale.lines.size() - 1;
+    auto showDish = [&] {
+        if (settings.secondScreen)
+            showOnSecondScreen(*settings.secondScreen, sale.lines[dishAt], name);
+    };
+    showDish();
+
+    // The promotions, in their order; a refused dish meets no later one.
+    auto line = [&]() -> Row& { return sale.lines[dishAt]; };
+    struct Found {
+        std::vector<Row> sales;
+        std::optional<Row> timed, quantity, amount;
+    };
+    Found found = readWith(read, [&](RowSource& r) {
+        Found f;
+        if (settings.timedSale)
+            f.sales = dishRows(r, promotion3, place.menu.trimmed(), place.dish);
+        if (settings.timedPromotion)
+            f.timed = firstHolding(r, promotion1, place.menu.trimmed(), place.dish, now);
+        if (settings.quantityPromotion)
+            f.quantity = firstHolding(r, promotion2, place.menu.trimmed(), place.dish, now);
+        if (settings.amountPromotion)
+            for (const Row& row : dishRows(r, promotion4, place.menu.trimmed(), place.dish))
+                if (row[promotion4.dstype] == Decimal(2) && periodHolds(promotion4, row, now)) {
+                    f.amount = row;
+                    break;
+                }
+        return f;
+    });
+    if (!found.sales.empty()) {
+        std::optional<Row> priced = sizeRow(found.sales, promotion3.gsize, memos.lcSmemon);
+        if (periodHolds(promotion3, found.sales.front(), now)) {
+            if (priced)
+                applyPromotionPrice(line(), (*priced)[promotion3.promprice], (*priced)[promotion3.promdis],
+                                    memos.lnOaddprice, memos.lnPaddprice, decimals.price);
+        } else {
+            result.refusal = msg::timedSaleOnly;
+        }
+    }
+    if (!result.refusal && found.timed) {
+        std::vector<Row> rows{*found.timed};
+        std::optional<Row> priced = sizeRow(rows, promotion1.gsize, memos.lcSmemon);
+        if (validToday(promotion1.day, *found.timed, now, 7, 8)) {
+            if (priced)
+                applyPromotionPrice(line(), (*priced)[promotion1.promprice], (*priced)[promotion1.promdis],
+                                    memos.lnOaddprice, memos.lnPaddprice, decimals.price);
+        } else if ((*found.timed)[promotion1.day[9]] == Decimal(1)) {
+            result.refusal = msg::timedPromotionOnly;
+        }
+    }
+    if (!result.refusal && found.quantity && validToday(promotion2.day, *found.quantity, now, 7) && windows.addOn) {
+        const Row& promo = *found.quantity;
+        const DishPlace addOnPlace{menuKey(promo[promotion2.tsmno2]), 0, promo[promotion2.gpkno2].toInt()};
+        AddOnOffer offer;
+        std::optional<Row> addOnDish = readWith(read, [&](RowSource& r) {
+            return r.first(tsmmg, {{tsmmg.tsmno, addOnPlace.menu.trimmed()}, {tsmmg.pkno, Decimal(addOnPlace.dish)}});
+        });
+        offer.lcMgoodname2 = name;
+        if (addOnDish) {
+            offer.lcRet_goodno = (*addOnDish)[tsmmg.goodno];
+            offer.lcRet_goodname = (*addOnDish)[tsmmg.goodname2];
+            offer.lnRet_listprice = (*addOnDish)[tsmmg.listprice];
+            offer.lnRet_kpkno = (*addOnDish)[tsmmg.kpkno].toInt();
+            offer.lnRet_gcost = readWith(read, [&](RowSource& r) {
+                std::optional<Row> g = r.first(goods, {{goods.goodno, offer.lcRet_goodno.trimmed()}});
+                return g ? (*g)[goods.cost] : Decimal();
+            });
+        }
+        offer.lnPromprice = promo[promotion2.promprice];
+        offer.lnPromdis = promo[promotion2.promdis];
+        offer.lnSelqty = promo[promotion2.tradeqty];
+        offer.lnSelqty2 = promo[promotion2.tradeqty2];
+        offer.lnTot_tsqty = orderedQuantity(sale.lines, place.menu, place.dish, decimals.quantity);
+        offer.lnMaxqty = addOnLimit(offer.lnSelqty, offer.lnTot_tsqty, offer.lnSelqty2);
+        if (offer.lnSelqty > Decimal(0) && offer.lnSelqty <= offer.lnTot_tsqty) {
+            windows.addOn(offer);
+            if (offer.lnRet_ok == 1 && offer.lnRet_gqty > Decimal(0)) {
+                const Decimal price =
+                    offer.lnPromprice > Decimal(0)
+                        ? offer.lnPromprice
+                        : (offer.lnRet_listprice * offer.lnPromdis * "0.01"_dec).rounded(decimals.price);
+                for (Row& other : sale.lines)
+                    if (other[opitem_v.tsmno].trimmed() == place.menu.trimmed() &&
+                        other[opitem_v.tsgno] == Decimal(place.dish))
+                        other.set(opitem_v.gnote15, Text("Y"));
+                Row addOn = opitem_v.blankRow();
+                addOn.set(opitem_v.line_no, lastLineNumber(sale.lines) + 1)
+                    .set(opitem_v.pkno, take(head, outp_v.imaxno))
+                    .set(opitem_v.bpkno, take(head, outp_v.bmaxno))
+                    .set(opitem_v.okind, Text(words::promoted.chinese))
+                    .set(opitem_v.gnote15, Text("Y"))
+                    .set(opitem_v.goodno, offer.lcRet_goodno)
+                    .set(opitem_v.goodname2, offer.lcRet_goodname)
+                    .set(opitem_v.tskno, offer.lnRet_kpkno)
+                    .set(opitem_v.tsmno, addOnPlace.menu.trimmed())
+                    .set(opitem_v.tsgno, addOnPlace.dish)
+                    .set(opitem_v.tradeqty, offer.lnRet_gqty)
+                    .set(opitem_v.saleprice, price)
+                    .set(opitem_v.saleprice2, price)
+                    .set(opitem_v.cost, offer.lnRet_gcost);
+                sale.lines.push_back(addOn);
+                if (settings.secondScreen)
+                    showOnSecondScreen(*settings.secondScreen, addOn.set(opitem_v.okind, Text()),
+                                       addOn[opitem_v.goodname2]);
+            }
+        }
+    }
+    if (!result.refusal && found.amount && validToday(promotion4.day, *found.amount, now, 7)) {
+        Decimal others;
+        for (const Row& other : sale.lines)
+            if (other[opitem_v.okind].trimmed() != Text(words::cancelled.chinese) &&
+                other[opitem_v.bpkno] != Decimal(bpkno))
+                others += lineAmount(other, decimals.amount);
+        const Decimal threshold = (*found.amount)[promotion4.setamo];
+        if (!others.isZero() && !threshold.isZero() && others >= threshold)
+            applyPromotionPrice(line(), (*found.amount)[promotion4.promprice], (*found.amount)[promotion4.promdis],
+                                memos.lnOaddprice, memos.lnPaddprice, decimals.price);
+    }
+
+    if (!result.refusal)
+        showDish(); // a promotion may have repriced the line: its row follows
+    if (result.refusal) {
+        if (settings.secondScreen)
+            hideFromSecondScreen(*settings.secondScreen, pkno);
+        sale.lines.erase(sale.lines.begin() + std::ptrdiff_t(dishAt));
+        result.current = sale.lines.empty() ? 0 : sale.lines.size() - 1;
+        return result;
+    }
+    std::int64_t number = lastLineNumber(sale.lines);
+    for (Row& part : parts) {
+        part.set(opitem_v.line_no, ++number)
+            .set(opitem_v.pkno, take(head, outp_v.imaxno))
+            .set(opitem_v.bpkno, bpkno)
+            .set(opitem_v.tsmno, place.menu.trimmed())
+            .set(opitem_v.tskno, place.category)
+            .set(opitem_v.tsgno, place.dish);
+        sale.lines.push_back(part);
+        if (settings.secondScreen)
+            showOnSecondScreen(*settings.secondScreen, part, part[opitem_v.goodname2]);
+    }
+    result.added = true;
+    result.keypad = flag(looked.dish, tsmmg.kbmark) == 1;
+    result.current = result.keypad ? dishAt : sale.lines.size() - 1;
+    return result;
+}
+
+} // namespace revoz::pos

@@ -1,0 +1,84 @@
+// Adding a dish to the sale: its price, its options, its set-meal parts and the promotions it meets.
+#pragma once
+
+#include "core/marks.h"
+#include "core/messages.h"
+#include "platform/os/file_system.h"
+#include "platform/tables/data_folder.h"
+#include "pos/rules/host_state.h"
+#include "pos/rules/promotions.h"
+
+#include <functional>
+#include <optional>
+
+namespace revoz::pos {
+
+/// The sale the ordering form is taking: its head and its lines, in the order shown.
+struct Sale {
+    Row head = outp_v.blankRow();
+    std::vector<Row> lines;
+};
+
+/// The tile that was touched.
+struct DishTouch {
+    Text goodno, name;
+    Decimal price;
+    Text menu;
+    std::int64_t category = 0, dish = 0;
+    Text customer;
+};
+
+/// The settings the dish button reads.
+struct DishSettings {
+    bool standardCost = true;      ///< the line's cost is the goods' standard cost
+    bool honourNoDiscount = false; ///< a dish's no-discount flag counts
+    bool customerDiscount = false; ///< the customer's rate applies to each dish line
+    bool timedSale = false, timedPromotion = false, quantityPromotion = false, amountPromotion = false;
+    bool taxRateFromHead = false;
+    /// The working folder, when the second screen lists the lines.
+    std::optional<Path> secondScreen;
+};
+
+/// The settings as the marks hold them. `costFlag` is where the host keeps the cost flag of the first string, which
+/// this register's own texts also cover.
+/// `workFolder` holds the second screen's tables.
+DishSettings dishSettings(const Marks& marks, int costFlag = 328, const Path& workFolder = {});
+
+/// The dish button's pole display: layout (7/367), language (8/396) and cells a line (8/397, 0 for 30).
+struct DishPoleLayout;
+DishPoleLayout dishPoleLayout(const Marks& marks);
+/// Whether the customer display is the pole display (3/91 "1").
+bool dishPoleOn(const Marks& marks);
+
+/// What the add-on window of a quantity promotion is shown, and what it answers.
+struct AddOnOffer {
+    Text lcMgoodname2, lcRet_goodno, lcRet_goodname;
+    Decimal lnRet_listprice, lnRet_gcost, lnPromprice, lnPromdis, lnSelqty, lnSelqty2, lnTot_tsqty, lnMaxqty;
+    std::int64_t lnRet_kpkno = 0;
+    Decimal lnRet_gqty = 1;
+    int lnRet_ok = 0;
+};
+
+/// The windows the dish button opens, which the ordering host supplies.
+struct OrderingWindows {
+    /// The size and seasoning window: fills the host's option memos and sets `lRet` when confirmed.
+    std::function<void(HostState&, const DishPlace&, bool categorySeasonings)> sizesAndSeasonings;
+    /// The set-meal window.
+    std::function<void(HostState&, const DishPlace&)> setMeal;
+    /// The add-on window of a quantity promotion.
+    std::function<void(AddOnOffer&)> addOn;
+};
+
+struct DishAdded {
+    bool added = false;
+    /// To be said once the data are let go.
+    std::optional<Message> refusal;
+    bool keypad = false;     ///< the dish wants its quantity pad
+    std::size_t current = 0; ///< the line to make current
+};
+
+/// Reads through `read`; on the server path a failed statement throws RemoteError, and what was added so far stays.
+DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& now);
+
+} // namespace revoz::pos

@@ -1,0 +1,32 @@
+// What the ordering tiles say.
+#pragma once
+
+#include "core/messages.h"
+
+namespace revoz::pos::msg {
+
+using enum MessageKind;
+inline constexpr Message stoppedDish{Warning, {"此商品已停售"}};
+inline constexpr Message timedSaleOnly{Warning, {"此商品為限時銷售"}};
+inline constexpr Message timedPromotionOnly{Warning, {"此商品為限時促銷"}};
+/// %1: the group's limit.
+inline constexpr Message choiceLimit{Warning, {"最多只能選%1項"}};
+/// A statement on the server failed.
+inline constexpr Message noChannel{Warning, {"無法建立通道,請重新進入系統"}};
+/// The same, when the dish's own rows cannot be read.
+inline constexpr Message channelNotMade{Warning, {"通道無法建立,請重新進入系統"}};
+
+} // namespace revoz::pos::msg
+
+namespace revoz::pos::words {
+
+inline constexpr Wording attached{"附", "Attach"};
+inline constexpr Wording promoted{"促"};
+inline constexpr Wording discount{"折", "Discount"};
+inline constexpr Wording cancelled{"刪"};
+inline constexpr Wording serviceCharge{"服務費", "Service"};
+inline constexpr Wording plusTax{"三聯", "Plus_tax"};
+inline constexpr Wording subtotal{"小計:"};
+inline constexpr Wording subtotalWide{"小計："};
+
+} // namespace revoz::pos::words

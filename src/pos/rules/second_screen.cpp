@@ -1,0 +1,61 @@
+#include "pos/rules/second_screen.h"
+
+#include "platform/os/files.h"
+#include "platform/tables/free_table.h"
+#include "pos/rules/host_tables.h"
+
+namespace revoz::pos {
+
+namespace {
+
+Path fileOf(const Path& folder) {
+    return folder / "scr2_datai.dbf";
+}
+
+bool sameSerial(const FreeTable& table, const Row& row, const Decimal& pkno) {
+    const Column* column = table.shape().find("pkno");
+    return column && row.valueAt(*column) == Value(pkno);
+}
+
+} // namespace
+
+Scr2DataiTable::Scr2DataiTable() : Table("scr2_datai") {}
+
+void showOnSecondScreen(const Path& folder, const Row& line, const Text& name) {
+    if (!isFile(fileOf(folder)))
+        FreeTable::create(fileOf(folder), scr2_datai.shape());
+    FreeTable table(fileOf(folder), FreeTable::Access::Write);
+    Row shown = scr2_datai.blankRow();
+    shown.set(scr2_datai.goodname2, name)
+        .set(scr2_datai.okind, line[opitem_v.okind])
+        .set(scr2_datai.gnote2, line[opitem_v.gnote2])
+        .set(scr2_datai.rem, line[opitem_v.rem])
+        .set(scr2_datai.tradeqty, line[opitem_v.tradeqty])
+        .set(scr2_datai.saleprice, line[opitem_v.saleprice])
+        .set(scr2_datai.prtmark, line[opitem_v.prtmark])
+        .set(scr2_datai.pkno, line[opitem_v.pkno])
+        .set(scr2_datai.bpkno, line[opitem_v.bpkno]);
+    for (const Row& row : table.rows())
+        if (sameSerial(table, row, line[opitem_v.pkno])) {
+            Row rewritten = row;
+            for (const Column& column : scr2_datai.shape().columns())
+                if (const Column* at = table.shape().find(column.name()))
+                    rewritten.setAt(*at, shown.valueAt(column));
+            table.update(rewritten);
+            return;
+        }
+    table.append({shown});
+}
+
+void hideFromSecondScreen(const Path& folder, std::int64_t pkno) {
+    if (!isFile(fileOf(folder)))
+        return;
+    FreeTable table(fileOf(folder), FreeTable::Access::Write);
+    for (const Row& row : table.rows())
+        if (sameSerial(table, row, Decimal(pkno))) {
+            table.remove(row);
+            return;
+        }
+}
+
+} // namespace revoz::pos

@@ -1,0 +1,177 @@
+// The ordering rows in the development host: a touch on a real menu or category tile fills the rows below it from
+// the menu tables, and the pagers step through the pages.
+#include "pos/development_host.h"
+#include "pos/rules/host_tables.h"
+#include "support/office.h"
+#include "support/testing.h"
+
+#include <QTest>
+
+namespace revoz::pos {
+namespace {
+
+class Rows : public testing::Test {
+protected:
+    Rows() {
+        registerDevelopmentHost(office.app.forms);
+        office.add(tsmenu, {tsmenu.blankRow().set(tsmenu.tsmno, Text("M2")).set(tsmenu.tsmname, Text("飲料")),
+                            tsmenu.blankRow().set(tsmenu.tsmno, Text("M1")).set(tsmenu.tsmname, Text("午餐"))});
+        office.add(tsmmk, {category(2, 1, "湯品"), category(1, 2, "麵食")});
+        std::vector<Row> dishes;
+        for (int i = 1; i <= 12; ++i)
+            dishes.push_back(tsmmg.blankRow()
+                                 .set(tsmmg.tsmno, Text("M1"))
+                                 .set(tsmmg.kpkno, 1)
+                                 .set(tsmmg.pkno, 100 + i)
+                                 .set(tsmmg.line_no, 13 - i) // stored backwards: shown by line number
+                                 .set(tsmmg.goodno, Text(QString("G%1").arg(i)))
+                                 .set(tsmmg.goodname2, Text(QString("麵%1").arg(i)))
+                                 .set(tsmmg.listprice, 70));
+        office.add(tsmmg, dishes);
+        // One dish has a master price, one a master price of 0.
+        office.add(goods, {goods.blankRow().set(goods.goodno, Text("G12")).set(goods.listprice, 85),
+                           goods.blankRow().set(goods.goodno, Text("G11")).set(goods.listprice, 0)});
+    }
+
+    static Row category(int serial, int line, const char* name) {
+        return tsmmk.blankRow()
+            .set(tsmmk.tsmno, Text("M1"))
+            .set(tsmmk.pkno, serial)
+            .set(tsmmk.line_no, line)
+            .set(tsmmk.mkdname, Text(name));
+    }
+
+    static QStringList shown(OrderingHost& form, const QString& container, const QString& prefix, int slots) {
+        QStringList captions;
+        for (int i = 1; i <= slots; ++i)
+            if (Tile* tile = form.host.slot<Tile>(container, prefix, i); tile && !tile->isHidden())
+                captions << tile->gname->text();
+        return captions;
+    }
+
+    Office office{{}, {&hostDatabase}};
+};
+
+TEST_F(Rows, MenuAndCategoryFillTheRowsAndThePagerSteps) {
+    office.with("posorder", [&](Form& opened) {
+        auto& form = static_cast<OrderingHost&>(opened);
+        EXPECT_EQ(shown(form, "MENUCTN", "mbtn", 6), (QStringList{"午餐", "飲料"})); // by menu number, any case
+        auto* lunch = form.host.slot<MenuButton>("menuctn", "MBTN", 1);
+        ASSERT_TRUE(lunch);
+        QTest::mouseClick(lunch->surface, Qt::LeftButton);
+
+        HostState& state = form.state;
+        EXPECT_EQ(state.ptsmenuno, Text("M1"));
+        EXPECT_EQ(state.ptsmenuno.bytes(), "M1"); // the key is padded to 10 and stored without trailing blanks
+        EXPECT_EQ(state.ptskno, 2);               // the first category by line number
+        EXPECT_EQ(state.ptskpage, 1);
+        EXPECT_EQ(shown(form, "kindctn", "kbtn", 8), (QStringList{"湯品", "麵食"}));
+        EXPECT_EQ(state.ptsgpage, 0); // category 2 has no dishes
+        EXPECT_TRUE(shown(form, "goodctn", "gbtn", 12).isEmpty());
+
+        auto* noodles = form.host.slot<CategoryButton>("kindctn", "kbtn", 2);
+        QTest::mouseClick(noodles->surface, Qt::LeftButton);
+        EXPECT_EQ(state.ptskno, 1);
+        EXPECT_EQ(state.ptsgpage, 2);
+        EXPECT_EQ(state.ptsgpagen, 1);
+        EXPECT_EQ(state.ptsgno, 112); // line 1 is the dish stored last
+        QStringList first = shown(form, "goodctn", "gbtn", 12);
+        ASSERT_EQ(first.size(), 11);
+        EXPECT_EQ(first.front(), "麵12");
+        EXPECT_EQ(first.back(), "麵2");
+        Pager* pager = form.host.pager("goodctn");
+        ASSERT_TRUE(pager);
+        EXPECT_FALSE(pager->isHidden());
+        EXPECT_EQ(pager->ppmode, 3);
+
+        auto price = [&](int slot) { return form.host.slot<DishButton>("goodctn", "gbtn", slot)->pprice; };
+        auto priceText = [&](int slot) { return form.host.slot<DishButton>("goodctn", "gbtn", slot)->gprice->text(); };
+        EXPECT_EQ(price(1), Decimal(85)); // the master's price
+        EXPECT_EQ(price(2), Decimal(70)); // a master price of 0 gives way to the menu's
+        EXPECT_EQ(priceText(1), "NT$85");
+
+        // Back on page 1 shows page 1 again.
+        QTest::mouseClick(pager->backbtn, Qt::LeftButton);
+        EXPECT_EQ(state.ptsgpagen, 1);
+        EXPECT_EQ(shown(form, "goodctn", "gbtn", 12), first);
+        EXPECT_EQ(price(1), Decimal(85));
+
+        QTest::mouseClick(pager->nextbtn, Qt::LeftButton);
+        EXPECT_EQ(state.ptsgpagen, 2);
+        EXPECT_EQ(shown(form, "goodctn", "gbtn", 12), QStringList{"麵1"});
+        EXPECT_FALSE(pager->isHidden());
+        QTest::mouseClick(pager->nextbtn, Qt::LeftButton); // the last page again
+        EXPECT_EQ(state.ptsgpagen, 2);
+        EXPECT_EQ(shown(form, "goodctn", "gbtn", 12), QStringList{"麵1"});
+
+        QTest::mouseClick(pager->backbtn, Qt::LeftButton);
+        EXPECT_EQ(shown(form, "goodctn", "gbtn", 12), first);
+        EXPECT_EQ(price(1), Decimal(85)); // paged back, the dish keeps the price it was first shown with
+
+        // A touch on a caption only sinks the tile.
+        auto* soup = form.host.slot<CategoryButton>("kindctn", "kbtn", 1);
+        QTest::mouseClick(soup->gname, Qt::LeftButton);
+        EXPECT_EQ(soup->frameShadow(), QFrame::Sunken);
+        EXPECT_EQ(state.ptskno, 1);
+        opened.close();
+    });
+}
+
+TEST_F(Rows, ATouchedDishTileAddsItsLineAndTheTotals) {
+    office.add(tsmmg, {tsmmg.blankRow()
+                           .set(tsmmg.tsmno, Text("M1"))
+                           .set(tsmmg.kpkno, 2)
+                           .set(tsmmg.pkno, 1)
+                           .set(tsmmg.goodname2, Text("停售湯"))
+                           .set(tsmmg.stopmark, 1)});
+    office.with("posorder", [&](Form& opened) {
+        auto& form = static_cast<OrderingHost&>(opened);
+        form.host.slot<MenuButton>("menuctn", "mbtn", 1)->surface->click();
+        form.host.slot<CategoryButton>("kindctn", "kbtn", 2)->surface->click();
+        opened.findChild<QLineEdit*>("getkey11")->setText("三聯");
+        auto* first = form.host.slot<DishButton>("goodctn", "gbtn", 1);
+        QTest::mouseClick(first->surface, Qt::LeftButton);
+        QTest::mouseClick(first->surface, Qt::LeftButton);
+        QTest::mouseClick(form.host.slot<DishButton>("goodctn", "gbtn", 2)->surface, Qt::LeftButton);
+        auto text = [&](const char* name) {
+            if (auto* edit = opened.findChild<QLineEdit*>(name))
+                return edit->text();
+            return opened.findChild<QLabel*>(name)->text();
+        };
+        EXPECT_EQ(text("getkey6"), "240");
+        EXPECT_EQ(text("getkey7"), ""); // the tax box is left as it was
+        EXPECT_EQ(text("stextbox3"), "252");
+        EXPECT_EQ(text("stextbox5"), "3");
+        EXPECT_EQ(text("stextbox8"), "3");
+        EXPECT_EQ(text("stextbox1"), "麵11");
+        ASSERT_EQ(form.sale.lines.size(), 3u);
+        EXPECT_EQ(form.sale.lines[2][opitem_v.line_no], Decimal(3));
+        EXPECT_EQ(opened.findChild<QTableWidget*>("xbrowse1")->rowCount(), 3);
+
+        form.host.slot<CategoryButton>("kindctn", "kbtn", 1)->surface->click();
+        form.host.slot<DishButton>("goodctn", "gbtn", 1)->surface->click();
+        EXPECT_EQ(office.said(), QStringList{"此商品已停售"});
+        EXPECT_EQ(form.sale.lines.size(), 3u);
+        opened.close();
+    });
+}
+
+TEST(PosRows, PagesHoldOneSlotFewer) {
+    EXPECT_EQ(pageCount(4, 5), 1);
+    EXPECT_EQ(pageCount(5, 5), 2);
+    EXPECT_EQ(pageCount(0, 5), 0);
+    std::vector<TileEntry> five(5);
+    EXPECT_EQ(pageOf(five, 1, 5).size(), 4u);
+    EXPECT_EQ(pageOf(five, 2, 5).size(), 1u);
+    EXPECT_EQ(pageOf(std::vector<TileEntry>(4), 1, 5).size(), 4u);
+    auto font = parseFontString(Text(" 標楷體,16, "));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->name, "標楷體");
+    EXPECT_EQ(*font->size, 16);
+    EXPECT_FALSE(parseFontString(Text(",16,")));
+    EXPECT_FALSE(parseFontString(Text("標楷體")));
+    EXPECT_FALSE(parseFontString(Text("標楷體,16"))->size);
+}
+
+} // namespace
+} // namespace revoz::pos
