@@ -276,8 +276,8 @@ class Walk:
             self.fail(f"the balance went from {before} to {self.balance('A01')}")
 
         self.step = "message record"
-        self.menu(7, 1)  # the caller-ID module's menu, then its first usable bar: the message records
-        s.key("Return")
+        self.menu(7, 2)  # the caller-ID module's menu, under the contact settings' bar
+        s.key("Down", "Return")  # past the module's settings: the message records
         self.wait_for(MAIN)
         time.sleep(0.5)
         s.key("alt+a")
