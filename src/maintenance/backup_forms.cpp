@@ -96,9 +96,7 @@ private:
             return;
         } catch (const FileError& error) {
             // A full disk or a refused permission is no matter of other users.
-            Said said = app.fill(copy_.failure);
-            said.text += '\n' + QString::fromUtf8(error.what());
-            app.say(said);
+            app.say(app.failedSave(copy_.failure, error));
             return;
         }
         app.say(copy_.success);

@@ -53,7 +53,7 @@ public:
 
 private:
     enum class End { None, First, Last };
-    enum class Seek { Least, Greatest, Below, Above };
+    using Seek = KeySeek;
 
     /// The key that the query finds; nothing when there is none, as an aggregate over no rows gives null. Throws
     /// RemoteError.
