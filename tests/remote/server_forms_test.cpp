@@ -169,10 +169,16 @@ TEST_F(ServerForms, ADeleteShowsTheLargestKeyWithinTheConditionAndMayOnlyMarkThe
 }
 
 TEST_F(ServerForms, TheMovesStepThroughKeysWithQuotes) {
+    // The form's condition notes each statement that the server runs it in.
+    server.run("create table noted (sql text)");
+    server.run("create function noted() returns boolean language plpgsql as "
+               "'begin insert into noted values (current_query()); return true; end'");
+    ServerDocument::psqlwhere = "noted()";
     for (const char mode : {'0', '2'}) {
         SCOPED_TRACE(mode);
         office.app.marks.put(mark::serverNavigation, mode);
         server.run("delete from outp");
+        server.run("delete from noted");
         office.with("outp", [&](Form& form) {
             office.said();
             alt(form, 'I');
@@ -200,6 +206,14 @@ TEST_F(ServerForms, TheMovesStepThroughKeysWithQuotes) {
             EXPECT_EQ(shown(form), Text("A'1"));
             EXPECT_THAT(office.said(), ElementsAre("檔內無任何資料或已是最上筆資料"));
         });
+        // Previous and next ask for the neighbouring row, or with mark 21 "2" for an aggregate.
+        const auto sent = [&](const QString& form) {
+            return count("select count(distinct sql) from noted where sql like '%" + form + "%'");
+        };
+        EXPECT_EQ(sent("order by tradeno desc offset 0 rows fetch next 1 rows only"), mode == '2' ? 0 : 1);
+        EXPECT_EQ(sent("order by tradeno offset 0 rows fetch next 1 rows only"), mode == '2' ? 0 : 1);
+        EXPECT_EQ(sent("max(tradeno) as exp from outp where tradeno < $1"), mode == '2' ? 1 : 0);
+        EXPECT_EQ(sent("min(tradeno) as exp from outp where tradeno > $1"), mode == '2' ? 1 : 0);
     }
 }
 

@@ -11,6 +11,38 @@ constexpr int resultDigits = 11;
 
 const AnyField lineNumber = NumberField("line_no", 3);
 
+struct KeyQuery {
+    QString sql;
+    std::vector<Value> parameters;
+};
+
+/// The one query that finds the key a move goes to; no row, or a null, means there is none. First and last ask for
+/// the least and the greatest key. Previous and next ask for the neighbouring row in key order, or, with
+/// `aggregatesOnly` (mark 21 "2", for servers that cannot limit the rows of a result), for the greatest key below or
+/// the least key above the current one. The current key is a parameter.
+KeyQuery serverKeyQuery(const ServerKeys& keys, KeySeek seek, const Value& current, bool aggregatesOnly) {
+    const bool greatest = seek == KeySeek::Greatest || seek == KeySeek::Below;
+    const bool stepping = seek == KeySeek::Below || seek == KeySeek::Above;
+    KeyQuery query;
+    QStringList conditions;
+    if (stepping) {
+        conditions << keys.pmainfield + (seek == KeySeek::Below ? " < ?" : " > ?");
+        query.parameters.push_back(current);
+    }
+    if (!keys.psqlwhere.trimmed().isEmpty())
+        conditions << "(" + keys.psqlwhere + ")";
+    const QString where = conditions.isEmpty() ? QString() : " where " + conditions.join(" and ");
+    if (stepping && !aggregatesOnly) {
+        // The neighbouring row itself, through the standard row limit.
+        query.sql = QString("select %1 as exp from %2%3 order by %1%4 offset 0 rows fetch next 1 rows only")
+                        .arg(keys.pmainfield, keys.psqlmaindbf, where, greatest ? " desc" : "");
+    } else {
+        query.sql = QString("select %1(%2) as exp from %3%4")
+                        .arg(greatest ? "max" : "min", keys.pmainfield, keys.psqlmaindbf, where);
+    }
+    return query;
+}
+
 } // namespace
 
 ServerRecordLogic::ServerRecordLogic(Context& context, FormState& state, RemoteView& head, const TextField& key,
@@ -22,24 +54,11 @@ void ServerRecordLogic::addLines(RemoteView& lines) {
 }
 
 std::optional<Value> ServerRecordLogic::findKey(Seek seek) {
-    const bool greatest = seek == Seek::Greatest || seek == Seek::Below;
-    QStringList conditions;
-    std::vector<Value> parameters;
-    if (seek == Seek::Below || seek == Seek::Above) {
-        conditions << keys_.pmainfield + (seek == Seek::Below ? " < ?" : " > ?");
-        parameters.push_back(head_[key_]);
-    }
-    if (!keys_.psqlwhere.trimmed().isEmpty())
-        conditions << "(" + keys_.psqlwhere + ")";
-    QString sql =
-        QString("select %1(%2) as exp from %3").arg(greatest ? "max" : "min", keys_.pmainfield, keys_.psqlmaindbf);
-    if (!conditions.isEmpty())
-        sql += " where " + conditions.join(" and ");
     RemoteConnection* connection = context_.connections.find(handle_);
     if (!connection)
         throw RemoteError("no connection");
-    // Servers that cannot page through rows (mark 21 "2") answer these aggregates too, so all take the same road.
-    return connection->scalar(sql, parameters);
+    const KeyQuery query = serverKeyQuery(keys_, seek, head_[key_], context_.marks.at(mark::serverNavigation) == '2');
+    return connection->scalar(query.sql, query.parameters);
 }
 
 bool ServerRecordLogic::channelFailed() {

@@ -1,5 +1,5 @@
 // The record bar and the navigation bar of a form whose head and lines are tables on a database server: the head
-// view holds the one row whose key is `pDispkey`, and every move finds its key with one aggregate query.
+// view holds the one row whose key is `pDispkey`, and every move finds its key with one query.
 #pragma once
 
 #include "core/context.h"
@@ -55,8 +55,7 @@ private:
     enum class End { None, First, Last };
     using Seek = KeySeek;
 
-    /// The key that the query finds; nothing when there is none, as an aggregate over no rows gives null. Throws
-    /// RemoteError.
+    /// The key that the query finds; nothing when there is none. Throws RemoteError.
     std::optional<Value> findKey(Seek seek);
     /// Reads the largest key into `pDispkey` and shows its record, or says there is none. False when the server
     /// cannot be reached, which it says too.
