@@ -40,14 +40,15 @@ Console::Console(const Opening& opening)
     adjustable = false;
     offerLibrary(scripts_, app);
     prompt_->setTextFormat(Qt::PlainText);
-    entry_->setFixedSize(look::widthFor(70), look::boxHeight);
+    entry_->setFixedHeight(look::boxHeight);
     setContent(Stack{menu(app), Section{"", Line{prompt_}, Line{custom(entry_)}}});
     setFooter(clock_);
     showMenu();
 }
 
-void Console::ask(const QString& prompt, const QString& preset, int longest, Then then, bool secret) {
+void Console::ask(const QString& prompt, const QString& preset, int longest, Then then, bool secret, int shown) {
     prompt_->setText(prompt);
+    entry_->setFixedWidth(look::widthFor(shown));
     entry_->setAccessibleName(prompt);
     entry_->setEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
     entry_->setMaxLength(longest);
@@ -163,15 +164,18 @@ void Console::askTemporaryFolder() {
 }
 
 void Console::testServerConnection() {
-    constexpr int longest = 40;
-    ask("Server:", {}, longest, [this](const QString& server) {
+    // Each value takes up to 40 characters in a box 15 wide.
+    const auto field = [this](const QString& prompt, const QString& preset, Then then, bool secret = false) {
+        ask(prompt, preset, 40, std::move(then), secret, 15);
+    };
+    field("Server:", {}, [=, this](const QString& server) {
         if (server.trimmed().isEmpty())
             return finish();
-        ask("Dbc:", "REVOZ", longest, [this, server](const QString& database) {
-            ask("Uid:", {}, longest, [this, server, database](const QString& user) {
-                ask(
-                    "Pwd:", {}, longest,
-                    [this, server, database, user](const QString& password) {
+        field("Dbc:", "REVOZ", [=, this](const QString& database) {
+            field("Uid:", {}, [=, this](const QString& user) {
+                field(
+                    "Pwd:", {},
+                    [=, this](const QString& password) {
                         app.say(msg::connecting);
                         ConnectionSettings settings = connectionSettings(app, server, database);
                         settings.user = user.trimmed();

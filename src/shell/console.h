@@ -17,9 +17,13 @@ public:
 
 private:
     using Then = std::function<void(const QString&)>;
+    /// The window's columns, which an entry takes unless it asks for fewer.
+    static constexpr int columns = 70;
 
-    /// Shows a prompt. `then` gets the entry; unless it asks again, the menu comes back.
-    void ask(const QString& prompt, const QString& preset, int longest, Then then, bool secret = false);
+    /// Shows a prompt, with an entry box `shown` characters wide. `then` gets the entry; unless it asks again, the
+    /// menu comes back.
+    void ask(const QString& prompt, const QString& preset, int longest, Then then, bool secret = false,
+             int shown = columns);
     bool handleKey(QKeyEvent& key) override;
     void showMenu();
     void choose(const QString& key);

@@ -1,6 +1,7 @@
 #include "core/change_log.h"
 #include "core/server_access.h"
 #include "core/server_marks.h"
+#include "framework/look.h"
 #include "platform/os/files.h"
 #include "remote/server.h"
 #include "support/office.h"
@@ -134,13 +135,22 @@ TEST(ServerConsole, KeyJTriesAConnectionAndSavesNothing) {
     for (const auto& [password, said] :
          {std::pair(reach.password, "通道測試成功"), std::pair(QString("wrong"), "通道無法建立,測試失敗")}) {
         office.with("qztool", [&](Form& form) {
-            type(form, "j\n" + reach.server + "\n");
+            auto* box = form.findChild<QLineEdit*>();
+            type(form, "j\n");
+            // Each value may be 40 characters long, in a box 15 wide.
+            EXPECT_EQ(box->width(), look::widthFor(15));
+            EXPECT_EQ(box->maxLength(), 40);
+            type(form, reach.server + "\n");
+            EXPECT_EQ(box->width(), look::widthFor(15));
             press(form, Qt::Key_End);
             for (int i = 0; i < 5; ++i)
                 press(form, Qt::Key_Backspace);
             type(form, reach.database + "\n" + reach.user + "\n" + password);
-            EXPECT_EQ(form.findChild<QLineEdit*>()->displayText().contains(password.left(3)), false);
-            type(form, "\n\n\n");
+            EXPECT_EQ(box->displayText().contains(password.left(3)), false);
+            EXPECT_EQ(box->width(), look::widthFor(15));
+            type(form, "\n");
+            EXPECT_EQ(box->width(), look::widthFor(70)); // the menu's choice, in the window's width again
+            type(form, "\n\n");
         });
         EXPECT_THAT(office.said(), ElementsAre(said));
     }

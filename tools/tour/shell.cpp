@@ -65,6 +65,14 @@ const AddScene callPanel("callpanel", [](Office& office, const auto& photograph)
     office.app.marks = before;
 });
 
+/// Console key J, at its password, with the server, database and user typed.
+const AddScene serverTest("qztool_j", [](Office& office, const auto& photograph) {
+    office.with("qztool", [&](Form& form) {
+        type(form, "j\nsql.office.local\n\nfinance\nsecret");
+        photograph(form);
+    });
+});
+
 const AddScene guide("helpqz", [](Office& office, const auto& photograph) {
     showHelp(office.app, "CH19");
     photograph(*office.app.activeForm());
