@@ -24,6 +24,8 @@ const std::array<DateField, 7> days{DateField("day1"), DateField("day2"), DateFi
 
 class Library : public Form {
 public:
+    static inline QStringList pressed;
+
     explicit Library(const Opening& opening)
         : Form(opening, "元件"), row_(Shape({scale, path, gphoto, devset, first, second, third, days[0], days[1],
                                              days[2], days[3], days[4], days[5], days[6]})) {
@@ -31,7 +33,12 @@ public:
         setRecord(row_);
         setContent(Stack{Beside{getslider(*this, scale, 0, 100), getimage(*this, path), getphoto(*this, gphoto)},
                          pchoice_p(*this, devset), db3getkey(*this, first, second, third),
-                         dbfgetkey(*this, first, second, ctm.ctmno), dbwgetkey(*this, "日期", days)});
+                         dbfgetkey(*this, first, second, ctm.ctmno),
+                         dbwgetkey(*this, "日期", days,
+                                   {{{"qztop", "第一週", [] { pressed << "first"; }},
+                                     {"qzback", "上一週", [] { pressed << "back"; }},
+                                     {"qznext", "下一週", [] { pressed << "next"; }},
+                                     {"qzend"}}})});
     }
     void enter(FormState state) {
         pCondflag = state;
@@ -69,6 +76,21 @@ TEST_F(LibraryControls, TheSliderSetsItsFieldOnlyWhileAddingOrEditing) {
             slider.setValue(state == FormState::Add ? 30 : state == FormState::Edit ? 70 : 50);
             EXPECT_EQ(form.get(scale), Decimal(expected)) << int(state);
         }
+    });
+}
+
+TEST_F(LibraryControls, TheDateStripsButtonsDoWhatTheFormGivesThem) {
+    Library::pressed.clear();
+    office.with("library", [](Form& form) {
+        EXPECT_FALSE(form.editor(days[2]).visible());
+        EXPECT_TRUE(form.editor(days[3]).visible());
+        for (const char* name : {"dbwbtn3", "dbwbtn1", "dbwbtn4", "dbwbtn2"})
+            click(form, name);
+        EXPECT_EQ(Library::pressed, QStringList({"next", "first", "back"}));
+        const QWidget& given = *form.control("dbwbtn2")->widget();
+        EXPECT_TRUE(given.isEnabled());
+        EXPECT_EQ(given.toolTip(), "上一週");
+        EXPECT_FALSE(form.control("dbwbtn4")->widget()->isEnabled()); // nothing to do, so not pressable
     });
 }
 

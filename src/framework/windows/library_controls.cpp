@@ -110,7 +110,8 @@ Item dbfgetkey(Form& form, const TextField& first, const TextField& second, cons
     return Section{"", Line{form.key(first, "說明").in(code).bare(), form.key(second, "說明").in(code).bare()}};
 }
 
-Item dbwgetkey(Form& form, const QString& caption, const std::array<DateField, 7>& dates) {
+Item dbwgetkey(Form& form, const QString& caption, const std::array<DateField, 7>& dates,
+               const std::array<StripButton, 4>& buttons) {
     std::vector<Item> cells{new QLabel(caption)};
     for (std::size_t i = 0; i < dates.size(); ++i) {
         Editor& box = form.date(dates[i]);
@@ -118,8 +119,14 @@ Item dbwgetkey(Form& form, const QString& caption, const std::array<DateField, 7
             box.setVisible(false);
         cells.emplace_back(box);
     }
-    for (const char* picture : {"qztop", "qzback", "qznext", "qzend"})
-        cells.emplace_back(form.pictureButton(picture, {}, [] {}));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const StripButton& button = buttons[i];
+        const bool given = bool(button.action);
+        cells.emplace_back(form.pictureButton(
+                                   button.picture, button.tip, given ? button.action : [] {})
+                               .named(QString("dbwbtn%1").arg(i + 1))
+                               .enabledWhen([given] { return given; }));
+    }
     return Bar(cells);
 }
 

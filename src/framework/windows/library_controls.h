@@ -14,8 +14,17 @@ Item dbgetkey(Form& form, const TextField& first, const TextField& second);
 Item db3getkey(Form& form, const TextField& first, const TextField& second, const TextField& third);
 /// `dbfgetkey`: two code boxes of a master table.
 Item dbfgetkey(Form& form, const TextField& first, const TextField& second, const TextField& code);
-/// `dbwgetkey`: a caption, seven dates (the third hidden) and four picture buttons that a form gives actions to.
-Item dbwgetkey(Form& form, const QString& caption, const std::array<DateField, 7>& dates);
+/// A picture button of `dbwgetkey`: the strip has no action of its own, so each does what the form gives it.
+struct StripButton {
+    QString picture;
+    /// What a screen reader and the tooltip say, since the button has no caption.
+    QString tip;
+    /// Without one the button stays disabled.
+    std::function<void()> action;
+};
+/// `dbwgetkey`: a caption, seven dates (the third hidden) and four picture buttons, named "dbwbtn1" to "dbwbtn4".
+Item dbwgetkey(Form& form, const QString& caption, const std::array<DateField, 7>& dates,
+               const std::array<StripButton, 4>& buttons = {{{"qztop"}, {"qzback"}, {"qznext"}, {"qzend"}}});
 
 /// `getslider`: a slider whose value goes into the field, captioned "目前刻度", while the form adds or edits.
 Item getslider(Form& form, const NumberField& field, int minimum, int maximum);
