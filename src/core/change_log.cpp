@@ -31,6 +31,10 @@ const SysqzlogTable sysqzlog;
 
 } // namespace
 
+Text transnoteOf(const Context& context, const LogEntry& entry) {
+    return Text::fromBytes(context._xtoday.digits()) + Text::lossy('/' + entry.note + context._xsysrunid);
+}
+
 QString buttonWord(const Context& context, const QString& button) {
     static const std::map<QString, Wording> logged = {{"NEWBTN", words::loggedNew},   {"SEABTN", words::loggedQuery},
                                                       {"EDITBTN", words::loggedEdit}, {"DELBTN", words::loggedDelete},
@@ -79,8 +83,7 @@ void insertlog(Context& context, const LogEntry& entry) try {
         .set(sysqzlog.dbuser, context._xnowuser)
         .set(sysqzlog.okmark, Text::lossy(entry.mark))
         .set(sysqzlog.rem, Text::lossy(entry.remark))
-        .set(sysqzlog.transnote,
-             Text::fromBytes(context._xtoday.digits()) + Text::lossy('/' + entry.note + context._xsysrunid));
+        .set(sysqzlog.transnote, transnoteOf(context, entry));
     std::optional<FreeTable> table;
     if (waitUntil([&] { return (table = tryOpen(*path, FreeTable::Access::Write)).has_value(); }, FreeTable::patience))
         table->append({row});

@@ -28,6 +28,8 @@ void insertlog(Context& context, const LogEntry& entry);
 
 /// The button's word, as the log stores it.
 QString buttonWord(const Context& context, const QString& button);
+/// The day, the entry's note and the run, as the log stores them.
+Text transnoteOf(const Context& context, const LogEntry& entry);
 
 /// An empty table, in place of any there is.
 void Crtqzlog(const Context& context);

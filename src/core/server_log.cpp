@@ -33,17 +33,16 @@ void insertServerLog(Context& context, const LogEntry& entry) {
     if (!table)
         return failed();
     sharedConnection(context);
-    const std::vector<Value> values{
-        Text::fromBytes(context.clockDate().digits()),
-        cutTo(entry.caption, 20),
-        cutTo(entry.document, 20),
-        cutTo(context.clock().toString("hh:mm:ss"), 15),
-        cutTo(buttonWord(context, entry.button), 15),
-        cutTo(QString::fromStdString(hostName()), 20),
-        cutTo(QString::fromStdString(osUserName()), 20),
-        context._xnowuser.cut(20),
-        cutTo(entry.mark, 15),
-        (Text::fromBytes(context._xtoday.digits()) + Text::lossy('/' + entry.note + context._xsysrunid)).cut(20)};
+    const std::vector<Value> values{Text::fromBytes(context.clockDate().digits()),
+                                    cutTo(entry.caption, 20),
+                                    cutTo(entry.document, 20),
+                                    cutTo(context.clock().toString("hh:mm:ss"), 15),
+                                    cutTo(buttonWord(context, entry.button), 15),
+                                    cutTo(QString::fromStdString(hostName()), 20),
+                                    cutTo(QString::fromStdString(osUserName()), 20),
+                                    context._xnowuser.cut(20),
+                                    cutTo(entry.mark, 15),
+                                    transnoteOf(context, entry).cut(20)};
     const QString insert = "insert into " + *table +
                            " (datadate, sysname, tradeno, starttime, cmdname, hostid, osuser, dbuser, okmark, "
                            "transnote) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";

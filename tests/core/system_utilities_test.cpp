@@ -64,6 +64,7 @@ TEST(CodePages, AWholeTableChangesAllRowsOrNone) {
     EXPECT_EQ(read(table, "cp950"), "C1 台灣銀行股份有限公司 備注：資料 120\n");
     setdb_code(office.app, name, "GB");
     setdb_code(office.app, name, "BIG");
+    EXPECT_EQ(read(table, "cp950"), "C1 台灣銀行股份有限公司 備注：資料 120\n");
 
     const std::string before = readFile(table);
     for (int nth = 1;; ++nth) {

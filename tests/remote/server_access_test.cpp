@@ -97,7 +97,10 @@ TEST(ServerLookups, FindByParametersAndGiveTheBlankOfTheTypeOtherwise) {
          [](Context& c) { return get2sqlname(c, Text("A"), Decimal(2), "goods", "code", "kind", "*", "active"); },
          false,
          {}},
-        {"a missing result field", one("A", "colour"), Text(), {"遠端存取中.........#1"}},
+        {"a missing result field",
+         one("A", "colour"),
+         Text(),
+         {"遠端存取中.........#1", "遠端存取中.........#1", "遠端存取中.........#1"}},
         {"a missing table",
          [](Context& c) { return getsqlname(c, Text("A"), "nowhere", "code", "*", "name"); },
          Text(),
@@ -108,7 +111,7 @@ TEST(ServerLookups, FindByParametersAndGiveTheBlankOfTheTypeOtherwise) {
         Office office;
         server.connect(office.app);
         ASSERT_NE(sharedConnection(office.app), nullptr);
-        office.app.marks.put({'1', 101, 3}, Text(lookup.waits.size() == 1 ? "001" : "003"));
+        office.app.marks.put(mark::lookupTries, Text("003"));
         EXPECT_EQ(lookup.lookup(office.app), lookup.expected);
         EXPECT_EQ(office.dialogs.waits, lookup.waits);
     }

@@ -166,6 +166,17 @@ TEST_F(ServerForms, ADeleteShowsTheLargestKeyWithinTheConditionAndMayOnlyMarkThe
     });
     EXPECT_EQ(count("select count(*) from outp where tradeno = 'A1' and delmark = '1' and deldate = '2025-03-15'"), 1);
     EXPECT_EQ(count("select count(*) from opitem where tradeno = 'A1'"), 1);
+
+    // Without a condition every row counts, the marked ones too.
+    ServerDocument::psqlwhere.clear();
+    office.app.marks.put(mark::softDelete, '0');
+    office.with("outp", [&](Form& form) {
+        EXPECT_EQ(shown(form), Text("Z9"));
+        office.dialogs.answers = {Answer::Yes};
+        alt(form, 'D');
+        EXPECT_EQ(shown(form), Text("A1"));
+    });
+    EXPECT_EQ(count("select count(*) from outp"), 1);
 }
 
 TEST_F(ServerForms, TheMovesStepThroughKeysWithQuotes) {

@@ -3,6 +3,7 @@
 #include "core/server_marks.h"
 #include "framework/look.h"
 #include "platform/os/files.h"
+#include "platform/os/machine.h"
 #include "remote/server.h"
 #include "support/office.h"
 
@@ -45,6 +46,19 @@ TEST(ServerMarks, AStringIsSavedWhole500BytesAndLoadedBack) {
     EXPECT_EQ(office.app.marks.string('1'), saved.string('1'));
     EXPECT_EQ(getsqlmark(office.app, "X'2"), -2);
 
+    // Every string of the row, each its own, loads.
+    Marks all = saved;
+    for (const char suffix : Marks::suffixes) {
+        all.string(suffix).replace(470, 5, Text(QString("標") + suffix + "記").bytes());
+        office.app.marks = all;
+        const QString column = suffix == '1' ? QString("sysmark") : QString("sysmark") + suffix;
+        EXPECT_EQ(savesqlmark(office.app, "ALL", column), 1) << suffix;
+    }
+    office.app.marks = Marks::fresh();
+    EXPECT_EQ(getsqlmark(office.app, "ALL"), 1);
+    all.normalise();
+    EXPECT_EQ(office.app.marks, all);
+
     // A row with only one string set: the others come out as a settings file without them would.
     server.run("insert into sysinit (prgname, sysmarkc) values ('ONE', 'abc')");
     EXPECT_EQ(getsqlmark(office.app, "ONE"), 1);
@@ -68,6 +82,9 @@ std::vector<LogRow> logRows(RemoteConnection& witness, const QString& table) {
         const auto text = [&](const char* name) { return row.value(TextField(name, 20)).as<Text>().str(); };
         rows.push_back({text("sysname"), text("tradeno"), text("cmdname"), text("transnote")});
         EXPECT_EQ(text("datadate").size(), 8);
+        EXPECT_EQ(text("starttime").size(), 8);
+        EXPECT_EQ(Text(text("hostid")), Text(QString::fromStdString(hostName())).cut(20));
+        EXPECT_EQ(Text(text("osuser")), Text(QString::fromStdString(osUserName())).cut(20));
     }
     return rows;
 }
@@ -117,9 +134,12 @@ TEST(ServerLog, EntriesAndReportExitsGoToTheServerWhenTheProgramWorksThere) {
         bool opened = false;
         office.with("pckin", [&](Form&) { opened = true; });
         EXPECT_TRUE(opened);
+        // A name that is no name is refused before any statement is sent.
         const QStringList said = office.said();
-        EXPECT_EQ(said.back(), "LOG通道無法建立") << head.toStdString();
-        EXPECT_EQ(said.size(), head == "C3" ? 2 : 1);
+        if (head == "C3")
+            EXPECT_THAT(said, ElementsAre("通道無法建立,請重新進入", "LOG通道無法建立"));
+        else
+            EXPECT_THAT(said, ElementsAre("LOG通道無法建立"));
     }
     EXPECT_EQ(logRows(server.witness(), "sysqzlog").size(), 2u);
 }
