@@ -107,6 +107,7 @@ TEST_F(ServerForms, ASaveIsWholeOnTheServerOrNotThereAtAll) {
         alt(form, 'S');
         EXPECT_EQ(shown(form), Text("N'1"));
         EXPECT_EQ(form.state(), FormState::Browse);
+        EXPECT_EQ(count("select count(*) from outp where tradeno = 'N''1'"), 1);
         EXPECT_EQ(count("select count(*) from opitem where tradeno = 'N''1'"), 2);
 
         // A line the server refuses: nothing of the save stays, and the form browses at the largest key.
