@@ -8,6 +8,7 @@
 #include "pos/rules/messages.h"
 
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +58,12 @@ GoodsHost::GoodsHost(const Opening& opening, int tiles)
     auto* choose = new TouchLayer("shape48", photo);
     choose->onClick = [this] { ++options; };
     side->setMinimumSize(860, 560);
-    setContent(Beside{custom(OrderingHost::salePanel()), custom(side)});
+    QWidget* panel = OrderingHost::salePanel();
+    // The dish buttons' boxes: the goods tiles write neither.
+    if (auto* boxes = static_cast<QFormLayout*>(panel->layout()))
+        for (const char* unused : {"stextbox4", "stextbox5"})
+            boxes->setRowVisible(panel->findChild<QWidget*>(unused), false);
+    setContent(Beside{custom(panel), custom(side)});
     placeTiles(GoodsTileKind::Full, {});
 }
 

@@ -39,8 +39,8 @@ GoodsTile::GoodsTile(Host& host, const QString& name, QWidget* parent, GoodsTile
     }
     Stextbox1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Stextbox2->setAlignment(Qt::AlignCenter);
-    Shape1->setStyleSheet("background: #fff3c4;");
-    Shape2->setStyleSheet("background: #eef3e8;");
+    Shape1->setStyleSheet("background: #fff3c4; color: #3a3a30;");
+    Shape2->setStyleSheet("background: #eef3e8; color: #3a3a30;");
     Shape3->raise();
     Shape3->onClick = [this] {
         if (onTouch && !pgoodno.trimmed().empty())
@@ -64,6 +64,10 @@ void GoodsTile::resizeEvent(QResizeEvent* event) {
 }
 
 void GoodsTile::refresh() {
+    const QFont font(host_.state.lcFont_Default_name.str(), host_.state.lnFont_Default_size);
+    for (QWidget* text :
+         {static_cast<QWidget*>(Slabel1), static_cast<QWidget*>(Stextbox1), static_cast<QWidget*>(Stextbox2)})
+        text->setFont(font);
     Slabel1->setText(pgoodname.trimmed().str());
     Stextbox2->setText(pgoodname.trimmed().str());
     Stextbox1->setText(QString::fromStdString(pprice.fixed(host_.state.decimals.price)));

@@ -8,6 +8,7 @@
 #include "pos/rules/messages.h"
 #include "pos/rules/pole_display.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,10 @@ LightHost::LightHost(const Opening& opening, int menus, int goods, int tastes)
     layout->addWidget(row("menuctn", "mbtn", tastes, LightRow::Tastes, tastes));
     body->setMinimumSize(900, 560);
     QWidget* panel = OrderingHost::salePanel();
+    // The goods tiles' boxes: the light edition writes neither.
+    if (auto* boxes = static_cast<QFormLayout*>(panel->layout()))
+        for (const char* unused : {"stextbox2", "stextbox9"})
+            boxes->setRowVisible(panel->findChild<QWidget*>(unused), false);
     setContent(Beside{custom(panel), custom(body)});
     auto* grid = panel->findChild<QTableWidget*>("xbrowse1");
     connect(grid, &QTableWidget::currentCellChanged, this, [this](int current) {

@@ -1,6 +1,8 @@
 // The pole display through the real serial layer, on a pseudo-terminal in place of the device.
 #include "pos/goods_host.h"
+#include "pos/light_host.h"
 #include "pos/rules/host_tables.h"
+#include "pos/rules/light_tables.h"
 #include "pos/rules/pole_display.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -129,6 +131,42 @@ TEST(PolePort, TheGoodsTileSendsItsLayouts) {
         EXPECT_TRUE(office.said().isEmpty());
         EXPECT_EQ(form.sale.lines.size(), 2u);
         EXPECT_EQ(opened.findChild<QLabel*>("stextbox3")->text(), "200");
+        opened.close();
+    });
+}
+
+TEST(PolePort, TheLightGoodsButtonSendsItsLayouts) {
+    Terminal terminal;
+    Office office({}, {&lightDatabase});
+    registerLightHost(office.app.forms);
+    office.add(tsmenu, {tsmenu.blankRow().set(tsmenu.tsmno, Text("M1")).set(tsmenu.showmk, 1)});
+    office.add(tsmenui, {tsmenui.blankRow()
+                             .set(tsmenui.tsmno, Text("M1"))
+                             .set(tsmenui.pkno, 1)
+                             .set(tsmenui.goodname, Text("品02"))
+                             .set(tsmenui.saleprice, 52)});
+    office.app.marks.put(Mark{'1', 300}, '1');
+    auto widened = [](const char* text) { return Text(widenHalfWidth(QString::fromUtf8(text))).bytes(); };
+    office.with("poslight", [&](Form& opened) {
+        auto& form = static_cast<LightHost&>(opened);
+        form.state.pdispport = 2;
+        form.pole = openSerialDevice([&](int port) { return port == 2 ? terminal.path() : QString("/nonexistent"); });
+        form.host.slot<LightMenuButton>("kindctn", "kbtn", 1)->surface->click();
+        auto* button = form.host.slot<LightGoodsButton>("goodctn", "gbtn", 1);
+        office.app.marks.put(Mark{'1', 387}, '0');
+        button->surface->click();
+        EXPECT_EQ(terminal.received(), "\x0c" + widened("品02") + std::string(24, ' ') + widened("X    1       52") +
+                                           Text("小計：").bytes() + widened("          52"));
+        office.app.marks.put(Mark{'1', 387}, '1');
+        button->surface->click();
+        EXPECT_EQ(terminal.received(), "\x0c"
+                                       "PRICE:" +
+                                           std::string(12, ' ') + "52" + "TOTAL:" + std::string(11, ' ') + "104");
+        form.state.pdispport = 9;
+        button->surface->click();
+        EXPECT_TRUE(terminal.received().empty());
+        EXPECT_TRUE(office.said().isEmpty());
+        EXPECT_EQ(form.sale.lines.size(), 3u);
         opened.close();
     });
 }
