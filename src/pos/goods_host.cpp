@@ -131,6 +131,10 @@ bool GoodsHost::touchGoods(GoodsTile& tile) {
             text = text.arg(value);
         app.say(Said{notice.message.kind, text});
     }
+    if (added.failed) {
+        app.say(*added.failed);
+        return false;
+    }
     if (added.stopped)
         return true;
 

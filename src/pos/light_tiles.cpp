@@ -11,25 +11,10 @@ namespace revoz::pos {
 
 namespace {
 
-struct LightPlace {
-    const char* container;
-    const char* prefix;
-    int HostState::*slots;
-    int HostState::*pages;
-    int HostState::*shown;
-    std::int64_t HostState::*defaultBack;
-};
-
-const LightPlace& placeOf(LightRow row) {
-    static const LightPlace places[] = {
-        {"kindctn", "kbtn", &HostState::pktotbtn, &HostState::ptskpage, &HostState::ptskpagen,
-         &HostState::lnTkbtn_default_color},
-        {"goodctn", "gbtn", &HostState::pgtotbtn, &HostState::ptsgpage, &HostState::ptsgpagen,
-         &HostState::lnTgbtn_default_color},
-        {"menuctn", "mbtn", &HostState::pmtotbtn, &HostState::ptsmpage, &HostState::ptsmpagen,
-         &HostState::lnTsmbtn_default_color},
-    };
-    return places[int(row) - 1];
+/// The light edition's rows are the full layout's containers: the menus in the category row, the goods in the dish
+/// row, the tastes in the menu row.
+const RowPlace& placeOf(LightRow row) {
+    return rowOf(row == LightRow::Menus ? 2 : row == LightRow::Goods ? 3 : 1);
 }
 
 bool english(const Host& host) {
@@ -102,7 +87,7 @@ void TasteButton::refresh() {
                                        : "+" + QString::fromStdString(paddprice.fixed(host_.state.decimals.price)));
     gname->setText(pshowname.trimmed().str());
     setFrameShadow(pselect ? QFrame::Sunken : QFrame::Raised);
-    setBack(pselect ? 0xFFE6A8 : host_.state.lnTsmbtn_default_color);
+    setBack(pselect ? 0xFFE6A8 : host_.state.lnTmbtn_default_color);
 }
 
 LightPager::LightPager(Host& host, QWidget* parent, bool tastes)
@@ -147,7 +132,7 @@ bool LightPager::step(int by) {
         update(); // a pager whose mode is not set pages nothing
         return true;
     }
-    const LightPlace& place = placeOf(row);
+    const RowPlace& place = placeOf(row);
     HostState& state = host_.state;
     fillLightRow(host_, row, {}, false);
     int& shown = state.*place.shown;
@@ -164,7 +149,7 @@ bool LightPager::step(int by) {
 }
 
 void fillLightRow(Host& host, LightRow row, const std::vector<TileEntry>& entries, bool withPager) {
-    const LightPlace& place = placeOf(row);
+    const RowPlace& place = placeOf(row);
     HostState& state = host.state;
     const int slots = state.*place.slots;
     const std::int64_t back = state.*place.defaultBack;
@@ -229,7 +214,7 @@ std::optional<std::vector<TileEntry>> lightEntries(Host& host, LightRow row) {
 }
 
 bool loadLightRow(Host& host, LightRow row) {
-    const LightPlace& place = placeOf(row);
+    const RowPlace& place = placeOf(row);
     HostState& state = host.state;
     fillLightRow(host, row, {}, false);
     const std::optional<std::vector<TileEntry>> found = lightEntries(host, row);

@@ -272,5 +272,34 @@ TEST_F(Goods, TaxOnTopOfAThreePartInvoice) {
     });
 }
 
+TEST_F(Goods, TheCompactTileSpeaksEnglishAndAccumulates) {
+    office.app.marks.put(Mark{'0', 97}, '!');
+    mark('6', 32, '1'); // dealer prices, the level counting whatever the first string says
+    mark('6', 34, '1');
+    mark('6', 40, '1');
+    mark('5', 394, '!'); // the full tile's setting, which the compact tile does not read
+    withHost({}, [&](GoodsHost& form) {
+        form.placeTiles(GoodsTileKind::Compact, {goodsRow("A00001", "綠茶", 100), goodsRow("NONE", "無", 0)});
+        form.findChild<QLineEdit*>("fgetkey2")->setText("C7");
+        form.findChild<QLineEdit*>("getkey11")->setText("Plus_tax");
+        form.sale.lines = {opitem_v.blankRow()
+                               .set(opitem_v.line_no, 1)
+                               .set(opitem_v.pkno, 1)
+                               .set(opitem_v.goodno, Text("A00001"))
+                               .set(opitem_v.tradeqty, 1)
+                               .set(opitem_v.okind, Text("刪"))};
+        touch(form, 1, 2);
+        ASSERT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.saleprice], Decimal(80));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.cost], Decimal(30));
+        EXPECT_EQ(box(form, "getkey6"), "160");
+        EXPECT_EQ(box(form, "getkey7"), "8");
+        touch(form, 2);
+        EXPECT_EQ(office.said(), QStringList{"The absence of such goods, please re-enter"});
+        EXPECT_EQ(form.sale.lines.size(), 2u);
+    });
+}
+
 } // namespace
 } // namespace revoz::pos

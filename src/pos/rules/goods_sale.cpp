@@ -1,5 +1,6 @@
 #include "pos/rules/goods_sale.h"
 
+#include "platform/remote/remote_connection.h"
 #include "pos/rules/goods_tables.h"
 #include "pos/rules/messages.h"
 #include "pos/rules/second_screen.h"
@@ -222,7 +223,8 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
                     return;
                 }
         if (!master) {
-            result.notices.push_back({msg::noSuchGoods, {}});
+            result.notices.push_back(
+                {settings.kind == GoodsTileKind::Compact ? msg::noSuchGoodsCompact : msg::noSuchGoods, {}});
             return;
         }
         const Row& g = *master;
@@ -427,19 +429,26 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
     Decimal taxable = result.amount, zeroRated;
     if (settings.invoiceFromLines) {
         taxable = 0;
-        read([&](RowSource& source) {
-            for (const Row& line : sale.lines) {
-                std::optional<Row> g = source.first(goods, {{goods.goodno, line[opitem_v.goodno].trimmed()}});
-                auto flag = [&](const NumberField& field) { return g ? (*g)[field].toInt() : 0; };
-                const Decimal amount = lineAmount(line, decimals.amount);
-                if (flag(goods.notaxmk) == 0)
-                    taxable += amount;
-                if (flag(goods.staxmk) == 1 && flag(goods.shmark) == 0)
-                    taxable -= (line[opitem_v.tradeqty] * (*g)[goods.stax]).rounded(decimals.amount);
-                if (flag(goods.zmark) == 1)
-                    zeroRated += amount;
-            }
-        });
+        try {
+            read([&](RowSource& source) {
+                for (const Row& line : sale.lines) {
+                    std::optional<Row> g = source.first(goods, {{goods.goodno, line[opitem_v.goodno].trimmed()}});
+                    auto flag = [&](const NumberField& field) { return g ? (*g)[field].toInt() : 0; };
+                    const Decimal amount = lineAmount(line, decimals.amount);
+                    if (flag(goods.notaxmk) == 0)
+                        taxable += amount;
+                    if (flag(goods.staxmk) == 1 && flag(goods.shmark) == 0)
+                        taxable -= (line[opitem_v.tradeqty] * (*g)[goods.stax]).rounded(decimals.amount);
+                    if (flag(goods.zmark) == 1)
+                        zeroRated += amount;
+                }
+            });
+        } catch (const RemoteError&) {
+            if (!server)
+                throw;
+            result.failed = msg::channelNotMadeFull;
+            return result;
+        }
     }
     head.set(outp_v.taxamount, taxable).set(outp_v.taxamount0, zeroRated);
     result.tax = !touch.taxOnTop             ? touch.tax

@@ -85,6 +85,8 @@ struct GoodsAdded {
     std::int64_t lines = 0;
     Decimal quantity, amount, tax, total;
     std::vector<std::string> pole; ///< the pole display's lines, when it is on and a line is current
+    /// The server failed while the lines' tax flags were read: the lines stay, the boxes are not refreshed.
+    std::optional<Message> failed;
 };
 
 /// The add-on window of a quantity promotion, which the host supplies (`getitemg`).
