@@ -255,6 +255,61 @@ for r in dbfread.DBF(sys.argv[1] + '/scr2_data.dbf', encoding='cp950'):
               "綠茶 3 100 1\n綠茶 3 X 100=300 1 315\n");
 }
 
+TEST_F(Goods, AQuantityPromotionOffersItsAddOnOnceEnoughIsOrdered) {
+    mark('9', 300, '1');
+    mark('9', 393, '1');
+    mark('7', 84, '1');
+    // Two cakes earn a coffee at 20.
+    office.add(promotion2, {promotion2.blankRow()
+                                .set(promotion2.goodno, Text("P1"))
+                                .set(promotion2.goodno2, Text("T1"))
+                                .set(promotion2.tradeqty, 2)
+                                .set(promotion2.tradeqty2, 1)
+                                .set(promotion2.promprice, 20)
+                                .set(promotion2.begdate, Date(2025, 1, 1))
+                                .set(promotion2.enddate, Date(2025, 12, 31))
+                                .set(promotion2.endhour, 23)});
+    withHost({"P1"}, [&](GoodsHost& form) {
+        form.state._xSoftverno = Text("001");
+        std::vector<AddOnOffer> offers;
+        form.getitemg = [&](AddOnOffer& offer) {
+            offers.push_back(offer);
+            offer.lnRet_ok = 1;
+        };
+        touch(form, 1);
+        EXPECT_TRUE(offers.empty()); // one is not enough
+        touch(form, 1);
+        ASSERT_EQ(offers.size(), 1u);
+        EXPECT_EQ(offers[0].lnTot_tsqty, Decimal(2));
+        EXPECT_EQ(offers[0].lnMaxqty, Decimal(1));
+        EXPECT_EQ(offers[0].lcRet_goodname, Text("咖啡"));
+        ASSERT_EQ(form.sale.lines.size(), 3u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.gnote15], Text("Y"));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.gnote15].trimmed(), Text("3")); // the part keeps its quantity per unit
+        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(6));
+        const Row& addOn = form.sale.lines[2];
+        EXPECT_EQ(addOn[opitem_v.goodno], Text("T1"));
+        EXPECT_EQ(addOn[opitem_v.okind], Text("促"));
+        EXPECT_EQ(addOn[opitem_v.saleprice], Decimal(20));
+        EXPECT_EQ(addOn[opitem_v.line_no], Decimal(3));
+        // The line that earned it takes no more units: a third cake has a line of its own.
+        touch(form, 1);
+        EXPECT_EQ(form.sale.lines.size(), 5u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(2));
+    });
+}
+
+TEST_F(Goods, TheHostsHooksOpenWhenTheSettingsAskForThem) {
+    mark('7', 255, '1');
+    office.add(goods, {goodsRow("O1", "客製", 10).set(goods.pgmark, 1)});
+    withHost({"O1", "T1"}, [&](GoodsHost& form) {
+        touch(form, 1);
+        touch(form, 2);
+        EXPECT_EQ(form.options, 1);
+        EXPECT_EQ(form.edits, 2);
+    });
+}
+
 TEST_F(Goods, TaxOnTopOfAThreePartInvoice) {
     withHost({"K1"}, [&](GoodsHost& form) {
         form.findChild<QLineEdit*>("getkey7")->setText("7");
