@@ -185,6 +185,38 @@ TEST_F(Light, ASetMealAndItsTastes) {
     });
 }
 
+TEST_F(Light, APromotionPriceHoldsWithinItsPeriodOnly) {
+    office.add(tsmenui, {tsmenui.blankRow()
+                             .set(tsmenui.tsmno, Text("M2"))
+                             .set(tsmenui.pkno, 1)
+                             .set(tsmenui.goodname, Text("甲"))
+                             .set(tsmenui.saleprice, 50)
+                             .set(tsmenui.proprice, 30)
+                             .set(tsmenui.probdate, Date(2025, 3, 1))
+                             .set(tsmenui.proedate, Office::today),
+                         tsmenui.blankRow()
+                             .set(tsmenui.tsmno, Text("M2"))
+                             .set(tsmenui.pkno, 2)
+                             .set(tsmenui.goodname, Text("乙"))
+                             .set(tsmenui.saleprice, 50)
+                             .set(tsmenui.proprice, 30)
+                             .set(tsmenui.probdate, Date(2025, 3, 1))});
+    office.app.marks.put(Mark{'2', 353}, '1'); // customer pricing, which the data folder's path never applies
+    office.with("poslight", [&](Form& opened) {
+        auto& form = static_cast<LightHost&>(opened);
+        opened.findChild<QLineEdit*>("fgetkey2")->setText("C1");
+        form.host.slot<LightMenuButton>("kindctn", "kbtn", 2)->surface->click();
+        form.host.slot<LightGoodsButton>("goodctn", "gbtn", 2)->surface->click(); // 甲, by name after 乙
+        form.host.slot<LightGoodsButton>("goodctn", "gbtn", 1)->surface->click(); // its period has no end
+        ASSERT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(30));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice2], Decimal(30));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.saleprice], Decimal(50));
+        EXPECT_TRUE(office.said().isEmpty());
+        opened.close();
+    });
+}
+
 TEST_F(Light, EnglishModeUsesTheHostsWords) {
     office.app.marks.put(Mark{'0', 97}, '!');
     office.with("poslight", [&](Form& opened) {
