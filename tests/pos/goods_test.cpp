@@ -310,6 +310,30 @@ TEST_F(Goods, TheHostsHooksOpenWhenTheSettingsAskForThem) {
     });
 }
 
+TEST_F(Goods, StockWarningsPhotosAndTheInvoiceAmountFromTheLines) {
+    mark('9', 397, '1');
+    mark('5', 394, '!');
+    office.add(goods, {goodsRow("N1", "禮券", 200).set(goods.notaxmk, 1),
+                       goodsRow("Z1", "外銷品", 300).set(goods.zmark, 1).set(goods.photopath, Text("missing.png")),
+                       goodsRow("Q1", "限量品", 100).set(goods.quantity, 1).set(goods.safeqty, 1)});
+    withHost({"N1", "Z1", "Q1", "K1"}, [&](GoodsHost& form) {
+        form.state.nPshowipicx = 1;
+        form.findChild<QLineEdit*>("getkey11")->setText("三聯");
+        touch(form, 3);
+        EXPECT_EQ(office.said(), QStringList{"注意!銷售後庫存量: 0 將小於安全庫存"});
+        EXPECT_EQ(form.sale.lines.size(), 1u); // it warns, and sells
+        touch(form, 1);
+        touch(form, 2);
+        EXPECT_FALSE(form.findChild<QLabel*>("image3")->pixmap().isNull()); // the stand-in picture
+        touch(form, 4);
+        // Taxable: 100 + 300 + 1000, of which 300 zero-rated; the voucher is outside.
+        EXPECT_EQ(form.sale.head[outp_v.taxamount], Decimal(1400));
+        EXPECT_EQ(form.sale.head[outp_v.taxamount0], Decimal(300));
+        EXPECT_EQ(box(form, "getkey6"), "1600");
+        EXPECT_EQ(box(form, "getkey7"), "55");
+    });
+}
+
 TEST_F(Goods, TaxOnTopOfAThreePartInvoice) {
     withHost({"K1"}, [&](GoodsHost& form) {
         form.findChild<QLineEdit*>("getkey7")->setText("7");
