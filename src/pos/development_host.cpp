@@ -73,8 +73,10 @@ QWidget* OrderingHost::salePanel() {
     grid->setColumnWidth(2, 70);
     form->addRow(grid);
     box(new QLabel, "stextbox1", "品名");
+    box(new QLabel, "stextbox2", "序號");
     box(new QLabel, "stextbox10", "數量");
     box(new QLabel, "stextbox8", "筆數");
+    box(new QLabel, "stextbox9", "總數量");
     box(new QLabel, "stextbox5", "點餐數");
     box(new QLabel, "stextbox4", "折扣");
     box(new QLineEdit, "getkey6", "金額");
@@ -130,20 +132,7 @@ void OrderingHost::touchDish(DishButton& tile) {
 
 void OrderingHost::showSale(const Text& dishName) {
     const Decimals& d = state.decimals;
-    auto* grid = findChild<QTableWidget*>("xbrowse1");
-    grid->setRowCount(int(sale.lines.size()));
-    for (int i = 0; i < int(sale.lines.size()); ++i) {
-        const Row& line = sale.lines[std::size_t(i)];
-        const QString cells[] = {
-            line[opitem_v.goodname2].str(), QString::fromStdString(line[opitem_v.tradeqty].fixed(d.quantity)),
-            QString::fromStdString(line[opitem_v.saleprice].fixed(d.price)), line[opitem_v.rem].str()};
-        for (int c = 0; c < 4; ++c) {
-            auto* cell = new QTableWidgetItem(cells[c]);
-            if (c == 1 || c == 2)
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(i, c, cell);
-        }
-    }
+    showLines(*findChild<QTableWidget*>("xbrowse1"), sale.lines, d);
     auto* amountBox = findChild<QLineEdit*>("getkey6");
     auto* taxBox = findChild<QLineEdit*>("getkey7");
     const bool onTop = Text::lossy(findChild<QLineEdit*>("getkey11")->text()).trimmed() == Text(words::plusTax.chinese);
@@ -158,6 +147,22 @@ void OrderingHost::showSale(const Text& dishName) {
     findChild<QLabel*>("stextbox10")->setText("1");
     findChild<QLabel*>("stextbox8")->setText(QString::number(sale.lines.size()));
     findChild<QLabel*>("stextbox5")->setText(number(dishesOrdered(sale.lines), 0));
+}
+
+void showLines(QTableWidget& grid, const std::vector<Row>& lines, const Decimals& d) {
+    grid.setRowCount(int(lines.size()));
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const Row& line = lines[std::size_t(i)];
+        const QString cells[] = {
+            line[opitem_v.goodname2].str(), QString::fromStdString(line[opitem_v.tradeqty].fixed(d.quantity)),
+            QString::fromStdString(line[opitem_v.saleprice].fixed(d.price)), line[opitem_v.rem].str()};
+        for (int c = 0; c < 4; ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            if (c == 1 || c == 2)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid.setItem(i, c, cell);
+        }
+    }
 }
 
 void OrderingHost::opened() {

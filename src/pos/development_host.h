@@ -33,14 +33,18 @@ public:
     void touchDish(DishButton& tile);
     /// The sale's totals and counts in the boxes, and its lines in the grid.
     void showSale(const Text& dishName);
+    /// The sale's boxes and its line grid, under the names the tiles know them by.
+    static QWidget* salePanel();
 
 protected:
     void opened() override;
 
 private:
-    QWidget* salePanel();
     QWidget* row(const QString& container, const QString& prefix, int slots, int mode, int columns);
 };
+
+/// The lines in the host's line grid.
+void showLines(QTableWidget& grid, const std::vector<Row>& lines, const Decimals& decimals);
 
 /// Registers the development host as "posorder".
 void registerDevelopmentHost(FormRegistry& forms);

@@ -17,28 +17,6 @@ QString rgbName(std::int64_t rgb) {
     return QColor::fromRgb(QRgb(rgb & 0xFFFFFF)).name();
 }
 
-/// One of the three ordering rows.
-struct RowPlace {
-    const char* container;
-    const char* prefix;
-    int HostState::*slots;
-    int HostState::*pages;
-    int HostState::*shown;
-    std::int64_t HostState::*defaultBack;
-};
-
-const RowPlace& rowOf(int mode) {
-    static const RowPlace rows[] = {
-        {"menuctn", "mbtn", &HostState::pmtotbtn, &HostState::ptsmpage, &HostState::ptsmpagen,
-         &HostState::lnTmbtn_default_color},
-        {"kindctn", "kbtn", &HostState::pktotbtn, &HostState::ptskpage, &HostState::ptskpagen,
-         &HostState::lnTkbtn_default_color},
-        {"goodctn", "gbtn", &HostState::pgtotbtn, &HostState::ptsgpage, &HostState::ptsgpagen,
-         &HostState::lnTgbtn_default_color},
-    };
-    return rows[std::clamp(mode, 1, 3) - 1];
-}
-
 std::vector<TileEntry> select(RowSource& source, const HostState& state, int mode) {
     switch (mode) {
     case 1: return menuEntries(source);
@@ -89,6 +67,18 @@ void fill(Tile& tile, int mode, const TileEntry& entry) {
 }
 
 } // namespace
+
+const RowPlace& rowOf(int mode) {
+    static const RowPlace rows[] = {
+        {"menuctn", "mbtn", &HostState::pmtotbtn, &HostState::ptsmpage, &HostState::ptsmpagen,
+         &HostState::lnTmbtn_default_color},
+        {"kindctn", "kbtn", &HostState::pktotbtn, &HostState::ptskpage, &HostState::ptskpagen,
+         &HostState::lnTkbtn_default_color},
+        {"goodctn", "gbtn", &HostState::pgtotbtn, &HostState::ptsgpage, &HostState::ptsgpagen,
+         &HostState::lnTgbtn_default_color},
+    };
+    return rows[std::clamp(mode, 1, 3) - 1];
+}
 
 TouchLayer::TouchLayer(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);

@@ -107,6 +107,18 @@ private:
     Host& host_;
 };
 
+/// One of the three ordering rows: its container, slots, counts and default colour.
+struct RowPlace {
+    const char* container;
+    const char* prefix;
+    int HostState::*slots;
+    int HostState::*pages;
+    int HostState::*shown;
+    std::int64_t HostState::*defaultBack;
+};
+/// 1 the menu row, 2 the category row, 3 the dish row.
+const RowPlace& rowOf(int mode);
+
 // The row loaders the tiles share.
 /// Clears the row of `mode` and shows these entries, with the pager when the row has more than one page.
 void fillRow(Host& host, int mode, const std::vector<TileEntry>& entries, int pages);

@@ -1,6 +1,14 @@
 // The pole display through the real serial layer, on a pseudo-terminal in place of the device.
+#include "pos/goods_host.h"
+#include "pos/light_host.h"
+#include "pos/rules/host_tables.h"
+#include "pos/rules/light_tables.h"
 #include "pos/rules/pole_display.h"
+#include "support/office.h"
 #include "support/testing.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -71,6 +79,96 @@ TEST(PolePort, SendsTheClearingCharacterAndTheLines) {
 TEST(PolePort, APortThatCannotOpenGetsNothing) {
     auto serial = openSerialDevice([](int) { return QString("/nonexistent/ttyS9"); });
     EXPECT_FALSE(showOnPole(*serial, 1, {"abc"}));
+}
+
+TEST(PolePort, TheGoodsTileSendsItsLayouts) {
+    Terminal terminal;
+    Office office({}, {&hostDatabase});
+    registerGoodsHost(office.app.forms);
+    office.add(
+        goods,
+        {goods.blankRow().set(goods.goodno, Text("G1")).set(goods.goodname, Text("綠茶")).set(goods.listprice, 100)});
+    office.app.marks.put(Mark{'3', 91}, '1');
+    office.app.marks.put(Mark{'6', 382, 2}, Text("30"));
+    const std::string name = Text("綠茶").bytes(), subtotal = Text("小計:").bytes(), wide = Text("小計：").bytes();
+    auto widened = [](const char* ascii) { return Text(widenHalfWidth(QString::fromLatin1(ascii))).bytes(); };
+    struct Case {
+        char type, text;
+        std::string bytes; ///< after the clearing character; or only its length
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {'0', '0', name + std::string(12, ' ') + "X    1     100" + subtotal + std::string(22, ' ') + "100", 60},
+        {'1', '0', name + std::string(26, ' ') + widened("X    1      100") + wide + widened("         100"), 90},
+        {'2', '0', {}, 120},
+        {'0', '1', "PRICE:" + std::string(21, ' ') + "100" + "TOTAL:" + std::string(21, ' ') + "100", 60},
+        {'1', '1', "PRICE:" + std::string(21, ' ') + "100" + "TOTAL:" + std::string(6, ' ') + "100", 45},
+        {'2', '1',
+         "PRICE:" + std::string(21, ' ') + "100" + std::string(60, ' ') + "TOTAL:" + std::string(21, ' ') + "100", 120},
+    };
+    office.with("posgoods", [&](Form& opened) {
+        auto& form = static_cast<GoodsHost&>(opened);
+        form.state.pdispport = 4;
+        form.pole = openSerialDevice([&](int port) { return port == 4 ? terminal.path() : QString("/nonexistent"); });
+        for (const Case& c : cases) {
+            SCOPED_TRACE((std::string{c.type, c.text}));
+            office.app.marks.put(Mark{'6', 380}, c.type);
+            office.app.marks.put(Mark{'6', 381}, c.text);
+            form.sale = {};
+            form.tile(1)->Shape3->click();
+            const std::string got = terminal.received();
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got.front(), '\x0c');
+            EXPECT_EQ(got.size(), 1 + c.length);
+            if (!c.bytes.empty()) {
+                EXPECT_EQ(got.substr(1), c.bytes);
+            }
+        }
+        // A port that cannot be opened: nothing is sent, nothing said, and the sale is the same.
+        form.state.pdispport = 5;
+        form.tile(1)->Shape3->click();
+        EXPECT_TRUE(terminal.received().empty());
+        EXPECT_TRUE(office.said().isEmpty());
+        EXPECT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(opened.findChild<QLabel*>("stextbox3")->text(), "200");
+        opened.close();
+    });
+}
+
+TEST(PolePort, TheLightGoodsButtonSendsItsLayouts) {
+    Terminal terminal;
+    Office office({}, {&lightDatabase});
+    registerLightHost(office.app.forms);
+    office.add(tsmenu, {tsmenu.blankRow().set(tsmenu.tsmno, Text("M1")).set(tsmenu.showmk, 1)});
+    office.add(tsmenui, {tsmenui.blankRow()
+                             .set(tsmenui.tsmno, Text("M1"))
+                             .set(tsmenui.pkno, 1)
+                             .set(tsmenui.goodname, Text("品02"))
+                             .set(tsmenui.saleprice, 52)});
+    office.app.marks.put(Mark{'1', 300}, '1');
+    auto widened = [](const char* text) { return Text(widenHalfWidth(QString::fromUtf8(text))).bytes(); };
+    office.with("poslight", [&](Form& opened) {
+        auto& form = static_cast<LightHost&>(opened);
+        form.state.pdispport = 2;
+        form.pole = openSerialDevice([&](int port) { return port == 2 ? terminal.path() : QString("/nonexistent"); });
+        form.host.slot<LightMenuButton>("kindctn", "kbtn", 1)->surface->click();
+        auto* button = form.host.slot<LightGoodsButton>("goodctn", "gbtn", 1);
+        office.app.marks.put(Mark{'1', 387}, '0');
+        button->surface->click();
+        EXPECT_EQ(terminal.received(), "\x0c" + widened("品02") + std::string(24, ' ') + widened("X    1       52") +
+                                           Text("小計：").bytes() + widened("          52"));
+        office.app.marks.put(Mark{'1', 387}, '1');
+        button->surface->click();
+        EXPECT_EQ(terminal.received(), "\x0c"
+                                       "PRICE:" +
+                                           std::string(12, ' ') + "52" + "TOTAL:" + std::string(11, ' ') + "104");
+        form.state.pdispport = 9;
+        button->surface->click();
+        EXPECT_TRUE(terminal.received().empty());
+        EXPECT_TRUE(office.said().isEmpty());
+        EXPECT_EQ(form.sale.lines.size(), 3u);
+        opened.close();
+    });
 }
 
 } // namespace

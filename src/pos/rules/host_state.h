@@ -46,6 +46,15 @@ struct HostState {
 
     // The choices of the dish being ordered, while its option window is open.
     OptionMemos memos;
+
+    // The goods tiles: pictures and prices shown, the goods' photo in the host's photo box (1), and the host's
+    // edition, "001" allowing bills of material.
+    bool pshowpic = false, pshowpri = false;
+    int nPshowipicx = 0;
+    Text _xSoftverno;
+    // The light edition: the current line's tastes, and the English words of the line kinds.
+    Text lcGnow_omemo;
+    Text _xAttachname = "Attach", _xService = "Service", _xDiscountname = "Discount";
 };
 
 } // namespace revoz::pos

@@ -1,5 +1,7 @@
 #include "pos/rules/host_tables.h"
 
+#include "pos/rules/goods_tables.h"
+
 namespace revoz::pos {
 
 TsmenuTable::TsmenuTable() : Table("tsmenu") {
@@ -72,14 +74,16 @@ HolitemTable::HolitemTable() : Table("holitem") {
 }
 
 const Database hostDatabase{"pos",
-                            {&tsmenu,     &tsmmk,      &tsmmg,      &tsmmgs,     &tsmmgt,     &tsmmkt,   &tsmmgp,
-                             &tstst,      &tststm,     &tststg,     &tststgi,    &outp_v,     &opitem_v, &goods,
-                             &promotion1, &promotion2, &promotion3, &promotion4, &promotion5, &holitem},
+                            {&tsmenu, &tsmmk, &tsmmg, &tsmmgs, &tsmmgt, &tsmmkt, &tsmmgp, &tstst, &tststm, &tststg,
+                             &tststgi, &outp_v, &opitem_v, &goods, &promotion1, &promotion2, &promotion3, &promotion4,
+                             &promotion5, &holitem,
+                             // the goods tiles'
+                             &endsales, &cgitem, &bom, &bitem},
                             {}};
 
 std::string serverName(const Table& table) {
     const std::string& name = table.name();
-    if (&table == &goods || name == "ctm")
+    if (&table == &goods || name == "ctm" || name == "endsales" || name == "cgitem" || name == "bom" || name == "bitem")
         return "st_" + name;
     if (&table == &holitem)
         return "sa_" + name;

@@ -30,3 +30,18 @@ inline constexpr Wording subtotal{"小計:"};
 inline constexpr Wording subtotalWide{"小計："};
 
 } // namespace revoz::pos::words
+
+namespace revoz::pos::msg {
+
+/// %1 and %2: the first and last day of the stop.
+inline constexpr Message stoppedGoods{Warning, {"此商品目前於%1~%2停賣狀態,請選擇其它商品"}};
+inline constexpr Message noSuchGoods{Warning, {"無此貨品,請重新輸入"}};
+/// The compact tile's, which speaks English in English mode.
+inline constexpr Message noSuchGoodsCompact{Warning,
+                                            {"無此貨品,請重新輸入", "The absence of such goods, please re-enter"}};
+/// %1: the stock after the sale.
+inline constexpr Message belowSafetyStock{Warning, {"注意!銷售後庫存量: %1 將小於安全庫存"}};
+/// The server goods tile's wording, when the lines' tax flags cannot be read.
+inline constexpr Message channelNotMadeFull{Warning, {"通道無法建立，請重新進入系統。"}};
+
+} // namespace revoz::pos::msg

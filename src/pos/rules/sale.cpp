@@ -9,9 +9,10 @@ Decimal lineAmount(const Row& line, int amountDecimals) {
     return (line[opitem_v.tradeqty] * line[opitem_v.saleprice]).rounded(amountDecimals);
 }
 
-SaleTotals saleTotals(const std::vector<Row>& lines, Decimal tax, bool taxOnTop, Decimal rate, int amountDecimals) {
+SaleTotals saleTotals(const std::vector<Row>& lines, Decimal tax, bool taxOnTop, Decimal rate, int amountDecimals,
+                      const Text& discountWord) {
     SaleTotals totals;
-    const Text discount(words::discount.chinese);
+    const Text discount = discountWord.empty() ? Text(words::discount.chinese) : discountWord;
     for (const Row& line : lines) {
         Decimal amount = lineAmount(line, amountDecimals);
         totals.amount += amount;

@@ -23,8 +23,10 @@ struct SaleTotals {
     Decimal tax;
     Decimal total;
 };
-/// `tax` is the host's tax, recomputed at `rate` percent when the invoice charges tax on top.
-SaleTotals saleTotals(const std::vector<Row>& lines, Decimal tax, bool taxOnTop, Decimal rate, int amountDecimals);
+/// `tax` is the host's tax, recomputed at `rate` percent when the invoice charges tax on top. `discountWord` marks
+/// the discount lines when it is not the Chinese word.
+SaleTotals saleTotals(const std::vector<Row>& lines, Decimal tax, bool taxOnTop, Decimal rate, int amountDecimals,
+                      const Text& discountWord = {});
 
 /// The number of dishes ordered: whole quantities of the lines that are not discounts, cancelled, the service charge
 /// or the parts of a set meal.

@@ -20,6 +20,28 @@ bool sameSerial(const FreeTable& table, const Row& row, const Decimal& pkno) {
 } // namespace
 
 Scr2DataiTable::Scr2DataiTable() : Table("scr2_datai") {}
+Scr2DataTable::Scr2DataTable() : Table("scr2_data") {}
+
+void showHeadOnSecondScreen(const Path& folder, const SecondScreenHead& head) {
+    const Path file = folder / "scr2_data.dbf";
+    if (!isFile(file))
+        FreeTable::create(file, scr2_data.shape(), {scr2_data.blankRow()});
+    FreeTable table(file, FreeTable::Access::Write);
+    for (Row row : table.rows()) {
+        auto put = [&](const AnyField& field, const Value& value) {
+            if (const Column* at = table.shape().find(field.name()))
+                row.setAt(*at, value);
+        };
+        put(scr2_data.scr_line1, head.line1);
+        put(scr2_data.scr_line2, head.line2);
+        put(scr2_data.scr_line3, Text());
+        put(scr2_data.itemCount, Decimal(head.itemCount));
+        put(scr2_data.tamount, head.total);
+        put(scr2_data.cashpay, Decimal());
+        put(scr2_data.retcash, Decimal());
+        table.update(row);
+    }
+}
 
 void showOnSecondScreen(const Path& folder, const Row& line, const Text& name) {
     if (!isFile(fileOf(folder)))

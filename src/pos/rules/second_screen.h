@@ -23,6 +23,31 @@ struct Scr2DataiTable : Table {
 };
 inline const Scr2DataiTable scr2_datai;
 
+/// The head the second screen shows: one row.
+struct Scr2DataTable : Table {
+    Scr2DataTable();
+    DateField datadate = date("DATADATE");
+    TextField scr_line1 = text("scr_line1", 100);
+    TextField scr_line2 = text("scr_line2", 100);
+    TextField scr_line3 = text("scr_line3", 100);
+    NumberField itemCount = number("ItemCount", 10);
+    NumberField tamount = number("Tamount", 14, 4);
+    NumberField cashpay = number("Cashpay", 14, 4);
+    NumberField retcash = number("Retcash", 14, 4);
+    NumberField autoexit = number("Autoexit", 10);
+};
+inline const Scr2DataTable scr2_data;
+
+/// What the head shows of the line just touched.
+struct SecondScreenHead {
+    Text line1, line2;
+    std::int64_t itemCount = 0;
+    Decimal total;
+};
+/// Writes the head into every row of scr2_data (a missing table is made with its one row); cash and change go back
+/// to 0.
+void showHeadOnSecondScreen(const Path& folder, const SecondScreenHead& head);
+
 /// Writes the row of a sale line under `name`, in place of the row its serial already has.
 void showOnSecondScreen(const Path& folder, const Row& line, const Text& name);
 /// Takes the row of a serial away.

@@ -1,0 +1,384 @@
+// The goods tile in the development host: a touch on a real tile adds the goods at the price its policy, barcode,
+// breaks and promotions give, accumulates onto its line, adds its parts, and shows the sale on the second screen.
+#include "pos/goods_host.h"
+#include "pos/rules/goods_tables.h"
+#include "pos/rules/host_tables.h"
+#include "schema/st.h"
+#include "support/office.h"
+#include "support/testing.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstring>
+
+namespace revoz::pos {
+namespace {
+
+Row goodsRow(const char* code, const char* name, Decimal price) {
+    return goods.blankRow()
+        .set(goods.goodno, Text(code))
+        .set(goods.goodname, Text(name))
+        .set(goods.listprice, price)
+        .set(goods.scost, 30)
+        .set(goods.cost, 35);
+}
+
+class Goods : public testing::Test {
+protected:
+    Goods() {
+        registerGoodsHost(office.app.forms);
+        Row dealt = goodsRow("A00001", "綠茶", 100).set(goods.discrate, 90).set(goods.gbarcode, Text("4710001"));
+        dealt.set(goods.dealerprice[1], 80);
+        Row broken = goodsRow("B1", "紅茶", 120);
+        broken.set(goods.maxqty[0], 5).set(goods.mprice[0], 100).set(goods.maxqty[1], 10).set(goods.mprice[1], 90);
+        office.add(goods, {dealt, broken, goodsRow("D1", "折價", -20).set(goods.kindno, Text("折扣券")),
+                           goodsRow("P1", "便當", 90).set(goods.cobmk, 1), goodsRow("X1", "餐盒", 5),
+                           goodsRow("T1", "咖啡", 60), goodsRow("K1", "蛋糕", 1000)});
+        office.add(ctm, {ctm.blankRow().set(ctm.ctmno, Text("C7")).set(ctm.outside, 2).set(ctm.discrate, 50)});
+        office.add(cgitem, {cgitem.blankRow()
+                                .set(cgitem.goodno, Text("A00001"))
+                                .set(cgitem.ctmno, Text("C7"))
+                                .set(cgitem.saleprice, 66)
+                                .set(cgitem.edate, Office::today)});
+        office.add(bom, {bom.blankRow().set(bom.prodno, Text("P1"))});
+        office.add(bitem, {bitem.blankRow()
+                               .set(bitem.prodno, Text("P1"))
+                               .set(bitem.line_no, 1)
+                               .set(bitem.goodno, Text("X1"))
+                               .set(bitem.bomqty, 3)});
+        office.app.clock = [] { return QDateTime(QDate(2025, 3, 15), QTime(10, 0)); };
+    }
+
+    /// Opens the host with tiles for these codes, runs `work`, and closes it.
+    void withHost(const std::vector<const char*>& codes, const std::function<void(GoodsHost&)>& work) {
+        office.with("posgoods", [&](Form& opened) {
+            auto& form = static_cast<GoodsHost&>(opened);
+            for (int i = 0; i < int(codes.size()); ++i) {
+                form.tile(i + 1)->pgoodno = Text(codes[std::size_t(i)]);
+                form.tile(i + 1)->refresh();
+            }
+            work(form);
+            opened.close();
+        });
+    }
+    static void touch(GoodsHost& form, int slot, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(form.tile(slot)->Shape3, Qt::LeftButton);
+    }
+    static QString box(GoodsHost& form, const char* name) {
+        if (auto* edit = form.findChild<QLineEdit*>(name))
+            return edit->text();
+        return form.findChild<QLabel*>(name)->text();
+    }
+    void mark(char string, int position, char value) { office.app.marks.put(Mark{string, position}, value); }
+    void mark(char string, int position, const char* value) {
+        office.app.marks.put(Mark{string, position, int(std::strlen(value))}, Text(value));
+    }
+
+    Office office{{}, {&hostDatabase}};
+};
+
+struct PriceCase {
+    char policy;
+    const char* item;
+    bool breaks;
+    Decimal price;
+    const char* note;
+};
+
+TEST_F(Goods, PricesByPolicyBarcodeAndDiscountItem) {
+    mark('1', 274, '1'); // the customer's dealer level counts
+    for (auto [position, value] :
+         {std::pair{207, "01"}, {209, "06"}, {211, "07"}, {213, "05"}, {215, "12"}, {217, "02"}})
+        mark('5', position, value);
+    const PriceCase cases[] = {
+        {'0', "A00001", false, 100, ""}, {'1', "A00001", false, 80, ""}, // the customer's level 2
+        {'2', "A00001", false, 72, ""},                                  // × the goods' 90 %
+        {'3', "A00001", false, 40, ""},                                  // × the customer's 50 %
+        {'4', "A00001", false, 66, ""},  // the customer's own price, valid through today
+        {'4', "T1", false, 60, ""},      // none: 0 gives way to the list price
+        {'1', "4710001", false, 80, ""}, // by its barcode
+    };
+    for (const PriceCase& c : cases)
+        for (bool breaks : {false, true})
+            for (const char* item : {c.item, "A0000100150NT", "D1"}) {
+                SCOPED_TRACE(std::string(1, c.policy) + " " + item + (breaks ? " breaks" : ""));
+                mark('3', 133, c.policy);
+                mark('5', 206, std::strlen(item) == 13 ? '1' : '0');
+                mark('9', 392, breaks ? '1' : '0');
+                withHost({item}, [&](GoodsHost& form) {
+                    form.findChild<QLineEdit*>("fgetkey2")->setText("C7");
+                    touch(form, 1);
+                    ASSERT_EQ(form.sale.lines.size(), 1u);
+                    const Row& line = form.sale.lines[0];
+                    const std::string code = item;
+                    const Decimal expected = code == "D1" ? Decimal(-20) : code.size() == 13 ? Decimal(150) : c.price;
+                    EXPECT_EQ(line[opitem_v.saleprice], expected);
+                    EXPECT_EQ(line[opitem_v.saleprice2], expected);
+                    EXPECT_EQ(line[opitem_v.rem], Text(code.size() == 13 ? "NT" : ""));
+                    EXPECT_EQ(line[opitem_v.cost], Decimal(35)); // the cost flag is not "0"
+                    EXPECT_EQ(line[opitem_v.pkno], Decimal(1));
+                    EXPECT_EQ(form.sale.head[outp_v.imaxno], Decimal(1));
+                });
+            }
+    EXPECT_TRUE(office.said().isEmpty());
+}
+
+TEST_F(Goods, QuantityBreaksTakeTheStepTheQuantityFallsIn) {
+    mark('9', 392, '1');
+    mark('9', 393, '1');
+    withHost({"B1"}, [&](GoodsHost& form) {
+        for (auto [times, price] : {std::pair{3, 100}, {4, 90}, {5, 90}}) { // 3, 7 and 12 units
+            touch(form, 1, times);
+            ASSERT_EQ(form.sale.lines.size(), 1u);
+            EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(price));
+        }
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(12));
+        EXPECT_EQ(box(form, "getkey6"), "1080");
+        EXPECT_EQ(box(form, "stextbox9"), "12");
+    });
+}
+
+TEST_F(Goods, AccumulationRaisesTheLineAndItsOwnParts) {
+    mark('7', 84, '1');
+    mark('9', 393, '1');
+    withHost({"P1", "A00001"}, [&](GoodsHost& form) {
+        form.state._xSoftverno = Text("001");
+        // A cancelled line and one that earned an add-on already are the goods' too, and are left alone.
+        form.sale.lines = {opitem_v.blankRow()
+                               .set(opitem_v.line_no, 1)
+                               .set(opitem_v.pkno, 1)
+                               .set(opitem_v.goodno, Text("A00001"))
+                               .set(opitem_v.tradeqty, 1)
+                               .set(opitem_v.okind, Text("刪")),
+                           opitem_v.blankRow()
+                               .set(opitem_v.line_no, 2)
+                               .set(opitem_v.pkno, 2)
+                               .set(opitem_v.goodno, Text("A00001"))
+                               .set(opitem_v.tradeqty, 1)
+                               .set(opitem_v.gnote15, Text("Y"))};
+        form.sale.head.set(outp_v.imaxno, 2);
+        touch(form, 2, 2);
+        ASSERT_EQ(form.sale.lines.size(), 3u);
+        EXPECT_EQ(form.sale.lines[2][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(1));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(1));
+
+        touch(form, 1);
+        ASSERT_EQ(form.sale.lines.size(), 5u);
+        const Row& part = form.sale.lines[4];
+        EXPECT_EQ(part[opitem_v.okind], Text("附"));
+        EXPECT_EQ(part[opitem_v.prodno], Text("P1"));
+        EXPECT_EQ(part[opitem_v.tradeqty], Decimal(3));
+        EXPECT_EQ(part[opitem_v.gnote15].bytes(), std::string(12, ' ') + "3");
+        EXPECT_EQ(part[opitem_v.pkno], Decimal(5));
+        touch(form, 1);
+        ASSERT_EQ(form.sale.lines.size(), 5u);
+        EXPECT_EQ(form.sale.lines[3][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(form.sale.lines[4][opitem_v.tradeqty], Decimal(6));
+        EXPECT_EQ(box(form, "stextbox8"), "5");
+    });
+}
+
+TEST_F(Goods, StoppedGoodsAreRefusedThroughTheirBarcode) {
+    office.add(endsales, {endsales.blankRow()
+                              .set(endsales.goodno, Text("A00001"))
+                              .set(endsales.besdate, Date(2025, 3, 1))
+                              .set(endsales.eesdate, Date(2025, 3, 31))});
+    withHost({"4710001", "T1"}, [&](GoodsHost& form) {
+        touch(form, 1);
+        EXPECT_TRUE(form.sale.lines.empty());
+        EXPECT_EQ(office.said(), QStringList{"此商品目前於0114.03.01~0114.03.31停賣狀態,請選擇其它商品"});
+        touch(form, 2);
+        EXPECT_EQ(form.sale.lines.size(), 1u);
+        form.tile(2)->pgoodno = Text("NONE");
+        touch(form, 2);
+        EXPECT_EQ(office.said(), QStringList{"無此貨品,請重新輸入"});
+        EXPECT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_EQ(box(form, "stextbox8"), "1");
+    });
+}
+
+TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
+    mark('9', 299, '1');
+    mark('9', 393, '1');
+    // Sold only on Mondays from noon, at 50.
+    office.add(promotion1, {promotion1.blankRow()
+                                .set(promotion1.goodno, Text("T1"))
+                                .set(promotion1.begdate, Date(2025, 1, 1))
+                                .set(promotion1.enddate, Date(2025, 12, 31))
+                                .set(promotion1.beghour, 12)
+                                .set(promotion1.endhour, 23)
+                                .set(promotion1.promprice, 50)
+                                .set(promotion1.day[0], 1)
+                                .set(promotion1.day[9], 1)});
+    withHost({"T1", "A00001"}, [&](GoodsHost& form) {
+        touch(form, 1); // at ten, outside the window
+        touch(form, 2);
+        office.app.clock = [] { return QDateTime(QDate(2025, 3, 15), QTime(12, 30)); };
+        touch(form, 1);
+        EXPECT_EQ(office.said(), QStringList{"此商品為限時促銷"});
+        ASSERT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(1));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(60));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.goodno], Text("A00001"));
+        EXPECT_EQ(box(form, "getkey6"), "160");
+        office.app.clock = [] { return QDateTime(QDate(2025, 3, 17), QTime(12, 30)); }; // a Monday
+        touch(form, 1);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(50));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.okind], Text("促"));
+    });
+}
+
+TEST_F(Goods, TheSecondScreenHoldsOneRowPerLineAndTheNewTax) {
+    mark('6', 208, '1');
+    mark('6', 308, '1');
+    mark('9', 393, '1');
+    withHost({"A00001", "K1"}, [&](GoodsHost& form) {
+        form.findChild<QLineEdit*>("getkey11")->setText("三聯");
+        touch(form, 1, 3);
+        EXPECT_EQ(box(form, "getkey7"), "15");
+        EXPECT_EQ(box(form, "stextbox3"), "315");
+    });
+    const Path folder = office.app.resolve("scr2_data.dbf").parent_path();
+    EXPECT_EQ(python(R"(
+import dbfread
+for r in dbfread.DBF(sys.argv[1] + '/scr2_datai.dbf', encoding='cp950'):
+    print(r['GOODNAME2'].strip(), int(r['TRADEQTY']), int(r['SALEPRICE']), r['PKNO'])
+for r in dbfread.DBF(sys.argv[1] + '/scr2_data.dbf', encoding='cp950'):
+    print(r['SCR_LINE1'].strip(), r['SCR_LINE2'].strip(), r['ITEMCOUNT'], int(r['TAMOUNT']))
+)",
+                     folder),
+              "綠茶 3 100 1\n綠茶 3 X 100=300 1 315\n");
+}
+
+TEST_F(Goods, AQuantityPromotionOffersItsAddOnOnceEnoughIsOrdered) {
+    mark('9', 300, '1');
+    mark('9', 393, '1');
+    mark('7', 84, '1');
+    // Two cakes earn a coffee at 20.
+    office.add(promotion2, {promotion2.blankRow()
+                                .set(promotion2.goodno, Text("P1"))
+                                .set(promotion2.goodno2, Text("T1"))
+                                .set(promotion2.tradeqty, 2)
+                                .set(promotion2.tradeqty2, 1)
+                                .set(promotion2.promprice, 20)
+                                .set(promotion2.begdate, Date(2025, 1, 1))
+                                .set(promotion2.enddate, Date(2025, 12, 31))
+                                .set(promotion2.endhour, 23)});
+    withHost({"P1"}, [&](GoodsHost& form) {
+        form.state._xSoftverno = Text("001");
+        std::vector<AddOnOffer> offers;
+        form.getitemg = [&](AddOnOffer& offer) {
+            offers.push_back(offer);
+            offer.lnRet_ok = 1;
+        };
+        touch(form, 1);
+        EXPECT_TRUE(offers.empty()); // one is not enough
+        touch(form, 1);
+        ASSERT_EQ(offers.size(), 1u);
+        EXPECT_EQ(offers[0].lnTot_tsqty, Decimal(2));
+        EXPECT_EQ(offers[0].lnMaxqty, Decimal(1));
+        EXPECT_EQ(offers[0].lcRet_goodname, Text("咖啡"));
+        ASSERT_EQ(form.sale.lines.size(), 3u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.gnote15], Text("Y"));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.gnote15].trimmed(), Text("3")); // the part keeps its quantity per unit
+        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(6));
+        const Row& addOn = form.sale.lines[2];
+        EXPECT_EQ(addOn[opitem_v.goodno], Text("T1"));
+        EXPECT_EQ(addOn[opitem_v.okind], Text("促"));
+        EXPECT_EQ(addOn[opitem_v.saleprice], Decimal(20));
+        EXPECT_EQ(addOn[opitem_v.line_no], Decimal(3));
+        // The line that earned it takes no more units: a third cake has a line of its own.
+        touch(form, 1);
+        EXPECT_EQ(form.sale.lines.size(), 5u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(2));
+    });
+}
+
+TEST_F(Goods, TheHostsHooksOpenWhenTheSettingsAskForThem) {
+    mark('7', 255, '1');
+    office.add(goods, {goodsRow("O1", "客製", 10).set(goods.pgmark, 1)});
+    withHost({"O1", "T1"}, [&](GoodsHost& form) {
+        touch(form, 1);
+        touch(form, 2);
+        EXPECT_EQ(form.options, 1);
+        EXPECT_EQ(form.edits, 2);
+    });
+}
+
+TEST_F(Goods, StockWarningsPhotosAndTheInvoiceAmountFromTheLines) {
+    mark('9', 397, '1');
+    mark('5', 394, '!');
+    office.add(goods, {goodsRow("N1", "禮券", 200).set(goods.notaxmk, 1),
+                       goodsRow("Z1", "外銷品", 300).set(goods.zmark, 1).set(goods.photopath, Text("missing.png")),
+                       goodsRow("Q1", "限量品", 100).set(goods.quantity, 1).set(goods.safeqty, 1)});
+    withHost({"N1", "Z1", "Q1", "K1"}, [&](GoodsHost& form) {
+        form.state.nPshowipicx = 1;
+        form.findChild<QLineEdit*>("getkey11")->setText("三聯");
+        touch(form, 3);
+        EXPECT_EQ(office.said(), QStringList{"注意!銷售後庫存量: 0 將小於安全庫存"});
+        EXPECT_EQ(form.sale.lines.size(), 1u); // it warns, and sells
+        touch(form, 1);
+        touch(form, 2);
+        EXPECT_FALSE(form.findChild<QLabel*>("image3")->pixmap().isNull()); // the stand-in picture
+        touch(form, 4);
+        // Taxable: 100 + 300 + 1000, of which 300 zero-rated; the voucher is outside.
+        EXPECT_EQ(form.sale.head[outp_v.taxamount], Decimal(1400));
+        EXPECT_EQ(form.sale.head[outp_v.taxamount0], Decimal(300));
+        EXPECT_EQ(box(form, "getkey6"), "1600");
+        EXPECT_EQ(box(form, "getkey7"), "55");
+    });
+}
+
+TEST_F(Goods, TaxOnTopOfAThreePartInvoice) {
+    withHost({"K1"}, [&](GoodsHost& form) {
+        form.findChild<QLineEdit*>("getkey7")->setText("7");
+        touch(form, 1);
+        EXPECT_EQ(box(form, "getkey7"), "7"); // another invoice kind keeps the tax box
+        EXPECT_EQ(box(form, "stextbox3"), "1007");
+        form.sale.lines.clear();
+        form.findChild<QLineEdit*>("getkey11")->setText("三聯");
+        touch(form, 1);
+        EXPECT_EQ(box(form, "getkey6"), "1000");
+        EXPECT_EQ(box(form, "getkey7"), "50");
+        EXPECT_EQ(box(form, "stextbox3"), "1050");
+        EXPECT_EQ(box(form, "stextbox1"), "蛋糕");
+        EXPECT_EQ(box(form, "stextbox2"), "1");
+    });
+}
+
+TEST_F(Goods, TheCompactTileSpeaksEnglishAndAccumulates) {
+    office.app.marks.put(Mark{'0', 97}, '!');
+    mark('6', 32, '1'); // dealer prices, the level counting whatever the first string says
+    mark('6', 34, '1');
+    mark('6', 40, '1');
+    mark('5', 394, '!'); // the full tile's setting, which the compact tile does not read
+    withHost({}, [&](GoodsHost& form) {
+        form.placeTiles(GoodsTileKind::Compact, {goodsRow("A00001", "綠茶", 100), goodsRow("NONE", "無", 0)});
+        form.findChild<QLineEdit*>("fgetkey2")->setText("C7");
+        form.findChild<QLineEdit*>("getkey11")->setText("Plus_tax");
+        form.sale.lines = {opitem_v.blankRow()
+                               .set(opitem_v.line_no, 1)
+                               .set(opitem_v.pkno, 1)
+                               .set(opitem_v.goodno, Text("A00001"))
+                               .set(opitem_v.tradeqty, 1)
+                               .set(opitem_v.okind, Text("刪"))};
+        touch(form, 1, 2);
+        ASSERT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.saleprice], Decimal(80));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.cost], Decimal(30));
+        EXPECT_EQ(box(form, "getkey6"), "160");
+        EXPECT_EQ(box(form, "getkey7"), "8");
+        touch(form, 2);
+        EXPECT_EQ(office.said(), QStringList{"The absence of such goods, please re-enter"});
+        EXPECT_EQ(form.sale.lines.size(), 2u);
+    });
+}
+
+} // namespace
+} // namespace revoz::pos
