@@ -42,7 +42,7 @@ private:
     QWidget* row(const QString& container, const QString& prefix, int slots, int mode, int columns);
 };
 
-/// Registers the development host as "posorder".
+/// Registers the development host as "posorder", with the table map (table_map_host.h).
 void registerDevelopmentHost(FormRegistry& forms);
 
 } // namespace revoz::pos
