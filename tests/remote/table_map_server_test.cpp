@@ -1,6 +1,7 @@
 // The table map on the server path: its locks and its moves are statements whose row counts decide, in one
 // transaction that a failed statement rolls back.
 #include "core/server_access.h"
+#include "platform/tables/free_table.h"
 #include "pos/development_host.h"
 #include "pos/rules/table_map_tables.h"
 #include "pos/table_map_host.h"
@@ -155,6 +156,42 @@ TEST_F(TableMapServer, AMoveIsOneTransactionThatATableSeatedMeanwhileOrAFailedSt
     });
     EXPECT_EQ(deskOf("T1"), Text("A3"));
     EXPECT_EQ(rows(), "A1|||0|0|0\nA2|||0|1|0\nA3|用餐中|12:00|4|0|0\n");
+}
+
+TEST_F(TableMapServer, ASplitRaisesTheAreasCounterFirstAndReadsItBack) {
+    office.app.marks.put(Mark{'8', 369}, '1');
+    for (const char* counter : {"", "insert into st_tsarea (areano, imaxno) values ('A', 3)"}) {
+        SCOPED_TRACE(counter);
+        server.run("delete from st_tstable where mpkno = 1 and sonmark = 1");
+        server.run("update st_tstable set dpmark = 0, tablebind = 0, nowcond = '' where tableno = 'A1'");
+        server.run("delete from st_tsarea");
+        if (*counter)
+            server.run(counter);
+        withMap([&](TableMapHost& map) {
+            map.host.windows.sptable = [](const SplitCall& call) {
+                auto place = [](const char* number) {
+                    return tstable.blankRow().set(tstable.tableno, Text(number)).set(tstable.tbwidth, 60).set(
+                        tstable.tbheight, 80);
+                };
+                FreeTable(call.path, FreeTable::Access::Write).append({place("A1"), place("A1-1"), place("A1-2")});
+                return Text("1");
+            };
+            map.command(Split);
+            map.table(1)->execbtn->click();
+            EXPECT_EQ(office.said(), QStringList{"A1拆桌作業完成!"});
+            EXPECT_TRUE(map.table(6) && map.table(7)); // above the highest key 5, not the counter's 3
+        });
+        EXPECT_EQ(server.witness().scalar("select imaxno from st_tsarea where areano = 'A'"), Value(Decimal(7)));
+        QStringList added;
+        for (const Row& row : server.witness().select("select pkno, tableno, mpkno, dpmark from st_tstable "
+                                                      "where tablebind = 2 order by pkno"))
+            added << QString("%1 %2 %3 %4")
+                         .arg(row.valueAt(row.shape().columns()[0]).as<Decimal>().toInt())
+                         .arg(row.valueAt(row.shape().columns()[1]).as<Text>().str())
+                         .arg(row.valueAt(row.shape().columns()[2]).as<Decimal>().toInt())
+                         .arg(row.valueAt(row.shape().columns()[3]).as<Decimal>().toInt());
+        EXPECT_EQ(added, QStringList({"1 A1 1 1", "6 A1-1 1 1", "7 A1-2 1 1"}));
+    }
 }
 
 } // namespace
