@@ -170,8 +170,10 @@ TEST_F(TableMapServer, ASplitRaisesTheAreasCounterFirstAndReadsItBack) {
         withMap([&](TableMapHost& map) {
             map.host.windows.sptable = [](const SplitCall& call) {
                 auto place = [](const char* number) {
-                    return tstable.blankRow().set(tstable.tableno, Text(number)).set(tstable.tbwidth, 60).set(
-                        tstable.tbheight, 80);
+                    return tstable.blankRow()
+                        .set(tstable.tableno, Text(number))
+                        .set(tstable.tbwidth, 60)
+                        .set(tstable.tbheight, 80);
                 };
                 FreeTable(call.path, FreeTable::Access::Write).append({place("A1"), place("A1-1"), place("A1-2")});
                 return Text("1");
