@@ -7,6 +7,7 @@
 #include "platform/remote/remote_connection.h"
 #include "platform/tables/free_table.h"
 #include "pos/rules/messages.h"
+#include "pos/rules/second_screen.h"
 #include "pos/rules/table_map_messages.h"
 #include "pos/rules/table_map_tables.h"
 
@@ -452,7 +453,8 @@ void TableButton::order() {
             if (took)
                 host_.write([&](MapStore& store) { releaseSeat(store, area, number); });
             map.paddmode = false;
-            if (settings.secondScreen && host_.windows.startSecondScreen)
+            if (settings.secondScreen && secondScreenToStart(host_.app.resolve("scr2_data.dbf").parent_path()) &&
+                host_.windows.startSecondScreen)
                 host_.windows.startSecondScreen();
         }
     }

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -35,6 +36,11 @@ TableMapHost::TableMapHost(const Opening& opening, Kind kind)
     timer1.setObjectName("timer1");
     timer1.setInterval(10'000);
     QObject::connect(&timer1, &QTimer::timeout, this, [this] { refreshTables(); });
+    // The second screen's program, when this workstation has it; without it the sale goes on unshown.
+    host.windows.startSecondScreen = [this] {
+        if (const std::optional<Path> program = app.find("tsscreen2.Exe"))
+            QProcess::startDetached(QString::fromStdString(program->string()), {});
+    };
 
     tablectn_ = new QFrame;
     tablectn_->setObjectName("tablectn");

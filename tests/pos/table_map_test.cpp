@@ -1,5 +1,7 @@
 // The table map: its buttons inside the development host, on tables in the data folder that two workstations share.
+#include "platform/tables/free_table.h"
 #include "pos/development_host.h"
+#include "pos/rules/second_screen.h"
 #include "pos/rules/table_map_tables.h"
 #include "pos/table_map_host.h"
 #include "support/faulty_disk.h"
@@ -249,6 +251,59 @@ TEST_F(TableMap, ClicksOfTheOtherCommands) {
         EXPECT_EQ(setup.map.pprepkno, 3);
         form.close();
     });
+}
+
+TEST_F(TableMap, TheSecondScreenIsStartedWhenItsRowSaysItIsNotRunning) {
+    a.office.app.marks.put(Mark{'3', 91}, '2');
+    const Path file = a.office.app.resolve("scr2_data.dbf");
+    int started = 0;
+    auto order = [&] {
+        a.withMap([&](TableMapHost& map) {
+            map.host.windows.output4 = [](const OrderingCall&) {};
+            map.host.windows.startSecondScreen = [&] { ++started; };
+            map.table(2)->execbtn->click();
+        });
+    };
+    auto row = [&] {
+        return python("import dbfread\nfor r in dbfread.DBF(sys.argv[1]):\n    print(r['AUTOEXIT'], r['TAMOUNT'])",
+                      file);
+    };
+    order(); // made, as not running, and started
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(row(), "1 0.0\n");
+    order(); // running
+    EXPECT_EQ(started, 1);
+    FreeTable::create(file, scr2_data.shape()); // an empty one gets its row
+    order();
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(row(), "1 0.0\n");
+    // Without the program the table opens all the same.
+    a.withMap([&](TableMapHost& map) {
+        map.host.windows.output4 = [](const OrderingCall&) {};
+        FreeTable::create(file, scr2_data.shape());
+        map.table(2)->execbtn->click();
+    });
+    EXPECT_TRUE(a.office.said().isEmpty());
+}
+
+TEST_F(TableMap, TheTablesOfAMergeShowTheMainTablesOrder) {
+    a.office.add(tstable, {table(5, "A5").set(tstable.btableno, Text("A1")).set(tstable.tablebind, 1)});
+    a.office.app.data.write([](Transaction& t) {
+        t.updateWhere(
+            tstable, [](const Row& r) { return r[tstable.tableno] == Text("A1"); },
+            [](Row& r) { r.set(tstable.tablebind, 1).set(tstable.usetime, 200).set(tstable.prncond, 1); });
+    });
+    a.withMap([&](TableMapHost& map) {
+        map.host.windows.output4 = [](const OrderingCall&) {};
+        map.table(1)->execbtn->click();
+        TableButton* joined = map.table(5);
+        EXPECT_EQ(joined->tbnowcond->text(), "用餐中");
+        EXPECT_EQ(joined->tbinpno->text(), "4人");
+        EXPECT_FALSE(joined->prnlight->isHidden());
+        EXPECT_EQ(joined->barWidth(), map.table(1)->barWidth());
+        EXPECT_GT(joined->barWidth(), 0);
+    });
+    EXPECT_THAT(stored("TABLENO NOWCOND INTIME INPEOPLE"), testing::EndsWith("A5|用餐中|12:00|4\n"));
 }
 
 } // namespace

@@ -59,3 +59,41 @@ void hideFromSecondScreen(const Path& folder, std::int64_t pkno) {
 }
 
 } // namespace revoz::pos
+
+namespace revoz::pos {
+
+Scr2DataTable::Scr2DataTable() : Table("scr2_data") {}
+
+bool secondScreenToStart(const Path& folder) {
+    const Path file = folder / "scr2_data.dbf";
+    const Row notRunning = scr2_data.blankRow().set(scr2_data.autoexit, -1);
+    if (!isFile(file))
+        FreeTable::create(file, scr2_data.shape(), {notRunning});
+    FreeTable table(file, FreeTable::Access::Write);
+    std::optional<Row> row;
+    for (const Row& stored : table.rows()) {
+        row = stored;
+        break;
+    }
+    if (!row) {
+        table.append({notRunning});
+        for (const Row& stored : table.rows()) {
+            row = stored;
+            break;
+        }
+    }
+    const Column* autoexit = table.shape().find("autoexit");
+    if (!autoexit || !(row->valueAt(*autoexit).as<Decimal>() < Decimal(0)))
+        return false;
+    Row cleared = *row;
+    const std::pair<const char*, Value> reset[] = {
+        {"autoexit", Decimal(1)},  {"scr_line1", Text()},   {"scr_line2", Text()},   {"scr_line3", Text()},
+        {"itemcount", Decimal(0)}, {"tamount", Decimal(0)}, {"cashpay", Decimal(0)}, {"retcash", Decimal(0)}};
+    for (const auto& [name, value] : reset)
+        if (const Column* column = table.shape().find(name))
+            cleared.setAt(*column, value);
+    table.update(cleared);
+    return true;
+}
+
+} // namespace revoz::pos

@@ -29,3 +29,26 @@ void showOnSecondScreen(const Path& folder, const Row& line, const Text& name);
 void hideFromSecondScreen(const Path& folder, std::int64_t pkno);
 
 } // namespace revoz::pos
+
+namespace revoz::pos {
+
+/// The second screen's one row: what it shows above the lines, and whether its program runs.
+struct Scr2DataTable : Table {
+    Scr2DataTable();
+    DateField datadate = date("datadate");
+    TextField scr_line1 = text("scr_line1", 100);
+    TextField scr_line2 = text("scr_line2", 100);
+    TextField scr_line3 = text("scr_line3", 100);
+    NumberField itemcount = number("itemcount", 10);
+    NumberField tamount = number("tamount", 14, 4);
+    NumberField cashpay = number("cashpay", 14, 4);
+    NumberField retcash = number("retcash", 14, 4);
+    NumberField autoexit = number("autoexit", 3); ///< below 0: the program is not running
+};
+inline const Scr2DataTable scr2_data;
+
+/// Whether the second screen's program must be started: when its row says it is not running, the row is cleared for
+/// it and marked running. A missing table is made, and an empty one given its row, as not running.
+bool secondScreenToStart(const Path& folder);
+
+} // namespace revoz::pos
