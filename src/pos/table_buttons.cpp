@@ -212,7 +212,7 @@ void TableButtonBase::lay() {
         tbname->setGeometry(5, 3, w - 10, line);
         tbintime->setGeometry(5, 14 + line / 2, w - 10, line);
     } else {
-        const int nameHeight = std::max(line, h - 3 * line - 10);
+        const int nameHeight = std::max(line, h - 3 * line - 14); // above the bar
         tbname->setGeometry(5, 3, w - 10, nameHeight);
         tbintime->setGeometry(5, 4 + nameHeight, w - 10, line);
         tbinpno->setGeometry(5, 4 + nameHeight + line, w - 10, line);
@@ -764,8 +764,7 @@ void TableButton::undoSplit(const Row& row) {
     tableform->setProperty("curvature", int(row[tstable.tbtype].toInt()));
     draw(QRect(int(row[tstable.tbleft].toInt()), int(row[tstable.tbtop].toInt()), int(row[tstable.tbwidth].toInt()),
                int(row[tstable.tbheight].toInt())),
-         int(row[tstable.tbtype].toInt()), row[tstable.tbcolor], row[tstable.tbfont],
-         (row[tstable.tableno].trimmed() + Text(" ") + row[tstable.tablename].trimmed()).trimmed().str());
+         int(row[tstable.tbtype].toInt()), row[tstable.tbcolor], row[tstable.tbfont], tableCaption(row));
     ptablebind = 0;
     setCompact(false);
     tbname->setAlignment(Qt::AlignCenter);

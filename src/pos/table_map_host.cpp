@@ -44,13 +44,19 @@ TableMapHost::TableMapHost(const Opening& opening, Kind kind)
 
     tablectn_ = new QFrame;
     tablectn_->setObjectName("tablectn");
-    tablectn_->setMinimumSize(1000, 560);
+    tablectn_->setMinimumSize(800, 520);
     tablectn_->setStyleSheet("QFrame#tablectn { background: #f7f8fa; }");
+    // A floor larger than the window scrolls.
+    auto* floor = new QScrollArea;
+    floor->setObjectName("floor");
+    floor->setWidget(tablectn_);
+    floor->setWidgetResizable(true);
+    floor->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(commands());
-    layout->addWidget(tablectn_, 1);
+    layout->addWidget(floor, 1);
     if (kind == Setup)
         setContent(Beside{custom(body), custom(setupPanel())});
     else
@@ -77,6 +83,9 @@ QWidget* TableMapHost::commands() {
             QObject::connect(button, &QPushButton::clicked, this, [this, i] { command(i); });
             row->addWidget(button);
         }
+    }
+    if (kind == Map) {
+        // Where the host leaves a pending command, such as "鎖定處理" for the checkout lock.
         auto* pending = new QLineEdit;
         pending->setObjectName("stextbox1");
         pending->setPlaceholderText("待處理指令");
@@ -129,9 +138,11 @@ void TableMapHost::loadArea(const Text& area) {
         for (int k = 1; k <= lightTables; ++k) {
             auto* button = new LightTableButton(host, k, tablectn_);
             button->pnowtableno = area + Text(QString::number(k));
+            button->tableform->setProperty("curvature", 20);
             button->draw(QRect(20 + (k - 1) % 6 * 160, 20 + (k - 1) / 6 * 130, 140, 110), 20, 0, Text(),
                          button->pnowtableno.str());
         }
+        fitFloor();
         refreshTables();
         return;
     }
@@ -157,11 +168,9 @@ void TableMapHost::loadArea(const Text& area) {
                                   : QRect(int(row[tstable.tbleft].toInt()), int(row[tstable.tbtop].toInt()),
                                           int(row[tstable.tbwidth].toInt()), int(row[tstable.tbheight].toInt()));
         const Text number = row[tstable.tableno].trimmed();
-        const Text caption =
-            row[tstable.sonmark] == Decimal(1) ? number : number + Text(" ") + row[tstable.tablename].trimmed();
+        const QString caption = row[tstable.sonmark] == Decimal(1) ? number.str() : tableCaption(row);
         button->tableform->setProperty("curvature", int(row[tstable.tbtype].toInt()));
-        button->draw(place, int(row[tstable.tbtype].toInt()), row[tstable.tbcolor], row[tstable.tbfont],
-                     caption.trimmed().str());
+        button->draw(place, int(row[tstable.tbtype].toInt()), row[tstable.tbcolor], row[tstable.tbfont], caption);
         button->pnowtableno = number;
         button->pbtableno = row[tstable.btableno].trimmed();
         button->ptablebind = int(row[tstable.tablebind].toInt());
@@ -169,6 +178,14 @@ void TableMapHost::loadArea(const Text& area) {
         button->prunmode = kind == Setup ? 1 : 0;
         button->showRow(row);
     }
+    fitFloor();
+}
+
+void TableMapHost::fitFloor() {
+    QRect all;
+    for (TableButtonBase* button : buttonsOf<TableButtonBase>(tablectn_))
+        all |= button->geometry();
+    tablectn_->setMinimumSize(std::max(800, all.right() + 20), std::max(520, all.bottom() + 20));
 }
 
 void TableMapHost::refreshTables() {

@@ -39,6 +39,8 @@ protected:
 private:
     QWidget* commands();
     QWidget* setupPanel();
+    /// The floor as large as its tables, so that it scrolls to all of them.
+    void fitFloor();
     QWidget* tablectn_;
     QComboBox* areas_;
 };

@@ -91,6 +91,11 @@ TableLook lookOf(const Row& table, const MapSettings& settings, const TableMapSt
     return look;
 }
 
+QString tableCaption(const Row& table) {
+    const QString name = table[tstable.tablename].trimmed().str();
+    return table[tstable.tableno].trimmed().str() + (name.isEmpty() ? QString() : " " + name);
+}
+
 bool listed(const QString& list, std::int64_t key) {
     return ("," + list + ",").contains("," + QString::number(key) + ",");
 }

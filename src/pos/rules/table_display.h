@@ -43,6 +43,9 @@ TableLook lookOf(const Row& table, const MapSettings& settings, const TableMapSt
 /// The warnings at a share of the allowed time.
 std::pair<bool, bool> warnings(Decimal share, const MapSettings& settings);
 
+/// The caption of a table: its number followed by its name.
+QString tableCaption(const Row& table);
+
 /// Whether a key is in the list ",3,7".
 bool listed(const QString& list, std::int64_t key);
 
