@@ -405,38 +405,41 @@ void TableButton::order() {
             take = (*row)[tstable.opmark] != Decimal(1);
         }
     }
-    // The checkout lock, kept on the server only.
-    if (host_.state.psqlquery && row) {
-        const int paylock = int((*row)[tstable.paylock].toInt());
-        if (Text::lossy(host_.pendingCommand()).trimmed() == lockCommand) {
-            // Only a checked staff may turn it over, whoever holds the seat.
-            if (!staff.empty()) {
-                int now = paylock;
-                host_.write([&](MapStore& store) { now = toggleCheckoutLock(store, area, number, paylock); });
-                host_.say(now == 0 ? mapmsg::checkoutUnlocked : mapmsg::checkoutLocked, number.str());
-                if (now == 1)
-                    allowed = false;
-                map.paddlock = false;
-                host_.clearPendingCommand();
-            }
-        } else if (paylock == 1) {
-            host_.say(mapmsg::checkoutHeld, number.str());
-            map.paddlock = false;
-            allowed = false;
-        }
+    // The checkout lock, kept on the server only. A pending "鎖定處理" turns it over, whoever holds the seat, but
+    // only for a checked staff.
+    const int paylock = row ? int((*row)[tstable.paylock].toInt()) : 0;
+    const bool lockPending = Text::lossy(host_.pendingCommand()).trimmed() == lockCommand;
+    const bool toggle = host_.state.psqlquery && row && lockPending && !staff.empty();
+    if (toggle && paylock != 1)
+        allowed = false; // it becomes locked
+    if (host_.state.psqlquery && row && !lockPending && paylock == 1) {
+        host_.say(mapmsg::checkoutHeld, number.str());
+        map.paddlock = false;
+        allowed = false;
+    }
+    // The lock's turn and the seat go in one write, so that a failure takes back both.
+    const bool taking = allowed && take;
+    bool took = false;
+    if (toggle || taking)
+        host_.write([&](MapStore& store) {
+            if (toggle)
+                toggleCheckoutLock(store, area, number, paylock);
+            if (taking)
+                took = takeSeat(store, area, number, identity);
+        });
+    if (toggle) {
+        host_.say(paylock == 1 ? mapmsg::checkoutUnlocked : mapmsg::checkoutLocked, number.str());
+        map.paddlock = false;
+        host_.clearPendingCommand();
     }
     if (allowed) {
         if (!shift.trimmed().empty())
             map._xSchno = shift;
-        bool took = false;
-        if (take) {
-            host_.write([&](MapStore& store) { took = takeSeat(store, area, number, identity); });
-            if (!took) {
-                // Somebody took it between the read and the lock.
-                const std::optional<Row> now =
-                    host_.read([&](RowSource& source) { return tableByNumber(source, area, number); });
-                host_.say(mapmsg::seatHeld, now ? (*now)[tstable.opuser].trimmed().str() : QString());
-            }
+        if (take && !took) {
+            // Somebody took it between the read and the lock.
+            const std::optional<Row> now =
+                host_.read([&](RowSource& source) { return tableByNumber(source, area, number); });
+            host_.say(mapmsg::seatHeld, now ? (*now)[tstable.opuser].trimmed().str() : QString());
         }
         if (took || !take) {
             const OrderingCall call{5, 1, number, Text(host_.now().toString("HH:mm")), area, staff, map.paddmode};
@@ -581,7 +584,8 @@ void TableButtonBase::moveClick(bool sourceRefused, const QString& sourceMessage
             host_.say(mapmsg::targetNotEmpty);
         } else {
             host_.say(mapmsg::moved);
-            if (auto* source = host_.button<TableButtonBase>(map.poldpkno)) {
+            if (auto* source = host_.button<TableButtonBase>(map.poldpkno);
+                source && source->pnowtableno.trimmed() == map.poldtableno.trimmed()) {
                 source->execbtn->setMark(MarkSurface::None);
                 source->timebar->resize(0, source->timebar->height());
                 resetSource(*source);

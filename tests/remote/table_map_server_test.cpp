@@ -114,11 +114,14 @@ TEST_F(TableMapServer, TheSeatIsTakenByARowCountAndTheCheckoutLockNeedsAStaff) {
         map.table(2)->execbtn->click(); // held by the other workstation
         EXPECT_EQ(office.said(), QStringList{"目前此桌RUN-B已在點餐中"});
         EXPECT_TRUE(map.timer1.isActive());
+        pending->setText("鎖定處理"); // which does not keep the checkout lock from turning
+        map.table(2)->execbtn->click();
+        EXPECT_EQ(office.said(), QStringList({"目前此桌RUN-B已在點餐中", "A2用餐結帳鎖定,目前無法再加點餐!"}));
     });
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].staff, Text("S7"));
-    EXPECT_EQ(forms, std::vector<bool>(5, true));
-    EXPECT_EQ(rows(), "A1|用餐中|12:00|4|0|0\nA2|||0|1|0\nA3|||0|0|0\n");
+    EXPECT_EQ(forms, std::vector<bool>(6, true));
+    EXPECT_EQ(rows(), "A1|用餐中|12:00|4|0|0\nA2|||0|1|1\nA3|||0|0|0\n");
 }
 
 TEST_F(TableMapServer, AMoveIsOneTransactionThatATableSeatedMeanwhileOrAFailedStatementUndoes) {
