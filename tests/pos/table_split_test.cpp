@@ -4,6 +4,7 @@
 #include "pos/development_host.h"
 #include "pos/rules/table_map_tables.h"
 #include "pos/table_map_host.h"
+#include "support/faulty_disk.h"
 #include "support/office.h"
 #include "support/testing.h"
 
@@ -162,6 +163,27 @@ TEST(TableSplit, AnUndoIsRefusedWhileATableOfTheGroupIsUnpaid) {
         EXPECT_EQ(map.table(2)->tbinpno->text(), "0人");
     });
     EXPECT_EQ(split.stored(), "1|A1|1|0|0|0|0|150|0|0|\n2|A2|2|2|0|0|0|280|0|0|\n9|A9|9|0|0|0|0|540|0|0|\n");
+}
+
+TEST(TableSplit, AFailedWriteAddsNoTable) {
+    SplitMap split;
+    const std::string before = split.stored();
+    FaultyDisk disk;
+    disk.before = [&](std::string_view call, const Path& path) {
+        if (call == "write" && path.filename() == "DATA.LCK")
+            throw FileError(path, "磁碟已滿");
+    };
+    split.withMap([&](TableMapHost& map) {
+        split.split(map, threeWays);
+        const QStringList said = split.office.said();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith("存檔不成功,請重存!")) << said[0].toStdString();
+        EXPECT_FALSE(map.table(10));
+        EXPECT_TRUE(map.timer1.isActive());
+    });
+    disk.before = {};
+    EXPECT_EQ(split.stored(), before);
+    EXPECT_EQ(split.counters(), "");
 }
 
 TEST(TableSplit, ASplitFormThatGivesUpChangesNothing) {
