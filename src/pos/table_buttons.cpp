@@ -165,8 +165,12 @@ TableOutline::TableOutline(QWidget* parent) : QFrame(parent) {
     setObjectName("tableform");
 }
 
-void TableOutline::setLook(std::int64_t colour, int curvature) {
+void TableOutline::setColour(std::int64_t colour) {
     colour_ = colour;
+    restyle();
+}
+
+void TableOutline::setCurvature(int curvature) {
     curvature_ = curvature;
     restyle();
 }
@@ -226,7 +230,9 @@ void TableButtonBase::draw(const QRect& place, int type, Decimal colour, const T
     show();
     prunmode = 0;
     setGeometry(place);
-    tableform->setLook(colour != Decimal(0) ? colour.toInt() : tableform->colour(), type);
+    tableform->setCurvature(type);
+    if (colour != Decimal(0))
+        tableform->setColour(colour.toInt());
     tbname->setText(caption);
     if (std::optional<FontString> parsed = parseFontString(font)) {
         QFont chosen = tbname->font();
@@ -287,7 +293,7 @@ void TableButton::showLook(const TableLook& look) {
     tbnowcond->setText(look.state);
     pnowcond = Text(look.state);
     prnlight->setVisible(look.printed);
-    tableform->setLook(look.colour, tableform->property("curvature").toInt());
+    tableform->setColour(look.colour);
     if (look.share) {
         setShare(*look.share);
         notelight->setVisible(look.firstWarning);
@@ -296,16 +302,16 @@ void TableButton::showLook(const TableLook& look) {
 }
 
 void TableButton::showRow(const Row& row) {
-    tableform->setProperty("curvature", int(row[tstable.tbtype].toInt()));
+    tableform->setCurvature(int(row[tstable.tbtype].toInt()));
     showLook(lookOf(row, host_.settings(), host_.map, host_.state.decimals.amount, host_.now()));
 }
 
-void TableButton::showEmpty(int colourOfEmpty) {
+void TableButton::showEmpty(std::int64_t colourOfEmpty) {
     tbintime->clear();
     tbinpno->setText("0" + mapwords::diners.in(false));
     tbnowcond->clear();
     pnowcond = Text();
-    tableform->setLook(colourOfEmpty, tableform->property("curvature").toInt());
+    tableform->setColour(colourOfEmpty);
     timebar->resize(0, timebar->height());
     notelight->hide();
     notelight2->hide();
@@ -708,7 +714,6 @@ void TableButton::split() {
 void TableButton::drawSplit(TableButton& button, const SplitPlace& place, const Row& main, const Text& arrival,
                             Decimal diners, Decimal amount, const Text& state) {
     const MapSettings settings = host_.settings();
-    button.tableform->setProperty("curvature", int(main[tstable.tbtype].toInt()));
     button.draw(
         QRect(int(place.left.toInt()), int(place.top.toInt()), int(place.width.toInt()), int(place.height.toInt())),
         int(main[tstable.tbtype].toInt()), main[tstable.tbcolor], main[tstable.tbfont], place.tableno.str());
@@ -721,7 +726,7 @@ void TableButton::drawSplit(TableButton& button, const SplitPlace& place, const 
     button.tbintime->setText(arrival.str());
     button.tbinpno->setText(dinersText(diners, amount, state, settings, host_.state.decimals.amount));
     button.tbnowcond->setText(state.str());
-    button.tableform->setLook(stateColour(state, main[tstable.tbcolor], host_.map), int(main[tstable.tbtype].toInt()));
+    button.tableform->setColour(stateColour(state, main[tstable.tbcolor], host_.map));
     const std::optional<Decimal> share = usageShare(arrival, place.usetime, host_.now());
     if (!arrival.empty() && share) {
         button.setShare(*share);
@@ -765,14 +770,13 @@ void TableButton::undoSplit(const Row& row) {
     for (std::int64_t key : undone.removed)
         if (auto* button = host_.button<TableButton>(key))
             delete button;
-    tableform->setProperty("curvature", int(row[tstable.tbtype].toInt()));
     draw(QRect(int(row[tstable.tbleft].toInt()), int(row[tstable.tbtop].toInt()), int(row[tstable.tbwidth].toInt()),
                int(row[tstable.tbheight].toInt())),
          int(row[tstable.tbtype].toInt()), row[tstable.tbcolor], row[tstable.tbfont], tableCaption(row));
     ptablebind = 0;
     setCompact(false);
     tbname->setAlignment(Qt::AlignCenter);
-    showEmpty(int(stateColour(Text(), row[tstable.tbcolor], map)));
+    showEmpty(stateColour(Text(), row[tstable.tbcolor], map));
     host_.timer1.start();
     host_.say(mapmsg::undone);
 }
@@ -806,10 +810,9 @@ void LightTableButton::showArea(const Row& area) {
         text += "$" + QString::fromStdString(amount.fixed(decimals));
     tbinpno->setText(text);
     const Decimal own = area.shape().find(L::tabcolor(k)) ? area.value(L::tabcolor(k)).as<Decimal>() : Decimal(0);
-    tableform->setLook(!arrival.empty()   ? host_.map._xUseColor
-                       : own > Decimal(0) ? own.toInt()
-                                          : host_.map._xEmptyColor,
-                       tableform->property("curvature").toInt());
+    tableform->setColour(!arrival.empty()   ? host_.map._xUseColor
+                         : own > Decimal(0) ? own.toInt()
+                                            : host_.map._xEmptyColor);
     if (const std::optional<Decimal> share = usageShare(arrival, area[lightTstable.usetime], host_.now()))
         setShare(*share);
 }
@@ -856,7 +859,7 @@ void LightTableButton::move() {
     const Text state = pnowcond.trimmed();
     const TableMapState& map = host_.map;
     moveClick(
-        !state.empty() && state.str() != stateText("x"), state.str(), false,
+        !state.empty() && state.str() != mapwords::dining.in(host_.settings().english), state.str(), false,
         [&](MapStore& store, const Text& target) {
             return moveLightOrder(store, {lightArea(map.poldtableno), map.poldpkno}, map.poldtradeno,
                                   {lightArea(target), ppkno}, target);

@@ -75,7 +75,6 @@ public:
     /// The workstation as the seat lock names it.
     Text identity() const;
     QTime now() const;
-    Text today() const;
 
     /// Runs `work` on the rows of the path; a failed read says so and ends the click, the timer left stopped.
     template <class Work>
@@ -116,7 +115,9 @@ private:
 class TableOutline : public QFrame {
 public:
     TableOutline(QWidget* parent);
-    void setLook(std::int64_t colour, int curvature);
+    void setColour(std::int64_t colour);
+    /// The table type: 0 square corners to 99 round.
+    void setCurvature(int curvature);
     std::int64_t colour() const { return colour_; }
 
 private:
@@ -187,7 +188,7 @@ public:
     /// Shows the texts, colour and lights of a look; the bar and warnings only when it has a share.
     void showLook(const TableLook& look);
     /// Blank, empty, bar 0, lights hidden.
-    void showEmpty(int colourOfEmpty);
+    void showEmpty(std::int64_t colourOfEmpty);
     /// The compact labels of a split group.
     void setCompact(bool compact);
 

@@ -138,7 +138,6 @@ void TableMapHost::loadArea(const Text& area) {
         for (int k = 1; k <= lightTables; ++k) {
             auto* button = new LightTableButton(host, k, tablectn_);
             button->pnowtableno = area + Text(QString::number(k));
-            button->tableform->setProperty("curvature", 20);
             button->draw(QRect(20 + (k - 1) % 6 * 160, 20 + (k - 1) / 6 * 130, 140, 110), 20, 0, Text(),
                          button->pnowtableno.str());
         }
@@ -169,7 +168,6 @@ void TableMapHost::loadArea(const Text& area) {
                                           int(row[tstable.tbwidth].toInt()), int(row[tstable.tbheight].toInt()));
         const Text number = row[tstable.tableno].trimmed();
         const QString caption = row[tstable.sonmark] == Decimal(1) ? number.str() : tableCaption(row);
-        button->tableform->setProperty("curvature", int(row[tstable.tbtype].toInt()));
         button->draw(place, int(row[tstable.tbtype].toInt()), row[tstable.tbcolor], row[tstable.tbfont], caption);
         button->pnowtableno = number;
         button->pbtableno = row[tstable.btableno].trimmed();
