@@ -8,6 +8,8 @@
 #include "support/office.h"
 #include "support/testing.h"
 
+#include <QTest>
+
 namespace revoz::pos {
 namespace {
 
@@ -207,8 +209,8 @@ TEST_F(TableMap, ClicksOfTheOtherCommands) {
     a.office.add(tstable, {table(5, "A5").set(tstable.tablebind, 1).set(tstable.btableno, Text("A3")),
                            table(6, "A6", "保留中")});
     a.withMap([&](TableMapHost& map) {
-        // A checked-out table answers only the clear command.
-        map.table(4)->execbtn->click();
+        // A checked-out table answers only the clear command: a real click on its surface.
+        QTest::mouseClick(map.table(4)->execbtn, Qt::LeftButton);
         EXPECT_EQ(a.office.said(), QStringList{"請先清桌後,再行點餐!"});
         map.table(6)->execbtn->click();
         EXPECT_EQ(a.office.said(), QStringList{"本桌保留中,無法執行點餐作業!"});
