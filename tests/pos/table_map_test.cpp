@@ -87,6 +87,11 @@ TEST_F(TableMap, OnlyOneWorkstationTakesTheSeatAndItIsLetGoWhenTheOrderingFormFa
                 mapB.table(1)->execbtn->click(); // the other workstation, while this one orders
                 EXPECT_EQ(b.office.said(), QStringList{"目前此桌RUN-A已在點餐中"});
                 EXPECT_TRUE(mapB.timer1.isActive());
+                // Whatever the other workstation read before, its conditional update takes nothing.
+                bool took = true;
+                fileWrite(b.office.app.data)(
+                    [&](MapStore& store) { took = takeSeat(store, Text("A"), Text("A1"), Text("RUN-B")); });
+                EXPECT_FALSE(took);
                 throw Error("點餐畫面無法開啟");
             };
             mapA.table(1)->execbtn->click();

@@ -1,4 +1,5 @@
 // The development table map, its layout set-up and the light edition's map, with a floor of tables in every state.
+#include "platform/tables/free_table.h"
 #include "pos/development_host.h"
 #include "pos/rules/table_map_tables.h"
 #include "pos/table_map_host.h"
@@ -75,6 +76,30 @@ const AddScene map("postable", [](Office&, const std::function<void(QWidget&)>& 
         "postable",
         [](TableMapHost& map) {
             map.command(Move);
+            map.table(1)->execbtn->click();
+        },
+        photograph);
+});
+
+const AddScene split("postablesplit", [](Office&, const std::function<void(QWidget&)>& photograph) {
+    photographMap(
+        "postable",
+        [](TableMapHost& map) {
+            // A01 split in three by the split form, in compact labels.
+            map.host.windows.sptable = [](const SplitCall& call) {
+                auto place = [](const char* number, int left) {
+                    return tstable.blankRow()
+                        .set(tstable.tableno, Text(number))
+                        .set(tstable.tbleft, left)
+                        .set(tstable.tbtop, 560)
+                        .set(tstable.tbwidth, 110)
+                        .set(tstable.tbheight, 90);
+                };
+                FreeTable(call.path, FreeTable::Access::Write)
+                    .append({place("A01", 40), place("A01-1", 170), place("A01-2", 300)});
+                return Text("1");
+            };
+            map.command(Split);
             map.table(1)->execbtn->click();
         },
         photograph);
