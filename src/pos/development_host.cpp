@@ -7,6 +7,7 @@
 
 #include "pos/rules/messages.h"
 #include "pos/rules/pole_display.h"
+#include "pos/table_map_host.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -172,6 +173,7 @@ void OrderingHost::opened() {
 
 void registerDevelopmentHost(FormRegistry& forms) {
     forms.add<OrderingHost>("posorder");
+    registerTableMapHost(forms);
 }
 
 } // namespace revoz::pos

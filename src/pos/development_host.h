@@ -46,7 +46,7 @@ private:
 /// The lines in the host's line grid.
 void showLines(QTableWidget& grid, const std::vector<Row>& lines, const Decimals& decimals);
 
-/// Registers the development host as "posorder".
+/// Registers the development host as "posorder", with the table map (table_map_host.h).
 void registerDevelopmentHost(FormRegistry& forms);
 
 } // namespace revoz::pos

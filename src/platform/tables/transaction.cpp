@@ -48,4 +48,15 @@ void Transaction::remove(const Table& table, RowId id) {
     stored(table).change(existing(table, id), nullptr);
 }
 
+int Transaction::updateWhere(const Table& table, const std::function<bool(const Row&)>& where,
+                             const std::function<void(Row&)>& change) {
+    std::vector<RowId> chosen;
+    for (const Row& row : all(table))
+        if (where(row))
+            chosen.push_back(row.id());
+    for (RowId id : chosen)
+        update(table, id, change);
+    return int(chosen.size());
+}
+
 } // namespace revoz

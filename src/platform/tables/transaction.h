@@ -33,6 +33,10 @@ public:
     Row writeBack(const Table& table, const Row& asRead, const Row& edited, ConflictCheck check);
     /// Throws Conflict when the row is gone.
     void remove(const Table& table, RowId id);
+    /// Hands each stored row for which `where` holds to `change`, and returns how many there were: the test and its
+    /// write in one call, which no other workstation can come between.
+    int updateWhere(const Table& table, const std::function<bool(const Row&)>& where,
+                    const std::function<void(Row&)>& change);
 
     /// Runs when the transaction has committed and the lock is free.
     void afterCommit(std::function<void()> action) { afterCommit_.push_back(std::move(action)); }

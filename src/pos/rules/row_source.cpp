@@ -47,7 +47,7 @@ std::vector<Row> ServerSource::rows(const Table& table, const std::vector<Equal>
         conditions << QString::fromStdString(field.name()) + " = ?";
         parameters.push_back(value.is<Text>() ? Value(value.as<Text>().trimmed()) : value);
     }
-    QString sql = "select * from " + QString::fromStdString(serverName(table));
+    QString sql = "select * from " + QString::fromStdString(names_ ? names_(table) : serverName(table));
     if (!conditions.isEmpty())
         sql += " where " + conditions.join(" and ");
     if (order)
@@ -75,9 +75,9 @@ ReadRows fileRows(DataFolder& data) {
     };
 }
 
-ReadRows serverRows(RemoteConnection& connection) {
-    return [&connection](const std::function<void(RowSource&)>& work) {
-        ServerSource source(connection);
+ReadRows serverRows(RemoteConnection& connection, ServerNames names) {
+    return [&connection, names](const std::function<void(RowSource&)>& work) {
+        ServerSource source(connection, names);
         work(source);
     };
 }

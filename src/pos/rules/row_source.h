@@ -45,22 +45,27 @@ private:
     Reader& reader_;
 };
 
+/// The name of a host table on the server.
+using ServerNames = std::function<std::string(const Table&)>;
+
 /// The server's tables, in the host tables' shapes.
 class ServerSource : public RowSource {
 public:
-    explicit ServerSource(RemoteConnection& connection) : connection_(connection) {}
+    explicit ServerSource(RemoteConnection& connection, ServerNames names = {})
+        : connection_(connection), names_(std::move(names)) {}
     std::vector<Row> rows(const Table& table, const std::vector<Equal>& equal, const std::optional<AnyField>& order,
                           int limit) override;
 
 private:
     RemoteConnection& connection_;
+    ServerNames names_;
 };
 
 /// Runs `work` on the rows of one path: inside one read of the data folder, or on the server's connection, where a
 /// failed statement throws RemoteError out of it.
 using ReadRows = std::function<void(const std::function<void(RowSource&)>&)>;
 ReadRows fileRows(DataFolder& data);
-ReadRows serverRows(RemoteConnection& connection);
+ReadRows serverRows(RemoteConnection& connection, ServerNames names = {});
 
 template <class Work>
 auto readWith(const ReadRows& read, Work&& work) {

@@ -80,4 +80,37 @@ void hideFromSecondScreen(const Path& folder, std::int64_t pkno) {
         }
 }
 
+bool secondScreenToStart(const Path& folder) {
+    const Path file = folder / "scr2_data.dbf";
+    const Row notRunning = scr2_data.blankRow().set(scr2_data.autoexit, -1);
+    if (!isFile(file))
+        FreeTable::create(file, scr2_data.shape(), {notRunning});
+    FreeTable table(file, FreeTable::Access::Write);
+    std::optional<Row> row;
+    for (const Row& stored : table.rows()) {
+        row = stored;
+        break;
+    }
+    if (!row) {
+        table.append({notRunning});
+        for (const Row& stored : table.rows()) {
+            row = stored;
+            break;
+        }
+    }
+    const Column* autoexit = table.shape().find(scr2_data.autoexit.name());
+    if (!autoexit || !(row->valueAt(*autoexit).as<Decimal>() < Decimal(0)))
+        return false;
+    Row cleared = *row;
+    const std::pair<const AnyField&, Value> reset[] = {
+        {scr2_data.autoexit, Decimal(1)}, {scr2_data.scr_line1, Text()},     {scr2_data.scr_line2, Text()},
+        {scr2_data.scr_line3, Text()},    {scr2_data.itemCount, Decimal(0)}, {scr2_data.tamount, Decimal(0)},
+        {scr2_data.cashpay, Decimal(0)},  {scr2_data.retcash, Decimal(0)}};
+    for (const auto& [field, value] : reset)
+        if (const Column* column = table.shape().find(field.name()))
+            cleared.setAt(*column, value);
+    table.update(cleared);
+    return true;
+}
+
 } // namespace revoz::pos

@@ -23,7 +23,7 @@ struct Scr2DataiTable : Table {
 };
 inline const Scr2DataiTable scr2_datai;
 
-/// The head the second screen shows: one row.
+/// The head the second screen shows, and whether its program runs: one row.
 struct Scr2DataTable : Table {
     Scr2DataTable();
     DateField datadate = date("DATADATE");
@@ -34,7 +34,7 @@ struct Scr2DataTable : Table {
     NumberField tamount = number("Tamount", 14, 4);
     NumberField cashpay = number("Cashpay", 14, 4);
     NumberField retcash = number("Retcash", 14, 4);
-    NumberField autoexit = number("Autoexit", 10);
+    NumberField autoexit = number("Autoexit", 10); ///< below 0: the program is not running
 };
 inline const Scr2DataTable scr2_data;
 
@@ -52,5 +52,9 @@ void showHeadOnSecondScreen(const Path& folder, const SecondScreenHead& head);
 void showOnSecondScreen(const Path& folder, const Row& line, const Text& name);
 /// Takes the row of a serial away.
 void hideFromSecondScreen(const Path& folder, std::int64_t pkno);
+
+/// Whether the second screen's program must be started: when its row says it is not running, the row is cleared for
+/// it and marked running. A missing table is made, and an empty one given its row, as not running.
+bool secondScreenToStart(const Path& folder);
 
 } // namespace revoz::pos
