@@ -5,8 +5,10 @@
 #include "framework/workspace.h"
 #include "platform/remote/remote_connection.h"
 
+#include "pos/option_window.h"
 #include "pos/rules/messages.h"
 #include "pos/rules/pole_display.h"
+#include "pos/rules/second_screen.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -16,7 +18,7 @@
 namespace revoz::pos {
 
 OrderingHost::OrderingHost(const Opening& opening, int menus, int categories, int dishes)
-    : Form(opening, "點餐作業"), host(*this, state, opening.app) {
+    : Form(opening, "點餐作業"), host(*this, state, opening.app), windows(standInWindows(opening.app)) {
     adjustable = false;
     state.pmtotbtn = menus;
     state.pktotbtn = categories;
@@ -81,6 +83,9 @@ QWidget* OrderingHost::salePanel() {
     box(new QLineEdit, "getkey7", "稅額");
     box(new QLineEdit, "getkey11", "發票");
     box(new QLabel, "stextbox3", "合計");
+    auto* pad = new QPushButton("數量");
+    connect(pad, &QPushButton::clicked, this, [this] { quantityPad(); });
+    box(pad, "shape7", "");
     for (auto* edit : panel->findChildren<QLineEdit*>())
         if (edit->objectName() != "fgetkey2" && edit->objectName() != "getkey11")
             edit->setAlignment(Qt::AlignRight);
@@ -103,12 +108,14 @@ void OrderingHost::touchDish(DishButton& tile) {
                           tile.ptsgno,
                           Text::lossy(customer->text())};
     DishAdded added;
+    const Path workFolder = app.resolve("scr2_datai.dbf").parent_path();
     try {
         RemoteConnection* server = state.psqlquery ? sharedConnection(app) : nullptr;
         if (state.psqlquery && !server)
             throw RemoteError("no connection");
-        added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch,
-                        dishSettings(app.marks, costFlag, app.resolve("scr2_datai.dbf").parent_path()), windows, now);
+        DishSettings settings = dishSettings(app.marks, costFlag, workFolder);
+        settings.temporaryFolder = app.temporaryFolder;
+        added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch, settings, windows, now);
     } catch (const RemoteError&) {
         app.say(msg::noChannel);
         showSale(tile.pgoodname.trimmed());
@@ -118,10 +125,18 @@ void OrderingHost::touchDish(DishButton& tile) {
         app.say(*added.refusal);
     if (!added.added)
         return;
+    currentLine = added.current;
     showSale(tile.pgoodname.trimmed());
+    if (added.keypad && state._xMobilemark == 0)
+        findChild<QPushButton*>("shape7")->click();
+    const Decimal total = Decimal::parse(findChild<QLabel*>("stextbox3")->text().toStdString()).value_or(0);
+    if (app.marks.getNmark("3", 91, 1) == "2" && currentLine < sale.lines.size())
+        showTotalOnSecondScreen(
+            workFolder,
+            dishTotal(sale.lines[currentLine], tile.pgoodname, int(sale.lines.size()), total, state.decimals),
+            state.decimals.amount);
     if (dishPoleOn(app.marks) && !sale.lines.empty() && pole) {
-        const Row& line = sale.lines[added.current];
-        const Decimal total = Decimal::parse(findChild<QLabel*>("stextbox3")->text().toStdString()).value_or(0);
+        const Row& line = sale.lines[currentLine];
         showOnPole(*pole, state.pdispport,
                    dishPoleLines(dishPoleLayout(app.marks), line[opitem_v.goodname2], line[opitem_v.tradeqty],
                                  lineAmount(line, state.decimals.amount), total, state.decimals));
@@ -160,6 +175,19 @@ void OrderingHost::showSale(const Text& dishName) {
     findChild<QLabel*>("stextbox5")->setText(number(dishesOrdered(sale.lines), 0));
 }
 
+void OrderingHost::quantityPad() {
+    if (currentLine >= sale.lines.size())
+        return;
+    Row& line = sale.lines[currentLine];
+    const std::optional<Text> answer =
+        app.open("tqtyadd", {.values = {Decimal(113), Decimal(447), line[opitem_v.tradeqty]}});
+    const std::optional<Decimal> quantity = answer ? Decimal::parse(answer->trimmed().bytes()) : std::nullopt;
+    if (!quantity || *quantity <= Decimal(0))
+        return;
+    line.set(opitem_v.tradeqty, *quantity);
+    showSale(line[opitem_v.goodname2]);
+}
+
 void OrderingHost::opened() {
     Form::opened();
     loadMenus(host);
@@ -167,6 +195,7 @@ void OrderingHost::opened() {
 
 void registerDevelopmentHost(FormRegistry& forms) {
     forms.add<OrderingHost>("posorder");
+    registerOptionWindows(forms);
 }
 
 } // namespace revoz::pos

@@ -33,6 +33,10 @@ public:
     void touchDish(DishButton& tile);
     /// The sale's totals and counts in the boxes, and its lines in the grid.
     void showSale(const Text& dishName);
+    /// The line the last touch made current.
+    std::size_t currentLine = 0;
+    /// `shape7`: the quantity pad for the current line.
+    void quantityPad();
 
 protected:
     void opened() override;

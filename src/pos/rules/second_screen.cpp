@@ -58,4 +58,36 @@ void hideFromSecondScreen(const Path& folder, std::int64_t pkno) {
         }
 }
 
+Scr2DataTable::Scr2DataTable() : Table("scr2_data") {}
+
+SecondScreenTotal dishTotal(const Row& line, const Text& name, int lines, Decimal total, const Decimals& decimals) {
+    auto number = [](Decimal value, int places) { return Text::fromBytes(value.fixed(places)); };
+    const Decimal amount = lineAmount(line, decimals.amount);
+    return {name.trimmed() + line[opitem_v.rem].trimmed(),
+            number(line[opitem_v.tradeqty], decimals.quantity) + Text(" X ") +
+                number(line[opitem_v.saleprice], decimals.price) + Text("=") + number(amount, decimals.amount),
+            lines, total};
+}
+
+void showTotalOnSecondScreen(const Path& folder, const SecondScreenTotal& shown, int amountDecimals) {
+    const Path file = folder / "scr2_data.dbf";
+    if (!isFile(file))
+        FreeTable::create(file, scr2_data.shape(), {scr2_data.blankRow().set(scr2_data.autoexit, -1)});
+    FreeTable table(file, FreeTable::Access::Write);
+    for (Row row : table.rows()) {
+        auto put = [&](const AnyField& field, const Value& value) {
+            if (const Column* column = table.shape().find(field.name()))
+                row.setAt(*column, value);
+        };
+        put(scr2_data.scr_line1, shown.line1);
+        put(scr2_data.scr_line2, shown.line2);
+        put(scr2_data.scr_line3, Text());
+        put(scr2_data.itemcount, Decimal(shown.lines));
+        put(scr2_data.tamount, shown.total.rounded(amountDecimals));
+        put(scr2_data.cashpay, Decimal(0));
+        put(scr2_data.retcash, Decimal(0));
+        table.update(row);
+    }
+}
+
 } // namespace revoz::pos

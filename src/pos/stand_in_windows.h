@@ -1,0 +1,40 @@
+// Stand-ins for the outside windows that the ordering tiles open: the quantity pad (`tqtyadd`, `mtqtyadd`), the
+// add-on window of a quantity promotion (`getitemg`) and the choice window of a combination promotion
+// (`gettsmenui2`). They ship to nobody; the development host opens them.
+#pragma once
+
+#include "framework/form.h"
+#include "pos/rules/dish_sale.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace revoz::pos {
+
+/// Arguments: placement (two) and the quantity to start from. Answers the quantity chosen.
+class QuantityPad : public Form {
+public:
+    explicit QuantityPad(const Opening& opening);
+    QLineEdit* getkey1;
+};
+
+/// `Arguments::extra` holds a shared AddOnOffer, whose answer fields it sets.
+class AddOnWindow : public Form {
+public:
+    explicit AddOnWindow(const Opening& opening);
+    std::shared_ptr<AddOnOffer> offer;
+    QSpinBox* getkey1;
+};
+
+/// Arguments: the path of the choice table and its alias. Ticks the companions taken in the table.
+class CombinationWindow : public Form {
+public:
+    explicit CombinationWindow(const Opening& opening);
+    Path table;
+    QTableWidget* xbrowse1;
+    /// Writes the ticks and quantities into the table and closes.
+    void confirm();
+};
+
+} // namespace revoz::pos
