@@ -1,5 +1,6 @@
 // A dish with options in the development host: the dish tile opens the option window, whose real group and option
 // tiles are touched, and the choices come back onto the sale's lines.
+#include "menu_fixtures.h"
 #include "pos/development_host.h"
 #include "pos/option_window.h"
 #include "pos/rules/host_tables.h"
@@ -16,12 +17,7 @@ namespace revoz::pos {
 namespace {
 
 Row seasoning(const char* group, int serial, const QString& name, Decimal price) {
-    return tststm.blankRow()
-        .set(tststm.gtstno, Text(group))
-        .set(tststm.pkno, serial)
-        .set(tststm.line_no, serial)
-        .set(tststm.tstname, Text(name))
-        .set(tststm.addprice, price);
+    return seasoningRow(group, serial, name, price);
 }
 
 class Options : public testing::Test {
@@ -63,14 +59,7 @@ protected:
             .set(tsmmgt.gtstno, Text(group));
     }
 
-    static Row dish(int serial, const char* name) {
-        return tsmmg.blankRow()
-            .set(tsmmg.tsmno, Text("M1"))
-            .set(tsmmg.kpkno, 1)
-            .set(tsmmg.pkno, serial)
-            .set(tsmmg.line_no, serial)
-            .set(tsmmg.goodname2, Text(name));
-    }
+    static Row dish(int serial, const char* name) { return dishRow("M1", 1, serial, name); }
     static Row size(int serial, const char* name, Decimal price) {
         return tsmmgs.blankRow()
             .set(tsmmgs.tsmno, Text("M1"))
@@ -82,13 +71,7 @@ protected:
             .set(tsmmgs.listprice, price);
     }
     static Row part(const char* group, int serial, const char* name, Decimal price, const char* goodno) {
-        return tststgi.blankRow()
-            .set(tststgi.gtstno, Text(group))
-            .set(tststgi.pkno, serial)
-            .set(tststgi.line_no, serial)
-            .set(tststgi.pkgoodname, Text(name))
-            .set(tststgi.addprice, price)
-            .set(tststgi.goodno, Text(goodno));
+        return partRow(group, serial, name, price, goodno);
     }
 
     /// Opens the host on the menu's only category.
