@@ -135,16 +135,6 @@ struct PromotionCase {
 
 class Promotions : public Dish, public testing::WithParamInterface<PromotionCase> {};
 
-Row period(const PromotionTable& table, Date from, Date to) {
-    return table.blankRow()
-        .set(table.tsmno, Text("M1"))
-        .set(table.gpkno, 1)
-        .set(table.begdate, from)
-        .set(table.enddate, to)
-        .set(table.endhour, 23)
-        .set(table.endmin, 59);
-}
-
 TEST_P(Promotions, RepriceOrRefuse) {
     const PromotionCase& c = GetParam();
     settings.timedSale = settings.timedPromotion = settings.amountPromotion = true;

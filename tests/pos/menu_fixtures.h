@@ -34,4 +34,15 @@ inline Row partRow(const char* group, int serial, const QString& name, Decimal p
         .set(tststgi.goodno, Text(goodno));
 }
 
+/// A promotion of dish 1 of menu M1, all day from one date to another.
+inline Row period(const PromotionTable& table, Date from, Date to) {
+    return table.blankRow()
+        .set(table.tsmno, Text("M1"))
+        .set(table.gpkno, 1)
+        .set(table.begdate, from)
+        .set(table.enddate, to)
+        .set(table.endhour, 23)
+        .set(table.endmin, 59);
+}
+
 } // namespace revoz::pos
