@@ -156,6 +156,61 @@ TEST_F(Rows, ATouchedDishTileAddsItsLineAndTheTotals) {
     });
 }
 
+TEST_F(Rows, TheMenuRowPagesByMenuNumber) {
+    std::vector<Row> more;
+    for (int i = 7; i >= 3; --i)
+        more.push_back(tsmenu.blankRow().set(tsmenu.tsmno, Text(QString("M%1").arg(i))).set(tsmenu.tsmname,
+                                                                                        Text(QString("菜單%1").arg(i))));
+    office.add(tsmenu, more);
+    office.with("posorder", [&](Form& opened) {
+        auto& form = static_cast<OrderingHost&>(opened);
+        HostState& state = form.state;
+        EXPECT_EQ(state.ptsmpage, 2); // 7 menus, 5 a page in 6 slots
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 6), (QStringList{"午餐", "飲料", "菜單3", "菜單4", "菜單5"}));
+        Pager* pager = form.host.pager("menuctn");
+        ASSERT_TRUE(pager);
+        EXPECT_FALSE(pager->isHidden());
+        EXPECT_EQ(pager->ppmode, 1);
+        QTest::mouseClick(pager->nextbtn, Qt::LeftButton);
+        EXPECT_EQ(state.ptsmpagen, 2);
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 6), (QStringList{"菜單6", "菜單7"}));
+        QTest::mouseClick(pager->nextbtn, Qt::LeftButton);
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 6), (QStringList{"菜單6", "菜單7"}));
+        QTest::mouseClick(form.host.slot<MenuButton>("menuctn", "mbtn", 2)->surface, Qt::LeftButton);
+        EXPECT_EQ(state.ptsmenuno, Text("M7"));
+        QTest::mouseClick(pager->backbtn, Qt::LeftButton);
+        EXPECT_EQ(state.ptsmpagen, 1);
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 6).size(), 5);
+        opened.close();
+    });
+}
+
+TEST_F(Rows, TheQuantityPadAndTheSecondScreenSummary) {
+    office.add(tsmmg, {tsmmg.blankRow()
+                           .set(tsmmg.tsmno, Text("M1"))
+                           .set(tsmmg.kpkno, 2)
+                           .set(tsmmg.pkno, 1)
+                           .set(tsmmg.goodname2, Text("酸辣湯"))
+                           .set(tsmmg.listprice, 35)
+                           .set(tsmmg.kbmark, 1)});
+    office.app.marks.put(Mark{'3', 91}, '2');
+    office.whenOpens("tqtyadd", [](Form& pad) { pad.finish(Text("4")); });
+    office.with("posorder", [&](Form& opened) {
+        auto& form = static_cast<OrderingHost&>(opened);
+        form.host.slot<MenuButton>("menuctn", "mbtn", 1)->surface->click();
+        QTest::mouseClick(form.host.slot<DishButton>("goodctn", "gbtn", 1)->surface, Qt::LeftButton);
+        ASSERT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(4)); // from the pad the dish asks for
+        EXPECT_EQ(opened.findChild<QLineEdit*>("getkey6")->text(), "140");
+        EXPECT_EQ(python("import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n"
+                         "    print(r['SCR_LINE1'], r['SCR_LINE2'], r['SCR_LINE3'], r['ITEMCOUNT'], r['TAMOUNT'],"
+                         " r['CASHPAY'], r['AUTOEXIT'], sep='|')",
+                         office.app.resolve("scr2_data.dbf")),
+                  "酸辣湯|4 X 35=140||1|140.0|0.0|-1\n");
+        opened.close();
+    });
+}
+
 TEST(PosRows, PagesHoldOneSlotFewer) {
     EXPECT_EQ(pageCount(4, 5), 1);
     EXPECT_EQ(pageCount(5, 5), 2);

@@ -61,11 +61,10 @@ void hideFromSecondScreen(const Path& folder, std::int64_t pkno) {
 Scr2DataTable::Scr2DataTable() : Table("scr2_data") {}
 
 SecondScreenTotal dishTotal(const Row& line, const Text& name, int lines, Decimal total, const Decimals& decimals) {
-    auto number = [](Decimal value, int places) { return Text::fromBytes(value.fixed(places)); };
     const Decimal amount = lineAmount(line, decimals.amount);
-    return {name.trimmed() + line[opitem_v.rem].trimmed(),
-            number(line[opitem_v.tradeqty], decimals.quantity) + Text(" X ") +
-                number(line[opitem_v.saleprice], decimals.price) + Text("=") + number(amount, decimals.amount),
+    const std::string quantities = line[opitem_v.tradeqty].fixed(decimals.quantity) + " X " +
+                                   line[opitem_v.saleprice].fixed(decimals.price) + "=" + amount.fixed(decimals.amount);
+    return {name.trimmed() + line[opitem_v.rem].trimmed(), Text::fromBytes(quantities),
             lines, total};
 }
 
