@@ -96,10 +96,7 @@ void OrderingHost::touchDish(DishButton& tile) {
     auto* customer = findChild<QLineEdit*>("fgetkey2");
     const QDateTime at = app.clock();
     const Date day(at.date().year(), at.date().month(), at.date().day());
-    const Moment now{day, at.time().toString("HH:mm").toStdString(), app.data.read([&](Reader& r) {
-                         FileSource source(r);
-                         return isHoliday(source, day);
-                     })};
+    const Moment now{day, at.time().toString("HH:mm").toStdString()};
     const DishTouch touch{tile.pgoodno,
                           tile.pgoodname,
                           tile.pprice,
@@ -116,6 +113,9 @@ void OrderingHost::touchDish(DishButton& tile) {
         DishSettings settings = dishSettings(app.marks, costFlag, workFolder);
         settings.temporaryFolder = app.temporaryFolder;
         added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch, settings, windows, now);
+    } catch (const DishRowsUnread&) {
+        app.say(msg::channelNotMade);
+        return;
     } catch (const RemoteError&) {
         app.say(msg::noChannel);
         showSale(tile.pgoodname.trimmed());

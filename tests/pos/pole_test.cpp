@@ -87,8 +87,8 @@ TEST(PolePort, TheDishTileShowsItsLineInEachLayout) {
     Office office({}, {&hostDatabase});
     registerDevelopmentHost(office.app.forms);
     office.add(tsmenu, {tsmenu.blankRow().set(tsmenu.tsmno, Text("M1")).set(tsmenu.tsmname, Text("午餐"))});
-    office.add(tsmmk, {tsmmk.blankRow().set(tsmmk.tsmno, Text("M1")).set(tsmmk.pkno, 1).set(tsmmk.mkdname,
-                                                                                           Text("麵食"))});
+    office.add(tsmmk,
+               {tsmmk.blankRow().set(tsmmk.tsmno, Text("M1")).set(tsmmk.pkno, 1).set(tsmmk.mkdname, Text("麵食"))});
     office.add(tsmmg, {dishRow("M1", 1, 1, "牛肉麵").set(tsmmg.listprice, 100)});
     office.app.marks.put(Mark{'3', 91}, '1');
     struct Case {
@@ -98,13 +98,22 @@ TEST(PolePort, TheDishTileShowsItsLineInEachLayout) {
     };
     const std::string wideName = big5("牛肉麵　　　　　　　　　　") + "    "; // 26 bytes of double width, then 4
     const Case cases[] = {
-        {'0', '0', "00", {big5("牛肉麵") + std::string(10, ' ') + "X    1     100", big5("小計:") + std::string(22, ' ') + "100"}},
+        {'0',
+         '0',
+         "00",
+         {big5("牛肉麵") + std::string(10, ' ') + "X    1     100", big5("小計:") + std::string(22, ' ') + "100"}},
         {'1', '0', "00", {wideName, big5("Ｘ　　　　１　　　　　　１００"), big5("小計：　　　　　　　　　１００")}},
-        {'2', '0', "30", {wideName + std::string(30, ' '), big5("Ｘ　　　　１　　　　　　１００"),
-                           big5("小計：　　　　　　　　　１００")}},
+        {'2',
+         '0',
+         "30",
+         {wideName + std::string(30, ' '), big5("Ｘ　　　　１　　　　　　１００"),
+          big5("小計：　　　　　　　　　１００")}},
         {'0', '1', "20", {"PRICE:" + std::string(11, ' ') + "100", "TOTAL:" + std::string(11, ' ') + "100"}},
         {'1', '1', "20", {"PRICE:" + std::string(11, ' ') + "100", "TOTAL: 100"}},
-        {'2', '1', "20", {"PRICE:" + std::string(11, ' ') + "100", "TOTAL:" + std::string(11, ' ') + "100" + std::string(40, ' ')}},
+        {'2',
+         '1',
+         "20",
+         {"PRICE:" + std::string(11, ' ') + "100", "TOTAL:" + std::string(11, ' ') + "100" + std::string(40, ' ')}},
     };
     office.with("posorder", [&](Form& opened) {
         auto& form = static_cast<OrderingHost&>(opened);

@@ -159,8 +159,9 @@ TEST_F(Rows, ATouchedDishTileAddsItsLineAndTheTotals) {
 TEST_F(Rows, TheMenuRowPagesByMenuNumber) {
     std::vector<Row> more;
     for (int i = 7; i >= 3; --i)
-        more.push_back(tsmenu.blankRow().set(tsmenu.tsmno, Text(QString("M%1").arg(i))).set(tsmenu.tsmname,
-                                                                                        Text(QString("菜單%1").arg(i))));
+        more.push_back(tsmenu.blankRow()
+                           .set(tsmenu.tsmno, Text(QString("M%1").arg(i)))
+                           .set(tsmenu.tsmname, Text(QString("菜單%1").arg(i))));
     office.add(tsmenu, more);
     office.with("posorder", [&](Form& opened) {
         auto& form = static_cast<OrderingHost&>(opened);

@@ -1,6 +1,7 @@
 #include "pos/rules/dish_sale.h"
 
 #include "core/temporary_files.h"
+#include "platform/remote/remote_connection.h"
 #include "platform/tables/free_table.h"
 #include "pos/rules/menu_rows.h"
 #include "pos/rules/messages.h"
@@ -158,8 +159,9 @@ void offerCombination(const ReadRows& read, const DishSettings& settings, const 
 } // namespace
 
 DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
-                  const DishSettings& settings, const OrderingWindows& windows, const Moment& now) {
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at) {
     DishAdded result;
+    Moment now = at;
     const Text name = touch.name.trimmed();
     if (name.empty())
         return result;
@@ -170,10 +172,15 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
     struct Looked {
         std::optional<Row> dish, category, master, customer;
     };
-    Looked looked = readWith(read, [&](RowSource& source) {
-        return Looked{dishRow(source, place), categoryRow(source, place),
-                      source.first(goods, {{goods.goodno, goodno}})};
-    });
+    Looked looked;
+    try {
+        looked = readWith(read, [&](RowSource& source) {
+            return Looked{dishRow(source, place), categoryRow(source, place)};
+        });
+    } catch (const RemoteError& failed) {
+        throw DishRowsUnread(failed.what());
+    }
+    looked.master = readWith(read, [&](RowSource& source) { return source.first(goods, {{goods.goodno, goodno}}); });
     if (flag(looked.dish, tsmmg.stopmark) == 1) {
         result.refusal = msg::stoppedDish;
         return result;
@@ -281,7 +288,10 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
     };
     showDish();
 
-    // The promotions, in their order; a refused dish meets no later one.
+    // The promotions, in their order; a refused dish meets no later one. The day rules know the holidays.
+    if (settings.timedPromotion || settings.quantityPromotion || settings.amountPromotion ||
+        settings.combinationPromotion)
+        now.holiday = now.holiday || readWith(read, [&](RowSource& r) { return isHoliday(r, now.day); });
     auto line = [&]() -> Row& { return sale.lines[dishAt]; };
     struct Found {
         std::vector<Row> sales;

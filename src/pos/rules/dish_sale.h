@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace revoz::pos {
 
@@ -94,8 +95,14 @@ struct DishAdded {
     std::size_t current = 0; ///< the line to make current
 };
 
-/// Reads through `read`; on the server path a failed statement throws RemoteError, and what was added so far stays.
+/// The server failed while the dish's own rows were read (its dish and category rows).
+struct DishRowsUnread : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads through `read`; on the server path a failed statement throws RemoteError (DishRowsUnread for the dish's
+/// own rows), and what was added so far stays. Whether `at` is a holiday is read when a promotion needs it.
 DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
-                  const DishSettings& settings, const OrderingWindows& windows, const Moment& now);
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at);
 
 } // namespace revoz::pos

@@ -64,8 +64,7 @@ SecondScreenTotal dishTotal(const Row& line, const Text& name, int lines, Decima
     const Decimal amount = lineAmount(line, decimals.amount);
     const std::string quantities = line[opitem_v.tradeqty].fixed(decimals.quantity) + " X " +
                                    line[opitem_v.saleprice].fixed(decimals.price) + "=" + amount.fixed(decimals.amount);
-    return {name.trimmed() + line[opitem_v.rem].trimmed(), Text::fromBytes(quantities),
-            lines, total};
+    return {name.trimmed() + line[opitem_v.rem].trimmed(), Text::fromBytes(quantities), lines, total};
 }
 
 void showTotalOnSecondScreen(const Path& folder, const SecondScreenTotal& shown, int amountDecimals) {
