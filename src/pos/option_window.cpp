@@ -27,8 +27,7 @@ QLabel* box(const char* name) {
 } // namespace
 
 OptionWindow::OptionWindow(const Opening& opening, bool setMeal)
-    : Form(opening, setMeal ? "套餐選擇" : "餐點選項"), setMeal(setMeal), host(*this, state, opening.app) {
-    setModal(true);
+    : Dialog(opening, setMeal ? "套餐選擇" : "餐點選項"), setMeal(setMeal), host(*this, state, opening.app) {
     adjustable = false;
     if (const auto* given = std::any_cast<std::shared_ptr<OptionHandOver>>(&arguments.extra))
         handOver_ = *given;
@@ -66,8 +65,6 @@ OptionWindow::OptionWindow(const Opening& opening, bool setMeal)
     }
     rows->setMinimumSize(780, setMeal ? 420 : 520);
     setContent(custom(rows));
-    setFooter(Bar{button("確定", [this] { confirm(); }).named("okbtn").primary(),
-                  button("取消", [this] { cancel(); }).named("cancelbtn")});
 }
 
 /// `kind` 1: the size row (no pager); 2: a group row; 3: an item row.
@@ -91,7 +88,7 @@ QWidget* OptionWindow::row(const QString& container, const QString& prefix, int 
 }
 
 void OptionWindow::opened() {
-    Form::opened();
+    Dialog::opened();
     if (!setMeal && !loadSizes(host))
         return;
     if (!loadGroups(host, setMeal))

@@ -3,7 +3,7 @@
 // in the tests and the tour.
 #pragma once
 
-#include "framework/form.h"
+#include "framework/windows/dialog.h"
 #include "pos/option_tiles.h"
 #include "pos/rules/dish_sale.h"
 
@@ -18,7 +18,7 @@ struct OptionHandOver {
     OptionMemos memos;
 };
 
-class OptionWindow : public Form {
+class OptionWindow : public Dialog {
 public:
     /// The arguments are those of the dish tile: placement (two), category, dish, menu, mode and, for sizes and
     /// seasonings, where the seasonings come from ("0" the dish, "1" its category).
@@ -36,6 +36,8 @@ public:
 
 protected:
     void opened() override;
+    void accept() override { confirm(); }
+    void quit() override { cancel(); }
 
 private:
     QWidget* row(const QString& container, const QString& prefix, int slots, int kind, int columns);

@@ -9,8 +9,7 @@
 
 namespace revoz::pos {
 
-QuantityPad::QuantityPad(const Opening& opening) : Form(opening, "數量"), getkey1(new QLineEdit) {
-    setModal(true);
+QuantityPad::QuantityPad(const Opening& opening) : Dialog(opening, "數量"), getkey1(new QLineEdit) {
     adjustable = false;
     getkey1->setObjectName("getkey1");
     getkey1->setAlignment(Qt::AlignRight);
@@ -30,12 +29,9 @@ QuantityPad::QuantityPad(const Opening& opening) : Form(opening, "數量"), getk
     connect(clear, &QPushButton::clicked, getkey1, &QLineEdit::clear);
     keys->addWidget(clear, 4, 1, 1, 2);
     setContent(custom(pad));
-    setFooter(Bar{button("確定", [this] { finish(Text::lossy(getkey1->text())); }).primary(),
-                  button("取消", [this] { finish(); })});
 }
 
-AddOnWindow::AddOnWindow(const Opening& opening) : Form(opening, "加購商品"), getkey1(new QSpinBox) {
-    setModal(true);
+AddOnWindow::AddOnWindow(const Opening& opening) : Dialog(opening, "加購商品"), getkey1(new QSpinBox) {
     adjustable = false;
     if (const auto* given = std::any_cast<std::shared_ptr<AddOnOffer>>(&arguments.extra))
         offer = *given;
@@ -51,19 +47,16 @@ AddOnWindow::AddOnWindow(const Opening& opening) : Form(opening, "加購商品")
                             offer->lcRet_goodname.trimmed().str(), QString::fromStdString(offer->lnMaxqty.fixed(0))));
     about->setObjectName("stextbox1");
     setContent(Stack{about, custom(getkey1)});
-    setFooter(Bar{button("確定",
-                         [this] {
-                             offer->lnRet_ok = 1;
-                             offer->lnRet_gqty = getkey1->value();
-                             finish(Text("1"));
-                         })
-                      .primary(),
-                  button("取消", [this] { finish(); })});
+}
+
+void AddOnWindow::accept() {
+    offer->lnRet_ok = 1;
+    offer->lnRet_gqty = getkey1->value();
+    finish(Text("1"));
 }
 
 CombinationWindow::CombinationWindow(const Opening& opening)
-    : Form(opening, "組合促銷"), table(arguments.text(0).str().toStdString()), xbrowse1(new QTableWidget(0, 3)) {
-    setModal(true);
+    : Dialog(opening, "組合促銷"), table(arguments.text(0).str().toStdString()), xbrowse1(new QTableWidget(0, 3)) {
     adjustable = false;
     xbrowse1->setObjectName("xbrowse1");
     xbrowse1->setHorizontalHeaderLabels({"品名", "數量", "單價"});
@@ -86,7 +79,6 @@ CombinationWindow::CombinationWindow(const Opening& opening)
         ++at;
     }
     setContent(custom(xbrowse1));
-    setFooter(Bar{button("確定", [this] { confirm(); }).primary(), button("取消", [this] { finish(); })});
 }
 
 void CombinationWindow::confirm() {
