@@ -166,50 +166,42 @@ const AddScene ordering("posorder", [](Office&, const std::function<void(QWidget
     });
 });
 
-/// The option window that a dish with sizes and seasonings opens, with a few choices made.
-const AddScene sizesAndSeasonings("tsbomadd1", [](Office&, const std::function<void(QWidget&)>& photograph) {
-    Office host({}, {&hostDatabase});
-    registerDevelopmentHost(host.app.forms);
-    fillMenu(host);
-    host.with("posorder", [&](Form& opened) {
-        auto& form = static_cast<OrderingHost&>(opened);
-        opened.resize(1366, 768);
-        host.whenOpens("tsbomadd1", [&](Form& window) {
-            auto& options = static_cast<OptionWindow&>(window);
-            for (int item : {1, 3})
-                options.host.slot<OptionTile>("menuctnoi", "gbtnoi", item)->surface->click();
-            options.host.slot<OptionTile>("menuctn", "gbtns", 2)->surface->click();
-            photograph(window);
-            options.cancel();
+/// An option window as the first dish of a menu's category opens it, photographed once `choose` has made choices.
+Scene optionScene(const QString& window, int menu, int category, std::function<void(OptionWindow&)> choose) {
+    return [=](Office&, const std::function<void(QWidget&)>& photograph) {
+        Office host({}, {&hostDatabase});
+        registerDevelopmentHost(host.app.forms);
+        fillMenu(host);
+        host.with("posorder", [&](Form& opened) {
+            auto& form = static_cast<OrderingHost&>(opened);
+            opened.resize(1366, 768);
+            host.whenOpens(window, [&](Form& shown) {
+                auto& options = static_cast<OptionWindow&>(shown);
+                choose(options);
+                photograph(shown);
+                options.cancel();
+            });
+            form.host.slot<MenuButton>("menuctn", "mbtn", menu)->surface->click();
+            form.host.slot<CategoryButton>("kindctn", "kbtn", category)->surface->click();
+            form.host.slot<DishButton>("goodctn", "gbtn", 1)->surface->click();
+            opened.close();
         });
-        form.host.slot<MenuButton>("menuctn", "mbtn", 2)->surface->click();
-        form.host.slot<DishButton>("goodctn", "gbtn", 1)->surface->click();
-        opened.close();
-    });
-});
+    };
+}
+
+/// The size and seasoning window, a size and two toppings chosen.
+const AddScene sizesAndSeasonings("tsbomadd1", optionScene("tsbomadd1", 2, 1, [](OptionWindow& options) {
+                                      for (int item : {1, 3})
+                                          options.host.slot<OptionTile>("menuctnoi", "gbtnoi", item)->surface->click();
+                                      options.host.slot<OptionTile>("menuctn", "gbtns", 2)->surface->click();
+                                  }));
 
 /// The set-meal window, a drink and a soup chosen.
-const AddScene setMeal("tsbomadd2", [](Office&, const std::function<void(QWidget&)>& photograph) {
-    Office host({}, {&hostDatabase});
-    registerDevelopmentHost(host.app.forms);
-    fillMenu(host);
-    host.with("posorder", [&](Form& opened) {
-        auto& form = static_cast<OrderingHost&>(opened);
-        opened.resize(1366, 768);
-        host.whenOpens("tsbomadd2", [&](Form& window) {
-            auto& options = static_cast<OptionWindow&>(window);
-            options.host.slot<OptionTile>("menuctnpi", "gbtnpi", 2)->surface->click();
-            options.host.slot<GroupTile>("menuctnp", "gbtnp", 2)->surface->click();
-            options.host.slot<OptionTile>("menuctnpi", "gbtnpi", 2)->surface->click();
-            photograph(window);
-            options.cancel();
-        });
-        form.host.slot<MenuButton>("menuctn", "mbtn", 1)->surface->click();
-        form.host.slot<CategoryButton>("kindctn", "kbtn", 2)->surface->click();
-        form.host.slot<DishButton>("goodctn", "gbtn", 1)->surface->click();
-        opened.close();
-    });
-});
+const AddScene setMeal("tsbomadd2", optionScene("tsbomadd2", 1, 2, [](OptionWindow& options) {
+                           options.host.slot<OptionTile>("menuctnpi", "gbtnpi", 2)->surface->click();
+                           options.host.slot<GroupTile>("menuctnp", "gbtnp", 2)->surface->click();
+                           options.host.slot<OptionTile>("menuctnpi", "gbtnpi", 2)->surface->click();
+                       }));
 
 } // namespace
 } // namespace revoz
