@@ -25,8 +25,11 @@ protected:
     Options() {
         registerDevelopmentHost(office.app.forms);
         office.add(tsmenu, {tsmenu.blankRow().set(tsmenu.tsmno, Text("M1")).set(tsmenu.tsmname, Text("午餐"))});
-        office.add(tsmmk,
-                   {tsmmk.blankRow().set(tsmmk.tsmno, Text("M1")).set(tsmmk.pkno, 1).set(tsmmk.mkdname, Text("飲料"))});
+        office.add(tsmmk, {tsmmk.blankRow()
+                               .set(tsmmk.tsmno, Text("M1"))
+                               .set(tsmmk.pkno, 1)
+                               .set(tsmmk.mkdname, Text("飲料"))
+                               .set(tsmmk.tstqty, 7)});
         office.add(tsmmg, {dish(1, "奶茶").set(tsmmg.sizeqty, 2).set(tsmmg.tstqty, 2).set(tsmmg.listprice, 40),
                            dish(2, "套餐").set(tsmmg.pakmark, 1).set(tsmmg.pakqty, 2).set(tsmmg.listprice, 100)});
         office.add(tsmmgs, {size(1, "中杯", 50), size(2, "大杯", 60)});
@@ -178,6 +181,57 @@ TEST_F(Options, SizeAndSeasoningsOnTheirTilesAcrossPages) {
         });
         QTest::mouseClick(form.host.slot<DishButton>("goodctn", "gbtn", 1)->surface, Qt::LeftButton);
         EXPECT_EQ(form.sale.lines.size(), 1u);
+    });
+}
+
+TEST_F(Options, ACategorysSeasoningGroupsPage) {
+    // A dish without seasonings of its own takes its category's seven groups: five a page in six slots.
+    office.add(tsmmg, {dish(3, "白飯")});
+    std::vector<Row> groups, names, items;
+    for (int i = 1; i <= 7; ++i) {
+        const QByteArray number = QString("K%1").arg(i).toLatin1();
+        groups.push_back(tsmmkt.blankRow()
+                             .set(tsmmkt.tsmno, Text("M1"))
+                             .set(tsmmkt.kpkno, 1)
+                             .set(tsmmkt.line_no, i)
+                             .set(tsmmkt.gtstno, Text(number.constData())));
+        names.push_back(tstst.blankRow()
+                            .set(tstst.gtstno, Text(number.constData()))
+                            .set(tstst.gtstname, Text(QString("類%1").arg(i))));
+        items.push_back(seasoning(number.constData(), 1, QString("項%1").arg(i), 0));
+    }
+    office.add(tsmmkt, groups);
+    office.add(tstst, names);
+    office.add(tststm, items);
+    ordering([&](OrderingHost& form) {
+        office.whenOpens("tsbomadd1", [&](Form& window) {
+            auto& options = static_cast<OptionWindow&>(window);
+            Host& host = options.host;
+            EXPECT_EQ(options.state.podatatype, Text("1"));
+            auto groupNames = [&] {
+                QStringList names;
+                for (int i = 1; i <= 6; ++i)
+                    if (auto* tile = host.slot<GroupTile>("menuctno", "gbtno", i); !tile->isHidden())
+                        names << tile->gname->text();
+                return names;
+            };
+            EXPECT_EQ(groupNames(), (QStringList{"類1", "類2", "類3", "類4", "類5"}));
+            EXPECT_EQ(options.state.ptsmpageo, 2);
+            auto* pager = host.slot<OptionPager>("menuctno", "point", 1);
+            EXPECT_EQ(pager->ppmode, 2);
+            QTest::mouseClick(pager->nextbtn, Qt::LeftButton);
+            EXPECT_EQ(groupNames(), (QStringList{"類6", "類7"}));
+            QTest::mouseClick(host.slot<GroupTile>("menuctno", "gbtno", 2)->surface, Qt::LeftButton);
+            EXPECT_EQ(host.slot<OptionTile>("menuctnoi", "gbtnoi", 1)->gname->text(), "項7");
+            QTest::mouseClick(host.slot<OptionTile>("menuctnoi", "gbtnoi", 1)->surface, Qt::LeftButton);
+            QTest::mouseClick(pager->backbtn, Qt::LeftButton);
+            EXPECT_EQ(options.state.ptsmpageon, 1);
+            EXPECT_EQ(groupNames().size(), 5);
+            options.confirm();
+        });
+        QTest::mouseClick(form.host.slot<DishButton>("goodctn", "gbtn", 3)->surface, Qt::LeftButton);
+        ASSERT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.orem], Text("項7"));
     });
 }
 

@@ -65,6 +65,7 @@ TEST_F(Rows, MenuAndCategoryFillTheRowsAndThePagerSteps) {
         EXPECT_EQ(state.ptsmenuno.bytes(), "M1"); // the key is padded to 10 and stored without trailing blanks
         EXPECT_EQ(state.ptskno, 2);               // the first category by line number
         EXPECT_EQ(state.ptskpage, 1);
+        EXPECT_EQ(state.ptskpagen, 1);
         EXPECT_EQ(shown(form, "kindctn", "kbtn", 8), (QStringList{"湯品", "麵食"}));
         EXPECT_EQ(state.ptsgpage, 0); // category 2 has no dishes
         EXPECT_TRUE(shown(form, "goodctn", "gbtn", 12).isEmpty());
