@@ -9,6 +9,7 @@
 #include "pos/rules/messages.h"
 #include "pos/rules/pole_display.h"
 #include "pos/rules/second_screen.h"
+#include "pos/tile_classes.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -40,15 +41,13 @@ QWidget* OrderingHost::row(const QString& container, const QString& prefix, int 
     grid->setSpacing(4);
     for (int i = 1; i <= slots; ++i) {
         const QString name = prefix + QString::number(i);
-        Tile* tile = mode == 1   ? static_cast<Tile*>(new MenuButton(host, name, box))
-                     : mode == 2 ? static_cast<Tile*>(new CategoryButton(host, name, box))
-                                 : static_cast<Tile*>(new DishButton(host, name, box));
+        QWidget* tile = makeTile(mode == 1 ? "mmenubtn" : mode == 2 ? "kmenubtn" : "gmenubtn", host, name, box);
         if (auto* dish = dynamic_cast<DishButton*>(tile))
             dish->onTouch = [this](DishButton& touched) { touchDish(touched); };
         grid->addWidget(tile, (i - 1) / columns, (i - 1) % columns);
     }
     // The pager stands where the last slot is: a row that pages shows one entry fewer.
-    auto* pager = new Pager(host, box);
+    QWidget* pager = makeTile("pointbtn", host, "point1", box);
     grid->addWidget(pager, (slots - 1) / columns, (slots - 1) % columns);
     pager->raise();
     return box;

@@ -2,6 +2,7 @@
 
 #include "framework/workspace.h"
 #include "pos/stand_in_windows.h"
+#include "pos/tile_classes.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -75,12 +76,11 @@ QWidget* OptionWindow::row(const QString& container, const QString& prefix, int 
     grid->setSpacing(4);
     for (int i = 1; i <= slots; ++i) {
         const QString name = prefix + QString::number(i);
-        QWidget* tile = kind == 2 ? static_cast<QWidget*>(new GroupTile(host, name, setMeal, frame))
-                                  : static_cast<QWidget*>(new OptionTile(host, name, frame));
+        QWidget* tile = makeTile(kind != 2 ? "gmenubtns" : setMeal ? "gmenubtnp" : "gmenubtno", host, name, frame);
         grid->addWidget(tile, (i - 1) / columns, (i - 1) % columns);
     }
     if (kind != 1) {
-        auto* pager = new OptionPager(host, setMeal, frame);
+        QWidget* pager = makeTile(setMeal ? "pointbtnp" : "pointbtns", host, "point1", frame);
         grid->addWidget(pager, (slots - 1) / columns, (slots - 1) % columns);
         pager->raise();
     }

@@ -1,7 +1,9 @@
 // The ordering rows in the development host: a touch on a real menu or category tile fills the rows below it from
 // the menu tables, and the pagers step through the pages.
 #include "pos/development_host.h"
+#include "pos/option_tiles.h"
 #include "pos/rules/host_tables.h"
+#include "pos/tile_classes.h"
 #include "support/office.h"
 #include "support/testing.h"
 
@@ -211,6 +213,28 @@ TEST_F(Rows, TheQuantityPadAndTheSecondScreenSummary) {
                   "酸辣湯|4 X 35=140||1|140.0|0.0|-1\n");
         opened.close();
     });
+}
+
+TEST_F(Rows, TilesAreMadeByTheirClassNamesInAnyCase) {
+    QWidget root;
+    HostState state;
+    Host host(root, state, office.app);
+    EXPECT_TRUE(dynamic_cast<MenuButton*>(makeTile("MMenuBtn", host, "mbtn1", &root)));
+    EXPECT_TRUE(dynamic_cast<CategoryButton*>(makeTile("kmenubtn", host, "kbtn1", &root)));
+    EXPECT_TRUE(dynamic_cast<DishButton*>(makeTile("gmenubtn", host, "gbtn1", &root)));
+    EXPECT_TRUE(dynamic_cast<OptionTile*>(makeTile("gmenubtns", host, "gbtns1", &root)));
+    auto* seasonings = dynamic_cast<GroupTile*>(makeTile("gmenubtno", host, "gbtno1", &root));
+    auto* parts = dynamic_cast<GroupTile*>(makeTile("gmenubtnp", host, "gbtnp1", &root));
+    ASSERT_TRUE(seasonings && parts);
+    EXPECT_FALSE(seasonings->setMeal);
+    EXPECT_TRUE(parts->setMeal);
+    EXPECT_TRUE(dynamic_cast<Pager*>(makeTile("pointbtn", host, "point1", &root)));
+    auto* pager = dynamic_cast<OptionPager*>(makeTile("pointbtnp", host, "point1", &root));
+    ASSERT_TRUE(pager);
+    EXPECT_TRUE(pager->setMeal);
+    EXPECT_EQ(pager->objectName(), "point1");
+    EXPECT_EQ(makeTile("gmenubtn", host, "gbtn2", &root)->objectName(), "gbtn2");
+    EXPECT_FALSE(makeTile("tablebtnx", host, "t1", &root));
 }
 
 TEST(PosRows, PagesHoldOneSlotFewer) {
