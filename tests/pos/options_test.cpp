@@ -235,6 +235,35 @@ TEST_F(Options, ACategorysSeasoningGroupsPage) {
     });
 }
 
+TEST_F(Options, ItemsTakeTheirOwnLooksAndThePriceWordWhenTheSettingsSaySo) {
+    office.add(tststm, {seasoning("S2", 14, "特調", 0)
+                            .set(tststm.bbackcolor, 0x3366CC)
+                            .set(tststm.gfontcolor, 0xFFFFFF)
+                            .set(tststm.gfontname, Text("Noto Serif CJK TC,18,"))});
+    office.app.marks.put(Mark{'6', 55}, '1');
+    office.app.marks.put(Mark{'0', 95}, '!');
+    office.app.marks.put(Mark{'0', 92, 3}, Text("US"));
+    ordering([&](OrderingHost& form) {
+        office.whenOpens("tsbomadd1", [&](Form& window) {
+            auto& options = static_cast<OptionWindow&>(window);
+            Host& host = options.host;
+            EXPECT_EQ(host.slot<OptionTile>("menuctn", "gbtns", 1)->gprice->text(), "US$50");
+            QTest::mouseClick(host.slot<GroupTile>("menuctno", "gbtno", 2)->surface, Qt::LeftButton);
+            QTest::mouseClick(host.slot<OptionPager>("menuctnoi", "point", 1)->nextbtn, Qt::LeftButton);
+            auto* own = host.slot<OptionTile>("menuctnoi", "gbtnoi", 3);
+            EXPECT_EQ(own->gname->text(), "特調");
+            EXPECT_EQ(own->backName(), "#3366cc");
+            EXPECT_EQ(own->gname->font().pointSizeF(), 18);
+            auto* plain = host.slot<OptionTile>("menuctnoi", "gbtnoi", 1);
+            EXPECT_EQ(plain->backName(), "#ffffff"); // a colour of 0 keeps the default
+            options.cancel();
+        });
+        auto* tea = form.host.slot<DishButton>("goodctn", "gbtn", 1);
+        EXPECT_EQ(tea->gprice->text(), "US$40");
+        QTest::mouseClick(tea->surface, Qt::LeftButton);
+    });
+}
+
 TEST_F(Options, SetMealGroupsAddUpInEitherOrder) {
     for (const bool quantityFirst : {true, false}) {
         ordering([&](OrderingHost& form) {
