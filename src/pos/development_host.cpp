@@ -5,9 +5,12 @@
 #include "framework/workspace.h"
 #include "platform/remote/remote_connection.h"
 
+#include "pos/option_window.h"
 #include "pos/rules/messages.h"
 #include "pos/rules/pole_display.h"
+#include "pos/rules/second_screen.h"
 #include "pos/table_map_host.h"
+#include "pos/tile_classes.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -17,7 +20,7 @@
 namespace revoz::pos {
 
 OrderingHost::OrderingHost(const Opening& opening, int menus, int categories, int dishes)
-    : Form(opening, "點餐作業"), host(*this, state, opening.app) {
+    : Form(opening, "點餐作業"), host(*this, state, opening.app), windows(standInWindows(opening.app)) {
     adjustable = false;
     state.pmtotbtn = menus;
     state.pktotbtn = categories;
@@ -29,7 +32,13 @@ OrderingHost::OrderingHost(const Opening& opening, int menus, int categories, in
     layout->addWidget(row("kindctn", "kbtn", categories, 2, categories));
     layout->addWidget(row("goodctn", "gbtn", dishes, 3, (dishes + 1) / 2), 1);
     body->setMinimumSize(900, 560);
-    setContent(Beside{custom(salePanel()), custom(body)});
+    QWidget* panel = salePanel();
+    // `shape7`: the dish host's quantity pad, under the sale's boxes.
+    auto* pad = new QPushButton("數量");
+    pad->setObjectName("shape7");
+    connect(pad, &QPushButton::clicked, this, [this] { quantityPad(); });
+    static_cast<QFormLayout*>(panel->layout())->addRow("", pad);
+    setContent(Beside{custom(panel), custom(body)});
 }
 
 QWidget* OrderingHost::row(const QString& container, const QString& prefix, int slots, int mode, int columns) {
@@ -39,15 +48,13 @@ QWidget* OrderingHost::row(const QString& container, const QString& prefix, int 
     grid->setSpacing(4);
     for (int i = 1; i <= slots; ++i) {
         const QString name = prefix + QString::number(i);
-        Tile* tile = mode == 1   ? static_cast<Tile*>(new MenuButton(host, name, box))
-                     : mode == 2 ? static_cast<Tile*>(new CategoryButton(host, name, box))
-                                 : static_cast<Tile*>(new DishButton(host, name, box));
+        QWidget* tile = makeTile(mode == 1 ? "mmenubtn" : mode == 2 ? "kmenubtn" : "gmenubtn", host, name, box);
         if (auto* dish = dynamic_cast<DishButton*>(tile))
             dish->onTouch = [this](DishButton& touched) { touchDish(touched); };
         grid->addWidget(tile, (i - 1) / columns, (i - 1) % columns);
     }
     // The pager stands where the last slot is: a row that pages shows one entry fewer.
-    auto* pager = new Pager(host, box);
+    QWidget* pager = makeTile("pointbtn", host, "point1", box);
     grid->addWidget(pager, (slots - 1) / columns, (slots - 1) % columns);
     pager->raise();
     return box;
@@ -94,10 +101,7 @@ void OrderingHost::touchDish(DishButton& tile) {
     auto* customer = findChild<QLineEdit*>("fgetkey2");
     const QDateTime at = app.clock();
     const Date day(at.date().year(), at.date().month(), at.date().day());
-    const Moment now{day, at.time().toString("HH:mm").toStdString(), app.data.read([&](Reader& r) {
-                         FileSource source(r);
-                         return isHoliday(source, day);
-                     })};
+    const Moment now{day, at.time().toString("HH:mm").toStdString()};
     const DishTouch touch{tile.pgoodno,
                           tile.pgoodname,
                           tile.pprice,
@@ -106,12 +110,17 @@ void OrderingHost::touchDish(DishButton& tile) {
                           tile.ptsgno,
                           Text::lossy(customer->text())};
     DishAdded added;
+    const Path workFolder = app.resolve("scr2_datai.dbf").parent_path();
     try {
         RemoteConnection* server = state.psqlquery ? sharedConnection(app) : nullptr;
         if (state.psqlquery && !server)
             throw RemoteError("no connection");
-        added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch,
-                        dishSettings(app.marks, costFlag, app.resolve("scr2_datai.dbf").parent_path()), windows, now);
+        DishSettings settings = dishSettings(app.marks, costFlag, workFolder);
+        settings.temporaryFolder = app.temporaryFolder;
+        added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch, settings, windows, now);
+    } catch (const DishRowsUnread&) {
+        app.say(msg::channelNotMade);
+        return;
     } catch (const RemoteError&) {
         app.say(msg::noChannel);
         showSale(tile.pgoodname.trimmed());
@@ -121,10 +130,16 @@ void OrderingHost::touchDish(DishButton& tile) {
         app.say(*added.refusal);
     if (!added.added)
         return;
+    currentLine = added.current;
     showSale(tile.pgoodname.trimmed());
+    if (added.keypad && state._xMobilemark == 0)
+        findChild<QPushButton*>("shape7")->click();
+    const Decimal total = Decimal::parse(findChild<QLabel*>("stextbox3")->text().toStdString()).value_or(0);
+    if (app.marks.getNmark("3", 91, 1) == "2" && currentLine < sale.lines.size())
+        showHeadOnSecondScreen(
+            workFolder, dishHead(sale.lines[currentLine], tile.pgoodname, sale.lines.size(), total, state.decimals));
     if (dishPoleOn(app.marks) && !sale.lines.empty() && pole) {
-        const Row& line = sale.lines[added.current];
-        const Decimal total = Decimal::parse(findChild<QLabel*>("stextbox3")->text().toStdString()).value_or(0);
+        const Row& line = sale.lines[currentLine];
         showOnPole(*pole, state.pdispport,
                    dishPoleLines(dishPoleLayout(app.marks), line[opitem_v.goodname2], line[opitem_v.tradeqty],
                                  lineAmount(line, state.decimals.amount), total, state.decimals));
@@ -166,6 +181,19 @@ void showLines(QTableWidget& grid, const std::vector<Row>& lines, const Decimals
     }
 }
 
+void OrderingHost::quantityPad() {
+    if (currentLine >= sale.lines.size())
+        return;
+    Row& line = sale.lines[currentLine];
+    const std::optional<Text> answer =
+        app.open("tqtyadd", {.values = {Decimal(113), Decimal(447), line[opitem_v.tradeqty]}});
+    const std::optional<Decimal> quantity = answer ? Decimal::parse(answer->trimmed().bytes()) : std::nullopt;
+    if (!quantity || *quantity <= Decimal(0))
+        return;
+    line.set(opitem_v.tradeqty, *quantity);
+    showSale(line[opitem_v.goodname2]);
+}
+
 void OrderingHost::opened() {
     Form::opened();
     loadMenus(host);
@@ -174,6 +202,7 @@ void OrderingHost::opened() {
 void registerDevelopmentHost(FormRegistry& forms) {
     forms.add<OrderingHost>("posorder");
     registerTableMapHost(forms);
+    registerOptionWindows(forms);
 }
 
 } // namespace revoz::pos

@@ -35,6 +35,10 @@ public:
     void showSale(const Text& dishName);
     /// The sale's boxes and its line grid, under the names the tiles know them by.
     static QWidget* salePanel();
+    /// The line the last touch made current.
+    std::size_t currentLine = 0;
+    /// `shape7`: the quantity pad for the current line.
+    void quantityPad();
 
 protected:
     void opened() override;

@@ -1,5 +1,7 @@
 #include "pos/goods_host.h"
 
+#include "pos/tile_classes.h"
+
 #include "core/server_access.h"
 #include "framework/layout.h"
 #include "framework/workspace.h"
@@ -75,9 +77,10 @@ void GoodsHost::placeTiles(GoodsTileKind kind, const std::vector<Row>& goodsRows
         GoodsTile* made = wall_->findChild<GoodsTile*>(name);
         if (!made || made->kind != kind) {
             delete made;
-            made = kind == GoodsTileKind::Server    ? new ServerGoodsTile(host, name, wall_)
-                   : kind == GoodsTileKind::Compact ? new CompactGoodsTile(host, name, wall_)
-                                                    : new GoodsTile(host, name, wall_);
+            made = static_cast<GoodsTile*>(makeTile(kind == GoodsTileKind::Server    ? "thobjs"
+                                                    : kind == GoodsTileKind::Compact ? "thobjp"
+                                                                                     : "thobj",
+                                                    host, name, wall_));
             made->onTouch = [this](GoodsTile& touched) { return touchGoods(touched); };
             grid->addWidget(made, (i - 1) / columns, (i - 1) % columns);
         }

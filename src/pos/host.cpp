@@ -1,6 +1,9 @@
 #include "pos/host.h"
 
+#include "core/server_access.h"
 #include "framework/workspace.h"
+#include "platform/remote/remote_connection.h"
+#include "pos/rules/messages.h"
 #include "pos/tiles.h"
 
 namespace revoz::pos {
@@ -24,6 +27,28 @@ Pager* Host::pager(const QString& containerName) const {
 
 DataFolder& Host::data() const {
     return app.data;
+}
+
+bool readOnHostPath(Host& host, const std::function<void(RowSource&)>& work) {
+    if (!host.state.psqlquery) {
+        fileRows(host.data())(work);
+        return true;
+    }
+    try {
+        if (RemoteConnection* connection = sharedConnection(host.app)) {
+            serverRows (*connection)(work);
+            return true;
+        }
+    } catch (const RemoteError&) {
+    }
+    host.app.say(msg::noChannel);
+    return false;
+}
+
+QString priceWord(const Marks& marks) {
+    if (marks.getNmark("0", 95, 1) == "!")
+        return Text::fromBytes(marks.getNmark("0", 92, 3)).trimmed().str();
+    return "NT";
 }
 
 } // namespace revoz::pos

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "pos/rules/host_state.h"
+#include "pos/rules/row_source.h"
 
 #include <QWidget>
 
 namespace revoz {
 class Workspace;
 class DataFolder;
+class Marks;
 } // namespace revoz
 
 namespace revoz::pos {
@@ -39,5 +41,20 @@ private:
     static QWidget* child(QWidget* parent, const QString& name);
     QWidget& root_;
 };
+
+/// Runs `work` on the rows of the host's path: the data folder, or the server when `psqlquery` is set. False when a
+/// statement on the server failed, which has then been said ("無法建立通道,請重新進入系統").
+bool readOnHostPath(Host& host, const std::function<void(RowSource&)>& work);
+/// The same with a result; none when the server failed.
+template <class Work>
+auto readOnHost(Host& host, Work&& work) -> std::optional<decltype(work(std::declval<RowSource&>()))> {
+    std::optional<decltype(work(std::declval<RowSource&>()))> result;
+    if (!readOnHostPath(host, [&](RowSource& source) { result.emplace(work(source)); }))
+        return std::nullopt;
+    return result;
+}
+
+/// The word before "$" in a tile's price: "NT", or the host's own currency word (0/92, when 0/95 is "!").
+QString priceWord(const Marks& marks);
 
 } // namespace revoz::pos

@@ -1,5 +1,7 @@
 #include "pos/light_host.h"
 
+#include "pos/tile_classes.h"
+
 #include "core/server_access.h"
 #include "framework/layout.h"
 #include "framework/workspace.h"
@@ -51,19 +53,20 @@ QWidget* LightHost::row(const QString& container, const QString& prefix, int slo
         const QString name = prefix + QString::number(i);
         Tile* tile = nullptr;
         if (kind == LightRow::Menus) {
-            tile = new LightMenuButton(host, name, box);
+            tile = static_cast<Tile*>(makeTile("tmenubtn", host, name, box));
         } else if (kind == LightRow::Goods) {
-            auto* goodsButton = new LightGoodsButton(host, name, box);
+            auto* goodsButton = static_cast<LightGoodsButton*>(makeTile("tgmenubtn", host, name, box));
             goodsButton->onTouch = [this](DishButton& touched) { touchGoods(touched); };
             tile = goodsButton;
         } else {
-            auto* tasteButton = new TasteButton(host, name, box);
+            auto* tasteButton = static_cast<TasteButton*>(makeTile("tamenubtn", host, name, box));
             tasteButton->onTouch = [this](TasteButton& touched) { touchTaste(touched); };
             tile = tasteButton;
         }
         grid->addWidget(tile, (i - 1) / columns, (i - 1) % columns);
     }
-    auto* pager = new LightPager(host, box, kind == LightRow::Tastes);
+    auto* pager =
+        static_cast<LightPager*>(makeTile(kind == LightRow::Tastes ? "tapointbtn" : "pointbtnt", host, "point1", box));
     if (kind == LightRow::Menus)
         pager->ppmode = 1;
     grid->addWidget(pager, (slots - 1) / columns, (slots - 1) % columns);

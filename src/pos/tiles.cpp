@@ -232,11 +232,12 @@ void DishButton::refresh() {
     if (!gprice)
         return;
     gprice->setText(pprice.isZero() ? QString()
-                                    : "NT$" + QString::fromStdString(pprice.fixed(host_.state.decimals.price)));
+                                    : priceWord(host_.app.marks) + "$" +
+                                          QString::fromStdString(pprice.fixed(host_.state.decimals.price)));
 }
 
-Pager::Pager(Host& host, QWidget* parent)
-    : QFrame(parent), backbtn(new QPushButton("上頁", this)), nextbtn(new QPushButton("下頁", this)), host_(host) {
+PagerFrame::PagerFrame(QWidget* parent)
+    : QFrame(parent), backbtn(new QPushButton("上頁", this)), nextbtn(new QPushButton("下頁", this)) {
     setObjectName("point1");
     backbtn->setObjectName("backbtn");
     nextbtn->setObjectName("nextbtn");
@@ -248,6 +249,8 @@ Pager::Pager(Host& host, QWidget* parent)
     connect(nextbtn, &QPushButton::clicked, this, [this] { next(); });
     hide();
 }
+
+Pager::Pager(Host& host, QWidget* parent) : PagerFrame(parent), host_(host) {}
 
 bool Pager::back() {
     const RowPlace& row = rowOf(ppmode);

@@ -92,15 +92,25 @@ public:
     std::function<void(DishButton&)> onTouch;
 };
 
+/// The back and next buttons of a row's pager, standing in the row's last slot as `point1`.
+class PagerFrame : public QFrame {
+public:
+    QPushButton* backbtn;
+    QPushButton* nextbtn;
+    virtual bool back() = 0;
+    virtual bool next() = 0;
+
+protected:
+    explicit PagerFrame(QWidget* parent);
+};
+
 /// `pointbtn`: the back and next buttons of a row; `ppmode` 1 the menus, 2 the categories, 3 the dishes.
-class Pager : public QFrame {
+class Pager : public PagerFrame {
 public:
     Pager(Host& host, QWidget* parent);
     int ppmode = 0;
-    QPushButton* backbtn;
-    QPushButton* nextbtn;
-    bool back();
-    bool next();
+    bool back() override;
+    bool next() override;
 
 private:
     bool showPage(int page);

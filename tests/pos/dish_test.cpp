@@ -1,4 +1,5 @@
 // Adding a dish: its options and set-meal parts become lines, and the promotions reprice, refuse or add to it.
+#include "menu_fixtures.h"
 #include "pos/rules/dish_sale.h"
 #include "pos/rules/host_tables.h"
 #include "schema/st.h"
@@ -24,15 +25,7 @@ protected:
         state.decimals = {0, 0, 0};
     }
 
-    static Row dish(int serial, const char* name, const char* goodno) {
-        return tsmmg.blankRow()
-            .set(tsmmg.tsmno, Text("M1"))
-            .set(tsmmg.kpkno, 1)
-            .set(tsmmg.pkno, serial)
-            .set(tsmmg.line_no, serial)
-            .set(tsmmg.goodname2, Text(name))
-            .set(tsmmg.goodno, Text(goodno));
-    }
+    static Row dish(int serial, const char* name, const char* goodno) { return dishRow("M1", 1, serial, name, goodno); }
     static Row group(int dishSerial, int line, const char* number) {
         return tsmmgp.blankRow()
             .set(tsmmgp.tsmno, Text("M1"))
@@ -42,13 +35,7 @@ protected:
             .set(tsmmgp.gtstno, Text(number));
     }
     static Row part(const char* group, int serial, const char* name, Decimal price, const char* goodno) {
-        return tststgi.blankRow()
-            .set(tststgi.gtstno, Text(group))
-            .set(tststgi.pkno, serial)
-            .set(tststgi.line_no, serial)
-            .set(tststgi.pkgoodname, Text(name))
-            .set(tststgi.addprice, price)
-            .set(tststgi.goodno, Text(goodno));
+        return partRow(group, serial, name, price, goodno);
     }
 
     DishAdded touch(int serial, const char* name, Decimal price = 0, const char* goodno = "G1") {
@@ -147,16 +134,6 @@ struct PromotionCase {
 };
 
 class Promotions : public Dish, public testing::WithParamInterface<PromotionCase> {};
-
-Row period(const PromotionTable& table, Date from, Date to) {
-    return table.blankRow()
-        .set(table.tsmno, Text("M1"))
-        .set(table.gpkno, 1)
-        .set(table.begdate, from)
-        .set(table.enddate, to)
-        .set(table.endhour, 23)
-        .set(table.endmin, 59);
-}
 
 TEST_P(Promotions, RepriceOrRefuse) {
     const PromotionCase& c = GetParam();

@@ -1,4 +1,6 @@
 // The pole display through the real serial layer, on a pseudo-terminal in place of the device.
+#include "menu_fixtures.h"
+#include "pos/development_host.h"
 #include "pos/goods_host.h"
 #include "pos/light_host.h"
 #include "pos/rules/host_tables.h"
@@ -9,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -167,6 +170,79 @@ TEST(PolePort, TheLightGoodsButtonSendsItsLayouts) {
         EXPECT_TRUE(terminal.received().empty());
         EXPECT_TRUE(office.said().isEmpty());
         EXPECT_EQ(form.sale.lines.size(), 3u);
+        opened.close();
+    });
+}
+
+std::string big5(const char* utf8) {
+    return Text(utf8).bytes();
+}
+
+/// A dish tile touched in the development host, with the display in each of its layouts.
+TEST(PolePort, TheDishTileShowsItsLineInEachLayout) {
+    Office office({}, {&hostDatabase});
+    registerDevelopmentHost(office.app.forms);
+    office.add(tsmenu, {tsmenu.blankRow().set(tsmenu.tsmno, Text("M1")).set(tsmenu.tsmname, Text("午餐"))});
+    office.add(tsmmk,
+               {tsmmk.blankRow().set(tsmmk.tsmno, Text("M1")).set(tsmmk.pkno, 1).set(tsmmk.mkdname, Text("麵食"))});
+    office.add(tsmmg, {dishRow("M1", 1, 1, "牛肉麵").set(tsmmg.listprice, 100)});
+    office.app.marks.put(Mark{'3', 91}, '1');
+    struct Case {
+        char layout, language;
+        const char* cells;
+        std::vector<std::string> lines;
+    };
+    const std::string wideName = big5("牛肉麵　　　　　　　　　　") + "    "; // 26 bytes of double width, then 4
+    const Case cases[] = {
+        {'0',
+         '0',
+         "00",
+         {big5("牛肉麵") + std::string(10, ' ') + "X    1     100", big5("小計:") + std::string(22, ' ') + "100"}},
+        {'1', '0', "00", {wideName, big5("Ｘ　　　　１　　　　　　１００"), big5("小計：　　　　　　　　　１００")}},
+        {'2',
+         '0',
+         "30",
+         {wideName + std::string(30, ' '), big5("Ｘ　　　　１　　　　　　１００"),
+          big5("小計：　　　　　　　　　１００")}},
+        {'0', '1', "20", {"PRICE:" + std::string(11, ' ') + "100", "TOTAL:" + std::string(11, ' ') + "100"}},
+        {'1', '1', "20", {"PRICE:" + std::string(11, ' ') + "100", "TOTAL: 100"}},
+        {'2',
+         '1',
+         "20",
+         {"PRICE:" + std::string(11, ' ') + "100", "TOTAL:" + std::string(11, ' ') + "100" + std::string(40, ' ')}},
+    };
+    office.with("posorder", [&](Form& opened) {
+        auto& form = static_cast<OrderingHost&>(opened);
+        Terminal terminal;
+        int asked = 0;
+        form.pole = openSerialDevice([&](int port) {
+            asked = port;
+            return terminal.path();
+        });
+        form.state.pdispport = 3;
+        QTest::mouseClick(form.host.slot<MenuButton>("menuctn", "mbtn", 1)->surface, Qt::LeftButton);
+        auto* dish = form.host.slot<DishButton>("goodctn", "gbtn", 1);
+        for (const Case& c : cases) {
+            office.app.marks.put(Mark{'7', 367}, c.layout);
+            office.app.marks.put(Mark{'8', 396}, c.language);
+            office.app.marks.put(Mark{'8', 397}, c.cells[0]);
+            office.app.marks.put(Mark{'8', 398}, c.cells[1]);
+            form.sale = Sale();
+            QTest::mouseClick(dish->surface, Qt::LeftButton);
+            std::string expected = "\x0c";
+            for (const std::string& line : c.lines)
+                expected += line;
+            EXPECT_EQ(terminal.received(), expected) << c.layout << c.language;
+        }
+        EXPECT_EQ(asked, 3);
+
+        // A port that cannot be opened: nothing is sent or said, and the dish is sold all the same.
+        form.pole = openSerialDevice([](int) { return QString("/nonexistent/ttyS9"); });
+        form.sale = Sale();
+        QTest::mouseClick(dish->surface, Qt::LeftButton);
+        EXPECT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_TRUE(office.said().isEmpty());
+        EXPECT_TRUE(terminal.received().empty());
         opened.close();
     });
 }

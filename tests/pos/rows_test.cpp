@@ -1,7 +1,11 @@
 // The ordering rows in the development host: a touch on a real menu or category tile fills the rows below it from
 // the menu tables, and the pagers step through the pages.
 #include "pos/development_host.h"
+#include "pos/goods_tiles.h"
+#include "pos/light_tiles.h"
+#include "pos/option_tiles.h"
 #include "pos/rules/host_tables.h"
+#include "pos/tile_classes.h"
 #include "support/office.h"
 #include "support/testing.h"
 
@@ -65,6 +69,7 @@ TEST_F(Rows, MenuAndCategoryFillTheRowsAndThePagerSteps) {
         EXPECT_EQ(state.ptsmenuno.bytes(), "M1"); // the key is padded to 10 and stored without trailing blanks
         EXPECT_EQ(state.ptskno, 2);               // the first category by line number
         EXPECT_EQ(state.ptskpage, 1);
+        EXPECT_EQ(state.ptskpagen, 1);
         EXPECT_EQ(shown(form, "kindctn", "kbtn", 8), (QStringList{"湯品", "麵食"}));
         EXPECT_EQ(state.ptsgpage, 0); // category 2 has no dishes
         EXPECT_TRUE(shown(form, "goodctn", "gbtn", 12).isEmpty());
@@ -154,6 +159,89 @@ TEST_F(Rows, ATouchedDishTileAddsItsLineAndTheTotals) {
         EXPECT_EQ(form.sale.lines.size(), 3u);
         opened.close();
     });
+}
+
+TEST_F(Rows, TheMenuRowPagesByMenuNumber) {
+    std::vector<Row> more;
+    for (int i = 7; i >= 3; --i)
+        more.push_back(tsmenu.blankRow()
+                           .set(tsmenu.tsmno, Text(QString("M%1").arg(i)))
+                           .set(tsmenu.tsmname, Text(QString("菜單%1").arg(i))));
+    office.add(tsmenu, more);
+    office.with("posorder", [&](Form& opened) {
+        auto& form = static_cast<OrderingHost&>(opened);
+        HostState& state = form.state;
+        EXPECT_EQ(state.ptsmpage, 2); // 7 menus, 5 a page in 6 slots
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 6), (QStringList{"午餐", "飲料", "菜單3", "菜單4", "菜單5"}));
+        Pager* pager = form.host.pager("menuctn");
+        ASSERT_TRUE(pager);
+        EXPECT_FALSE(pager->isHidden());
+        EXPECT_EQ(pager->ppmode, 1);
+        QTest::mouseClick(pager->nextbtn, Qt::LeftButton);
+        EXPECT_EQ(state.ptsmpagen, 2);
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 6), (QStringList{"菜單6", "菜單7"}));
+        QTest::mouseClick(pager->nextbtn, Qt::LeftButton);
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 6), (QStringList{"菜單6", "菜單7"}));
+        QTest::mouseClick(form.host.slot<MenuButton>("menuctn", "mbtn", 2)->surface, Qt::LeftButton);
+        EXPECT_EQ(state.ptsmenuno, Text("M7"));
+        QTest::mouseClick(pager->backbtn, Qt::LeftButton);
+        EXPECT_EQ(state.ptsmpagen, 1);
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 6).size(), 5);
+        opened.close();
+    });
+}
+
+TEST_F(Rows, TheQuantityPadAndTheSecondScreenSummary) {
+    office.add(tsmmg, {tsmmg.blankRow()
+                           .set(tsmmg.tsmno, Text("M1"))
+                           .set(tsmmg.kpkno, 2)
+                           .set(tsmmg.pkno, 1)
+                           .set(tsmmg.goodname2, Text("酸辣湯"))
+                           .set(tsmmg.listprice, 35)
+                           .set(tsmmg.kbmark, 1)});
+    office.app.marks.put(Mark{'3', 91}, '2');
+    office.whenOpens("tqtyadd", [](Form& pad) { pad.finish(Text("4")); });
+    office.with("posorder", [&](Form& opened) {
+        auto& form = static_cast<OrderingHost&>(opened);
+        form.host.slot<MenuButton>("menuctn", "mbtn", 1)->surface->click();
+        QTest::mouseClick(form.host.slot<DishButton>("goodctn", "gbtn", 1)->surface, Qt::LeftButton);
+        ASSERT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(4)); // from the pad the dish asks for
+        EXPECT_EQ(opened.findChild<QLineEdit*>("getkey6")->text(), "140");
+        EXPECT_EQ(python("import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n"
+                         "    print(r['SCR_LINE1'], r['SCR_LINE2'], r['SCR_LINE3'], r['ITEMCOUNT'], r['TAMOUNT'],"
+                         " r['CASHPAY'], r['AUTOEXIT'], sep='|')",
+                         office.app.resolve("scr2_data.dbf")),
+                  "酸辣湯|4 X 35=140||1|140.0|0.0|-1\n");
+        opened.close();
+    });
+}
+
+TEST_F(Rows, TilesAreMadeByTheirClassNamesInAnyCase) {
+    QWidget root;
+    HostState state;
+    Host host(root, state, office.app);
+    EXPECT_TRUE(dynamic_cast<MenuButton*>(makeTile("MMenuBtn", host, "mbtn1", &root)));
+    EXPECT_TRUE(dynamic_cast<CategoryButton*>(makeTile("kmenubtn", host, "kbtn1", &root)));
+    EXPECT_TRUE(dynamic_cast<DishButton*>(makeTile("gmenubtn", host, "gbtn1", &root)));
+    EXPECT_TRUE(dynamic_cast<OptionTile*>(makeTile("gmenubtns", host, "gbtns1", &root)));
+    auto* seasonings = dynamic_cast<GroupTile*>(makeTile("gmenubtno", host, "gbtno1", &root));
+    auto* parts = dynamic_cast<GroupTile*>(makeTile("gmenubtnp", host, "gbtnp1", &root));
+    ASSERT_TRUE(seasonings && parts);
+    EXPECT_FALSE(seasonings->setMeal);
+    EXPECT_TRUE(parts->setMeal);
+    EXPECT_TRUE(dynamic_cast<Pager*>(makeTile("pointbtn", host, "point1", &root)));
+    auto* pager = dynamic_cast<OptionPager*>(makeTile("pointbtnp", host, "point1", &root));
+    ASSERT_TRUE(pager);
+    EXPECT_TRUE(pager->setMeal);
+    EXPECT_EQ(pager->objectName(), "point1");
+    EXPECT_EQ(makeTile("gmenubtn", host, "gbtn2", &root)->objectName(), "gbtn2");
+    EXPECT_TRUE(dynamic_cast<ServerGoodsTile*>(makeTile("THOBJS", host, "thobj1", &root)));
+    EXPECT_TRUE(dynamic_cast<CompactGoodsTile*>(makeTile("thobjp", host, "thobj2", &root)));
+    EXPECT_TRUE(dynamic_cast<LightGoodsButton*>(makeTile("tgmenubtn", host, "tgbtn1", &root)));
+    EXPECT_TRUE(dynamic_cast<TasteButton*>(makeTile("TaMenuBtn", host, "tabtn1", &root)));
+    EXPECT_TRUE(dynamic_cast<LightPager*>(makeTile("tapointbtn", host, "point1", &root)));
+    EXPECT_FALSE(makeTile("tablebtnx", host, "t1", &root));
 }
 
 TEST(PosRows, PagesHoldOneSlotFewer) {

@@ -1,4 +1,5 @@
 // The ordering rules without a screen: option lists and their texts, sale totals, promotions and the pole display.
+#include "menu_fixtures.h"
 #include "platform/tables/data_folder.h"
 #include "pos/rules/host_tables.h"
 #include "pos/rules/messages.h"
@@ -39,24 +40,11 @@ Row groupHead(const Table& table, const TextField& menu, const NumberField& cate
 }
 
 Row seasoning(const char* group, int serial, const char* name, Decimal price, int oneflag = 0, int maxflag = 0) {
-    return tststm.blankRow()
-        .set(tststm.gtstno, Text(group))
-        .set(tststm.pkno, serial)
-        .set(tststm.line_no, serial)
-        .set(tststm.tstname, Text(name))
-        .set(tststm.addprice, price)
-        .set(tststm.oneflag, oneflag)
-        .set(tststm.maxflag, maxflag);
+    return seasoningRow(group, serial, name, price).set(tststm.oneflag, oneflag).set(tststm.maxflag, maxflag);
 }
 
 Row part(const char* group, int serial, const char* name, Decimal price, int qtyflag = 0) {
-    return tststgi.blankRow()
-        .set(tststgi.gtstno, Text(group))
-        .set(tststgi.pkno, serial)
-        .set(tststgi.line_no, serial)
-        .set(tststgi.pkgoodname, Text(name))
-        .set(tststgi.addprice, price)
-        .set(tststgi.qtyflag, qtyflag);
+    return partRow(group, serial, name, price).set(tststgi.qtyflag, qtyflag);
 }
 
 TEST_F(Host, SeasoningListsAreByteExactAndMatchWholeEntries) {

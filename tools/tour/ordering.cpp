@@ -1,5 +1,6 @@
 // The development ordering host, with a small menu of its own, at the size of a till's screen.
 #include "pos/development_host.h"
+#include "pos/option_window.h"
 #include "pos/rules/host_tables.h"
 #include "tour.h"
 
@@ -7,6 +8,116 @@ namespace revoz {
 namespace {
 
 using namespace pos;
+
+/// A drink with sizes and three seasoning groups on menu B, and a set meal on menu A's rice dishes.
+void fillOptions(Office& office) {
+    office.add(tsmmk, {tsmmk.blankRow()
+                           .set(tsmmk.tsmno, Text("B"))
+                           .set(tsmmk.pkno, 1)
+                           .set(tsmmk.line_no, 1)
+                           .set(tsmmk.mkdname, Text("茶飲"))});
+    office.add(tsmmg, {tsmmg.blankRow()
+                           .set(tsmmg.tsmno, Text("B"))
+                           .set(tsmmg.kpkno, 1)
+                           .set(tsmmg.pkno, 1)
+                           .set(tsmmg.line_no, 1)
+                           .set(tsmmg.goodname2, Text("珍珠奶茶"))
+                           .set(tsmmg.listprice, 50)
+                           .set(tsmmg.sizeqty, 2)
+                           .set(tsmmg.tstqty, 3),
+                       tsmmg.blankRow()
+                           .set(tsmmg.tsmno, Text("A"))
+                           .set(tsmmg.kpkno, 2)
+                           .set(tsmmg.pkno, 20)
+                           .set(tsmmg.line_no, 1)
+                           .set(tsmmg.goodname2, Text("排骨飯套餐"))
+                           .set(tsmmg.listprice, 120)
+                           .set(tsmmg.pakmark, 1)
+                           .set(tsmmg.pakqty, 2)});
+    const char* sizes[] = {"中杯", "大杯"};
+    std::vector<Row> rows;
+    for (int i = 0; i < 2; ++i)
+        rows.push_back(tsmmgs.blankRow()
+                           .set(tsmmgs.tsmno, Text("B"))
+                           .set(tsmmgs.kpkno, 1)
+                           .set(tsmmgs.gpkno, 1)
+                           .set(tsmmgs.pkno, i + 1)
+                           .set(tsmmgs.line_no, i + 1)
+                           .set(tsmmgs.sizename, Text(sizes[i]))
+                           .set(tsmmgs.listprice, 50 + 10 * i));
+    office.add(tsmmgs, rows);
+    struct Group {
+        const char* number;
+        const char* name;
+        std::vector<const char*> items;
+        int maxflag;
+    };
+    const Group groups[] = {
+        {"T1",
+         "配料",
+         {"珍珠", "椰果", "布丁", "仙草", "愛玉", "粉圓", "芋圓", "紅豆", "綠豆", "蘆薈", "咖啡凍", "奶蓋", "小芋圓"},
+         3},
+        {"T2", "甜度", {"正常", "少糖", "半糖", "微糖", "無糖"}, 0},
+        {"T3", "冰塊", {"正常冰", "少冰", "微冰", "去冰", "溫", "熱"}, 0}};
+    std::vector<Row> heads, names, items;
+    for (int g = 0; g < 3; ++g) {
+        heads.push_back(tsmmgt.blankRow()
+                            .set(tsmmgt.tsmno, Text("B"))
+                            .set(tsmmgt.kpkno, 1)
+                            .set(tsmmgt.gpkno, 1)
+                            .set(tsmmgt.line_no, g + 1)
+                            .set(tsmmgt.gtstno, Text(groups[g].number)));
+        names.push_back(
+            tstst.blankRow().set(tstst.gtstno, Text(groups[g].number)).set(tstst.gtstname, Text(groups[g].name)));
+        for (int i = 0; i < int(groups[g].items.size()); ++i)
+            items.push_back(tststm.blankRow()
+                                .set(tststm.gtstno, Text(groups[g].number))
+                                .set(tststm.pkno, i + 1)
+                                .set(tststm.line_no, i + 1)
+                                .set(tststm.tstname, Text(groups[g].items[std::size_t(i)]))
+                                .set(tststm.addprice, g == 0 ? 10 : 0)
+                                .set(tststm.oneflag, g == 0 ? 0 : 1)
+                                .set(tststm.maxflag, groups[g].maxflag));
+    }
+    office.add(tsmmgt, heads);
+    office.add(tstst, names);
+    office.add(tststm, items);
+    office.add(tsmmgp, {tsmmgp.blankRow()
+                            .set(tsmmgp.tsmno, Text("A"))
+                            .set(tsmmgp.kpkno, 2)
+                            .set(tsmmgp.gpkno, 20)
+                            .set(tsmmgp.line_no, 1)
+                            .set(tsmmgp.gtstno, Text("P1"))
+                            .set(tsmmgp.pkname, Text("飲料")),
+                        tsmmgp.blankRow()
+                            .set(tsmmgp.tsmno, Text("A"))
+                            .set(tsmmgp.kpkno, 2)
+                            .set(tsmmgp.gpkno, 20)
+                            .set(tsmmgp.line_no, 2)
+                            .set(tsmmgp.gtstno, Text("P2"))
+                            .set(tsmmgp.pkname, Text("湯品"))});
+    office.add(tststg, {tststg.blankRow().set(tststg.gtstno, Text("P1")).set(tststg.taddpri, 0),
+                        tststg.blankRow().set(tststg.gtstno, Text("P2")).set(tststg.addmark, 1)});
+    const char* drinks[] = {"紅茶", "綠茶", "豆漿", "可樂"};
+    const char* soups[] = {"味噌湯", "玉米濃湯", "酸辣湯"};
+    rows.clear();
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(tststgi.blankRow()
+                           .set(tststgi.gtstno, Text("P1"))
+                           .set(tststgi.pkno, i + 1)
+                           .set(tststgi.line_no, i + 1)
+                           .set(tststgi.pkgoodname, Text(drinks[i]))
+                           .set(tststgi.addprice, i == 3 ? 10 : 0)
+                           .set(tststgi.oneflag, 1));
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(tststgi.blankRow()
+                           .set(tststgi.gtstno, Text("P2"))
+                           .set(tststgi.pkno, i + 1)
+                           .set(tststgi.line_no, i + 1)
+                           .set(tststgi.pkgoodname, Text(soups[i]))
+                           .set(tststgi.addprice, i == 0 ? 0 : 15));
+    office.add(tststgi, rows);
+}
 
 void fillMenu(Office& office) {
     office.add(tsmenu, {tsmenu.blankRow().set(tsmenu.tsmno, Text("A")).set(tsmenu.tsmname, Text("午餐")),
@@ -33,6 +144,7 @@ void fillMenu(Office& office) {
                            .set(tsmmg.goodname2, Text(dishes[i]))
                            .set(tsmmg.listprice, 60 + 10 * (i % 6)));
     office.add(tsmmg, rows);
+    fillOptions(office);
 }
 
 const AddScene ordering("posorder", [](Office&, const std::function<void(QWidget&)>& photograph) {
@@ -53,6 +165,43 @@ const AddScene ordering("posorder", [](Office&, const std::function<void(QWidget
         opened.close();
     });
 });
+
+/// An option window as the first dish of a menu's category opens it, photographed once `choose` has made choices.
+Scene optionScene(const QString& window, int menu, int category, std::function<void(OptionWindow&)> choose) {
+    return [=](Office&, const std::function<void(QWidget&)>& photograph) {
+        Office host({}, {&hostDatabase});
+        registerDevelopmentHost(host.app.forms);
+        fillMenu(host);
+        host.with("posorder", [&](Form& opened) {
+            auto& form = static_cast<OrderingHost&>(opened);
+            opened.resize(1366, 768);
+            host.whenOpens(window, [&](Form& shown) {
+                auto& options = static_cast<OptionWindow&>(shown);
+                choose(options);
+                photograph(shown);
+                options.cancel();
+            });
+            form.host.slot<MenuButton>("menuctn", "mbtn", menu)->surface->click();
+            form.host.slot<CategoryButton>("kindctn", "kbtn", category)->surface->click();
+            form.host.slot<DishButton>("goodctn", "gbtn", 1)->surface->click();
+            opened.close();
+        });
+    };
+}
+
+/// The size and seasoning window, a size and two toppings chosen.
+const AddScene sizesAndSeasonings("tsbomadd1", optionScene("tsbomadd1", 2, 1, [](OptionWindow& options) {
+                                      for (int item : {1, 3})
+                                          options.host.slot<OptionTile>("menuctnoi", "gbtnoi", item)->surface->click();
+                                      options.host.slot<OptionTile>("menuctn", "gbtns", 2)->surface->click();
+                                  }));
+
+/// The set-meal window, a drink and a soup chosen.
+const AddScene setMeal("tsbomadd2", optionScene("tsbomadd2", 1, 2, [](OptionWindow& options) {
+                           options.host.slot<OptionTile>("menuctnpi", "gbtnpi", 2)->surface->click();
+                           options.host.slot<GroupTile>("menuctnp", "gbtnp", 2)->surface->click();
+                           options.host.slot<OptionTile>("menuctnpi", "gbtnpi", 2)->surface->click();
+                       }));
 
 } // namespace
 } // namespace revoz

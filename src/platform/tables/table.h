@@ -53,6 +53,12 @@ protected:
         return declare(NumberField(name, width, decimals));
     }
     DateField date(std::string_view name) { return declare(DateField(name)); }
+    /// A four-byte whole number, as other programs' tables have them.
+    NumberField integer(std::string_view name) {
+        NumberField field(name, 4);
+        field.type = FieldType::Integer;
+        return declare(field);
+    }
     FlagField flag(std::string_view name) { return declare(FlagField(name)); }
     Tag& tag(std::string name, const AnyField& field) { return tags_.emplace_back(Tag{std::move(name), field}); }
 

@@ -1,5 +1,8 @@
 #include "pos/rules/dish_sale.h"
 
+#include "core/temporary_files.h"
+#include "platform/remote/remote_connection.h"
+#include "platform/tables/free_table.h"
 #include "pos/rules/menu_rows.h"
 #include "pos/rules/messages.h"
 #include "pos/rules/pole_display.h"
@@ -47,6 +50,7 @@ DishSettings dishSettings(const Marks& marks, int costFlag, const Path& workFold
     settings.timedPromotion = on(marks, "8", 363);
     settings.quantityPromotion = on(marks, "8", 364);
     settings.amountPromotion = on(marks, "8", 365);
+    settings.combinationPromotion = on(marks, "8", 366);
     settings.taxRateFromHead = on(marks, "4", 235, '!');
     if (!workFolder.empty() && on(marks, "3", 91, '2') && on(marks, "8", 390))
         settings.secondScreen = workFolder;
@@ -68,9 +72,96 @@ bool dishPoleOn(const Marks& marks) {
     return on(marks, "3", 91);
 }
 
+Shape choiceTableShape() {
+    static const Shape shape = promotion5.shape().with({chkmark, selqty});
+    return shape;
+}
+
+namespace {
+
+/// Promotion 5: once enough of the dish is ordered, its companions are offered in a choice table that exists only
+/// while the combination window is open; each companion ticked there becomes a promotion line.
+void offerCombination(const ReadRows& read, const DishSettings& settings, const OrderingWindows& windows,
+                      const DishPlace& place, const Text& name, const Moment& now, const Decimals& decimals,
+                      const Sale& sale, const std::function<void(Row)>& addPromotionLine) {
+    const std::optional<Row> promo = readWith(
+        read, [&](RowSource& r) { return firstHolding(r, promotion5, place.menu.trimmed(), place.dish, now); });
+    if (!promo || !validToday(promotion5.day, *promo, now, 7))
+        return;
+    const Decimal required = (*promo)[promotion5.tradeqty];
+    const Decimal ordered = orderedQuantity(sale.lines, place.menu, place.dish, decimals.quantity);
+    if (required <= Decimal(0) || ordered <= Decimal(0) || ordered < required)
+        return;
+    auto companionOf = [](RowSource& r, const Row& row) {
+        return r.first(tsmmg, {{tsmmg.tsmno, row[promotion5.tsmno2].trimmed()}, {tsmmg.pkno, row[promotion5.gpkno2]}});
+    };
+    const std::vector<Row> choices = readWith(read, [&](RowSource& r) {
+        std::vector<Row> made;
+        for (const Row& row :
+             r.rows(promotion5, {{promotion5.promno, (*promo)[promotion5.promno].trimmed()}}, promotion5.line_no)) {
+            Row choice(choiceTableShape());
+            for (const Column& column : promotion5.shape().columns())
+                choice.setAt(*choice.shape().find(column.name()), row.valueAt(column));
+            if (const std::optional<Row> companion = companionOf(r, row))
+                choice.set(promotion5.goodname2, (*companion)[tsmmg.goodname2])
+                    .set(promotion5.mkdname, (*companion)[tsmmg.mkdname])
+                    .set(promotion5.saleprice, (*companion)[tsmmg.listprice]);
+            choice.set(chkmark, 0).set(selqty, row[promotion5.tradeqty2]);
+            if (choice[promotion5.promprice].isZero())
+                choice.set(
+                    promotion5.promprice,
+                    (choice[promotion5.saleprice] * "0.01"_dec * choice[promotion5.promdis]).rounded(decimals.price));
+            made.push_back(choice);
+        }
+        return made;
+    });
+    const QString alias = temporaryName();
+    const Path base = settings.temporaryFolder / alias.toStdString();
+    const Path file = Path(base).concat(".dbf");
+    std::vector<Row> taken;
+    try {
+        FreeTable::create(file, choiceTableShape(), choices);
+        windows.combination(file, Text(alias), {name, required, ordered});
+        FreeTable table(file);
+        for (const Row& row : table.rows())
+            if (row[chkmark] == Decimal(1))
+                taken.push_back(row);
+    } catch (...) {
+        erasetemp(base);
+        throw;
+    }
+    erasetemp(base);
+    for (const Row& row : taken) {
+        struct Companion {
+            std::optional<Row> dish;
+            Decimal cost;
+        };
+        const Companion companion = readWith(read, [&](RowSource& r) {
+            Companion found{companionOf(r, row)};
+            if (found.dish)
+                if (std::optional<Row> g = r.first(goods, {{goods.goodno, (*found.dish)[tsmmg.goodno].trimmed()}}))
+                    found.cost = (*g)[goods.cost];
+            return found;
+        });
+        addPromotionLine(opitem_v.blankRow()
+                             .set(opitem_v.goodno, companion.dish ? (*companion.dish)[tsmmg.goodno] : Text())
+                             .set(opitem_v.goodname2, row[promotion5.goodname2])
+                             .set(opitem_v.tskno, companion.dish ? (*companion.dish)[tsmmg.kpkno] : Decimal())
+                             .set(opitem_v.tsmno, row[promotion5.tsmno2].trimmed())
+                             .set(opitem_v.tsgno, row[promotion5.gpkno2])
+                             .set(opitem_v.tradeqty, row[selqty])
+                             .set(opitem_v.saleprice, row[promotion5.promprice])
+                             .set(opitem_v.saleprice2, row[promotion5.promprice])
+                             .set(opitem_v.cost, companion.cost));
+    }
+}
+
+} // namespace
+
 DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
-                  const DishSettings& settings, const OrderingWindows& windows, const Moment& now) {
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at) {
     DishAdded result;
+    Moment now = at;
     const Text name = touch.name.trimmed();
     if (name.empty())
         return result;
@@ -81,10 +172,15 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
     struct Looked {
         std::optional<Row> dish, category, master, customer;
     };
-    Looked looked = readWith(read, [&](RowSource& source) {
-        return Looked{dishRow(source, place), categoryRow(source, place),
-                      source.first(goods, {{goods.goodno, goodno}})};
-    });
+    Looked looked;
+    try {
+        looked = readWith(read, [&](RowSource& source) {
+            return Looked{dishRow(source, place), categoryRow(source, place)};
+        });
+    } catch (const RemoteError& failed) {
+        throw DishRowsUnread(failed.what());
+    }
+    looked.master = readWith(read, [&](RowSource& source) { return source.first(goods, {{goods.goodno, goodno}}); });
     if (flag(looked.dish, tsmmg.stopmark) == 1) {
         result.refusal = msg::stoppedDish;
         return result;
@@ -192,7 +288,10 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
     };
     showDish();
 
-    // The promotions, in their order; a refused dish meets no later one.
+    // The promotions, in their order; a refused dish meets no later one. The day rules know the holidays.
+    if (settings.timedPromotion || settings.quantityPromotion || settings.amountPromotion ||
+        settings.combinationPromotion)
+        now.holiday = now.holiday || readWith(read, [&](RowSource& r) { return isHoliday(r, now.day); });
     auto line = [&]() -> Row& { return sale.lines[dishAt]; };
     struct Found {
         std::vector<Row> sales;
@@ -235,6 +334,21 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
             result.refusal = msg::timedPromotionOnly;
         }
     }
+    // A promotion line: its own serial and group, after the lines so far; the dish's lines earn no more.
+    auto addPromotionLine = [&](Row added) {
+        for (Row& other : sale.lines)
+            if (other[opitem_v.tsmno].trimmed() == place.menu.trimmed() && other[opitem_v.tsgno] == Decimal(place.dish))
+                other.set(opitem_v.gnote15, Text("Y"));
+        added.set(opitem_v.line_no, lastLineNumber(sale.lines) + 1)
+            .set(opitem_v.pkno, take(head, outp_v.imaxno))
+            .set(opitem_v.bpkno, take(head, outp_v.bmaxno))
+            .set(opitem_v.okind, Text(words::promoted.chinese));
+        sale.lines.push_back(added);
+        if (settings.secondScreen)
+            showOnSecondScreen(*settings.secondScreen,
+                               Row(added).set(opitem_v.okind, Text()).set(opitem_v.gnote2, Text()),
+                               added[opitem_v.goodname2]);
+    };
     if (!result.refusal && found.quantity && validToday(promotion2.day, *found.quantity, now, 7) && windows.addOn) {
         const Row& promo = *found.quantity;
         const DishPlace addOnPlace{menuKey(promo[promotion2.tsmno2]), 0, promo[promotion2.gpkno2].toInt()};
@@ -266,29 +380,17 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
                     offer.lnPromprice > Decimal(0)
                         ? offer.lnPromprice
                         : (offer.lnRet_listprice * offer.lnPromdis * "0.01"_dec).rounded(decimals.price);
-                for (Row& other : sale.lines)
-                    if (other[opitem_v.tsmno].trimmed() == place.menu.trimmed() &&
-                        other[opitem_v.tsgno] == Decimal(place.dish))
-                        other.set(opitem_v.gnote15, Text("Y"));
-                Row addOn = opitem_v.blankRow();
-                addOn.set(opitem_v.line_no, lastLineNumber(sale.lines) + 1)
-                    .set(opitem_v.pkno, take(head, outp_v.imaxno))
-                    .set(opitem_v.bpkno, take(head, outp_v.bmaxno))
-                    .set(opitem_v.okind, Text(words::promoted.chinese))
-                    .set(opitem_v.gnote15, Text("Y"))
-                    .set(opitem_v.goodno, offer.lcRet_goodno)
-                    .set(opitem_v.goodname2, offer.lcRet_goodname)
-                    .set(opitem_v.tskno, offer.lnRet_kpkno)
-                    .set(opitem_v.tsmno, addOnPlace.menu.trimmed())
-                    .set(opitem_v.tsgno, addOnPlace.dish)
-                    .set(opitem_v.tradeqty, offer.lnRet_gqty)
-                    .set(opitem_v.saleprice, price)
-                    .set(opitem_v.saleprice2, price)
-                    .set(opitem_v.cost, offer.lnRet_gcost);
-                sale.lines.push_back(addOn);
-                if (settings.secondScreen)
-                    showOnSecondScreen(*settings.secondScreen, addOn.set(opitem_v.okind, Text()),
-                                       addOn[opitem_v.goodname2]);
+                addPromotionLine(opitem_v.blankRow()
+                                     .set(opitem_v.gnote15, Text("Y"))
+                                     .set(opitem_v.goodno, offer.lcRet_goodno)
+                                     .set(opitem_v.goodname2, offer.lcRet_goodname)
+                                     .set(opitem_v.tskno, offer.lnRet_kpkno)
+                                     .set(opitem_v.tsmno, addOnPlace.menu.trimmed())
+                                     .set(opitem_v.tsgno, addOnPlace.dish)
+                                     .set(opitem_v.tradeqty, offer.lnRet_gqty)
+                                     .set(opitem_v.saleprice, price)
+                                     .set(opitem_v.saleprice2, price)
+                                     .set(opitem_v.cost, offer.lnRet_gcost));
             }
         }
     }
@@ -304,6 +406,8 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
                                 memos.lnOaddprice, memos.lnPaddprice, decimals.price);
     }
 
+    if (!result.refusal && settings.combinationPromotion && windows.combination)
+        offerCombination(read, settings, windows, place, name, now, decimals, sale, addPromotionLine);
     if (!result.refusal)
         showDish(); // a promotion may have repriced the line: its row follows
     if (result.refusal) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace revoz::pos {
 
@@ -33,10 +34,13 @@ struct DishSettings {
     bool standardCost = true;      ///< the line's cost is the goods' standard cost
     bool honourNoDiscount = false; ///< a dish's no-discount flag counts
     bool customerDiscount = false; ///< the customer's rate applies to each dish line
-    bool timedSale = false, timedPromotion = false, quantityPromotion = false, amountPromotion = false;
+    bool timedSale = false, timedPromotion = false, quantityPromotion = false, amountPromotion = false,
+         combinationPromotion = false;
     bool taxRateFromHead = false;
     /// The working folder, when the second screen lists the lines.
     std::optional<Path> secondScreen;
+    /// Where the choice table of a combination promotion is made while its window is open.
+    Path temporaryFolder;
 };
 
 /// The settings as the marks hold them. `costFlag` is where the host keeps the cost flag of the first string, which
@@ -59,6 +63,18 @@ struct AddOnOffer {
     int lnRet_ok = 0;
 };
 
+/// The choice table of a combination promotion: the promotion's rows with the companion's name, category and price,
+/// a tick the window sets on each companion taken, and the quantity offered, which the window may change.
+inline const NumberField chkmark("chkmark", 1);
+inline const NumberField selqty("selqty", 14, 4);
+Shape choiceTableShape();
+
+/// What the combination window is shown besides its table.
+struct CombinationOffer {
+    Text lcMgoodname2;
+    Decimal lnMqty, lnTot_tsqty;
+};
+
 /// The windows the dish button opens, which the ordering host supplies.
 struct OrderingWindows {
     /// The size and seasoning window: fills the host's option memos and sets `lRet` when confirmed.
@@ -67,6 +83,8 @@ struct OrderingWindows {
     std::function<void(HostState&, const DishPlace&)> setMeal;
     /// The add-on window of a quantity promotion.
     std::function<void(AddOnOffer&)> addOn;
+    /// The combination window: ticks the companions taken in the table at `table` (a DBF file, open as `alias`).
+    std::function<void(const Path& table, const Text& alias, const CombinationOffer&)> combination;
 };
 
 struct DishAdded {
@@ -77,8 +95,14 @@ struct DishAdded {
     std::size_t current = 0; ///< the line to make current
 };
 
-/// Reads through `read`; on the server path a failed statement throws RemoteError, and what was added so far stays.
+/// The server failed while the dish's own rows were read (its dish and category rows).
+struct DishRowsUnread : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads through `read`; on the server path a failed statement throws RemoteError (DishRowsUnread for the dish's
+/// own rows), and what was added so far stays. Whether `at` is a holiday is read when a promotion needs it.
 DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
-                  const DishSettings& settings, const OrderingWindows& windows, const Moment& now);
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at);
 
 } // namespace revoz::pos

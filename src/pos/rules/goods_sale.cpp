@@ -465,16 +465,8 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
             const Text keyedName = keyed[opitem_v.goodname2].trimmed();
             if (settings.secondScreenLines)
                 showOnSecondScreen(*settings.secondScreen, keyed, keyedName);
-            auto trimmedNumber = [](Decimal value, int width, int places) {
-                return Text::fromBytes(fixedNumber(value, width, places)).trimmed().bytes();
-            };
-            showHeadOnSecondScreen(
-                *settings.secondScreen,
-                {keyedName,
-                 Text::fromBytes(trimmedNumber(keyed[opitem_v.tradeqty], 13, decimals.quantity) + " X " +
-                                 trimmedNumber(keyed[opitem_v.saleprice], 14, decimals.price) + "=" +
-                                 trimmedNumber(lineAmount(keyed, decimals.amount), 14, decimals.amount)),
-                 result.lines, result.total.rounded(decimals.amount)});
+            showHeadOnSecondScreen(*settings.secondScreen, {keyedName, quantityTimesPrice(keyed, decimals),
+                                                            result.lines, result.total.rounded(decimals.amount)});
         }
         if (settings.pole)
             result.pole =

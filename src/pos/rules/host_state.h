@@ -28,6 +28,7 @@ struct HostState {
 
     // The option window's group and pages.
     Text ptsgsno;
+    std::int64_t ptsgxno = 0; ///< the first item of the group last loaded
     Text podatatype = "0";
     int ptsmpageo = 0, ptsmpageon = 1, ptsmpageoi = 0, ptsmpageoin = 1;
     int ptsmpagep = 0, ptsmpagepn = 1, ptsmpagepi = 0, ptsmpagepin = 1;

@@ -57,7 +57,7 @@ std::string bracket(Decimal price) {
 
 const OptionGroup* groupOf(const std::vector<OptionGroup>& groups, const Text& gtstno) {
     for (const OptionGroup& group : groups)
-        if (group.gtstno == gtstno)
+        if (group.gtstno.trimmed() == gtstno.trimmed())
             return &group;
     return nullptr;
 }

@@ -22,10 +22,22 @@ bool sameSerial(const FreeTable& table, const Row& row, const Decimal& pkno) {
 Scr2DataiTable::Scr2DataiTable() : Table("scr2_datai") {}
 Scr2DataTable::Scr2DataTable() : Table("scr2_data") {}
 
+Text quantityTimesPrice(const Row& line, const Decimals& decimals) {
+    return Text::fromBytes(line[opitem_v.tradeqty].fixed(decimals.quantity) + " X " +
+                           line[opitem_v.saleprice].fixed(decimals.price) + "=" +
+                           lineAmount(line, decimals.amount).fixed(decimals.amount));
+}
+
+SecondScreenHead dishHead(const Row& line, const Text& name, std::size_t lines, Decimal total,
+                          const Decimals& decimals) {
+    return {name.trimmed() + line[opitem_v.rem].trimmed(), quantityTimesPrice(line, decimals), std::int64_t(lines),
+            total.rounded(decimals.amount)};
+}
+
 void showHeadOnSecondScreen(const Path& folder, const SecondScreenHead& head) {
     const Path file = folder / "scr2_data.dbf";
     if (!isFile(file))
-        FreeTable::create(file, scr2_data.shape(), {scr2_data.blankRow()});
+        FreeTable::create(file, scr2_data.shape(), {scr2_data.blankRow().set(scr2_data.autoexit, -1)});
     FreeTable table(file, FreeTable::Access::Write);
     for (Row row : table.rows()) {
         auto put = [&](const AnyField& field, const Value& value) {

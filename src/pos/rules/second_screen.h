@@ -5,6 +5,7 @@
 #include "platform/os/file_system.h"
 #include "platform/tables/row.h"
 #include "platform/tables/table.h"
+#include "pos/rules/sale.h"
 
 namespace revoz::pos {
 
@@ -30,11 +31,11 @@ struct Scr2DataTable : Table {
     TextField scr_line1 = text("scr_line1", 100);
     TextField scr_line2 = text("scr_line2", 100);
     TextField scr_line3 = text("scr_line3", 100);
-    NumberField itemCount = number("ItemCount", 10);
+    NumberField itemCount = integer("ItemCount");
     NumberField tamount = number("Tamount", 14, 4);
     NumberField cashpay = number("Cashpay", 14, 4);
     NumberField retcash = number("Retcash", 14, 4);
-    NumberField autoexit = number("Autoexit", 10); ///< below 0: the program is not running
+    NumberField autoexit = integer("Autoexit"); ///< below 0: the program is not running
 };
 inline const Scr2DataTable scr2_data;
 
@@ -44,8 +45,13 @@ struct SecondScreenHead {
     std::int64_t itemCount = 0;
     Decimal total;
 };
-/// Writes the head into every row of scr2_data (a missing table is made with its one row); cash and change go back
-/// to 0.
+/// A line's quantity, " X ", its unit price, "=" and its amount, each trimmed, at the sale's decimals.
+Text quantityTimesPrice(const Row& line, const Decimals& decimals);
+/// The head of a dish line: its name and note; its quantity, price and amount; the sale's line count and total.
+SecondScreenHead dishHead(const Row& line, const Text& name, std::size_t lines, Decimal total,
+                          const Decimals& decimals);
+/// Writes the head into every row of scr2_data; cash and change go back to 0. A missing table is made with its one
+/// row, marked as not yet running, so that the table map still starts the program.
 void showHeadOnSecondScreen(const Path& folder, const SecondScreenHead& head);
 
 /// Writes the row of a sale line under `name`, in place of the row its serial already has.

@@ -1,0 +1,50 @@
+// Stand-ins for the outside windows that the ordering tiles open: the quantity pad (`tqtyadd`, `mtqtyadd`), the
+// add-on window of a quantity promotion (`getitemg`) and the choice window of a combination promotion
+// (`gettsmenui2`). They ship to nobody; the development host opens them.
+#pragma once
+
+#include "framework/windows/dialog.h"
+#include "pos/rules/dish_sale.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace revoz::pos {
+
+/// Arguments: placement (two) and the quantity to start from. Answers the quantity chosen.
+class QuantityPad : public Dialog {
+public:
+    explicit QuantityPad(const Opening& opening);
+    QLineEdit* getkey1;
+
+protected:
+    void accept() override { finish(Text::lossy(getkey1->text())); }
+};
+
+/// `Arguments::extra` holds a shared AddOnOffer, whose answer fields it sets.
+class AddOnWindow : public Dialog {
+public:
+    explicit AddOnWindow(const Opening& opening);
+    std::shared_ptr<AddOnOffer> offer;
+    QSpinBox* getkey1;
+
+protected:
+    /// Takes the add-on in the quantity chosen.
+    void accept() override;
+};
+
+/// Arguments: the path of the choice table and its alias. Ticks the companions taken in the table.
+class CombinationWindow : public Dialog {
+public:
+    explicit CombinationWindow(const Opening& opening);
+    Path table;
+    QTableWidget* xbrowse1;
+    /// Writes the ticks and quantities into the table and closes.
+    void confirm();
+
+protected:
+    void accept() override { confirm(); }
+};
+
+} // namespace revoz::pos
