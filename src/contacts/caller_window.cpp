@@ -5,7 +5,7 @@
 #include "contacts/record_boxes.h"
 #include "contacts/rules/call_handling.h"
 #include "contacts/rules/caller_id.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
@@ -84,9 +84,9 @@ private:
         if (kind_) {
             if (addToPhoneGroup(app.data, *kind_, get(codeBox), number()))
                 return openEditor(*kind_, get(codeBox));
-            app.msgbox("S找不到任何" + kind_->word + wording::noGroupPartyOfKind);
+            app.say(msg::noPartyOfKindForGroup, kind_->word);
         }
-        app.msgbox(wording::noGroupParty);
+        app.say(msg::noPartyForGroup);
     }
 
     void addNew(const PartnerKind& kind) {
@@ -94,7 +94,7 @@ private:
             return;
         const Text code = get(codeBox).trimmed();
         if (code.empty())
-            return void(app.msgbox("S" + kind.word + wording::blankCode));
+            return void(app.say(msg::partyCodeBlank, kind.word));
         const Row party = kind.table()
                               .blankRow()
                               .set(kind.code, code)
@@ -102,20 +102,20 @@ private:
                               .set(kind.own(ctm.tel1), number().empty() ? get(phoneBox) : number())
                               .set(kind.own(ctm.addressc), get(addressBox));
         if (!addParty(app.data, kind, party))
-            return void(app.msgbox("S此" + kind.word + wording::partyExists));
-        app.msgbox(wording::partyAdded);
+            return void(app.say(msg::partyExists, kind.word));
+        app.say(msg::partyAdded);
         openEditor(kind, code);
     }
 
     void leave() {
         if (!gate().leave())
             return;
-        if (const char* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
-            return void(app.msgbox(refusal));
+        if (const Message* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
+            return void(app.say(*refusal));
         const LeftMessage message{kind_,    get(codeBox),   get(nameBox),  get(addressBox),
                                   number(), get(staffCode), get(replyBox), get(messageText)};
         if (app.attempt([&] { leaveMessage(app.data, app.marks, message, app.clock()); })) {
-            app.msgbox(wording::messageLeft);
+            app.say(msg::messageLeft);
             finish();
         }
     }

@@ -3,7 +3,7 @@
 #include "contacts/forms.h"
 #include "contacts/party_search.h"
 #include "contacts/rules/caller_id.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 #include "framework/controls/grid.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
@@ -20,7 +20,7 @@ void dialFrom(Workspace& app, const Text& number) {
     try {
         dial(telephonyFolder(app), app._xtelidno, number, app.clock());
     } catch (const Error&) {
-        app.msgbox(wording::dialHostBroken);
+        app.say(msg::dialHostBroken);
     }
 }
 

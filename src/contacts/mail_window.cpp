@@ -1,6 +1,6 @@
 // `addmail`: one e-mail to one customer or supplier, or to any address typed.
 #include "contacts/forms.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
@@ -50,7 +50,7 @@ private:
             else
                 app.desktop.sendMail(mail);
         } catch (const Error&) {
-            app.msgbox(wording::mailBroken);
+            app.say(msg::mailServiceBroken);
         }
     }
 };

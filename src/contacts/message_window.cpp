@@ -3,7 +3,7 @@
 #include "contacts/forms.h"
 #include "contacts/record_boxes.h"
 #include "contacts/rules/call_handling.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
@@ -42,13 +42,13 @@ private:
     void leave() {
         if (!gate().leave())
             return;
-        if (const char* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
-            return void(app.msgbox(refusal));
+        if (const Message* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
+            return void(app.say(*refusal));
         const LeftMessage message{&kind(), get(codeBox),   get(nameBox),  {},
                                   {},      get(staffCode), get(replyBox), get(messageText)};
         if (!app.attempt([&] { leaveMessage(app.data, app.marks, message, app.clock()); }))
             return;
-        app.msgbox(wording::messageLeft);
+        app.say(msg::messageLeft);
         // The next message starts afresh; the party stays.
         for (const TextField* box : {&nameBox, &staffCode, &messageText})
             set(*box, Text());
@@ -59,7 +59,7 @@ private:
     void showHistory() {
         ResultSet found = app.data.read([&](Reader& db) { return partyMessages(db, kind(), get(codeBox)); });
         if (found.empty())
-            return void(app.msgbox("S無此" + kind().word + wording::noPartyHistory));
+            return void(app.say(msg::noPartyHistory, kind().word));
         app.open("looksvev1", {.rows = std::make_shared<ResultSet>(std::move(found))});
     }
 

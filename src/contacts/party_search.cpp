@@ -1,13 +1,13 @@
 #include "contacts/party_search.h"
 
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 
 namespace revoz {
 
 std::optional<Row> chooseParty(Workspace& app, const PartnerKind& kind, const PartySearch& search) {
     ResultSet found = app.data.read([&](Reader& db) { return searchParties(db, kind, search); });
     if (found.empty()) {
-        app.msgbox(wording::nothingFound);
+        app.say(msg::callerNotFound);
         return std::nullopt;
     }
     const std::optional<Text> chosen =

@@ -1,7 +1,7 @@
 // `addmsg2`: one SMS to one mobile number, through the gateway.
 #include "contacts/forms.h"
+#include "contacts/rules/messages.h"
 #include "contacts/rules/wizard_settings.h"
-#include "contacts/rules/wording.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
@@ -31,14 +31,14 @@ private:
         const Text number = get(mobileBox).trimmed();
         const Text message = get(messageBox).trimmed();
         if (number.empty() || message.empty())
-            return void(app.msgbox(wording::smsMissing));
+            return void(app.say(msg::smsNumberOrTextMissing));
         if (!smsFits(message))
-            return void(app.msgbox(wording::smsTooLong));
+            return void(app.say(msg::smsTooLong));
         if (!gatewaySends(app.marks)) // the other gateways have no requests
             return;
         if (!app.webGet(smsSendRequest(app.settings, number, message)).succeeded())
-            return void(app.msgbox(wording::smsFailed));
-        app.msgbox(wording::smsSent);
+            return void(app.say(msg::smsFailed));
+        app.say(msg::smsSent);
         set(messageBox, Text());
         finish();
     }

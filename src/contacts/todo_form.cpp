@@ -9,7 +9,13 @@ namespace {
 class TodoForm : public NumberedForm {
 public:
     explicit TodoForm(const Opening& opening)
-        : NumberedForm(opening, {"待辦事項建立系統", todoItems, "wkmsgsfmt", "lookwkmsgbrs", {}, msg::todoDateBlank}) {
+        : NumberedForm(opening, {"待辦事項建立系統",
+                                 todoItems,
+                                 "wkmsgsfmt",
+                                 "lookwkmsgbrs",
+                                 {},
+                                 msg::todoDateBlank,
+                                 msg::todoDateBlankAtSave}) {
         setContent(todoScreen(*this, {numberBox("待辦單號", "seekwkmsg"), dateBox("建檔日期"),
                                       timeBox(*this, wkmsg.tradetime, "建檔時間")}));
         if (arguments.text() == "ADD")

@@ -1,8 +1,8 @@
 // `advmark`: the settings of caller ID, SMS, e-mail and the to-do list, a page for each, with the two running
 // serials of the contact records and the SMS credit at the gateway.
 #include "contacts/forms.h"
+#include "contacts/rules/messages.h"
 #include "contacts/rules/wizard_settings.h"
-#include "contacts/rules/wording.h"
 #include "contacts/waiting.h"
 #include "framework/controls/pages.h"
 #include "framework/windows/dialog.h"
@@ -80,18 +80,18 @@ private:
     void queryCredit() {
         if (!gatewaySends(app.marks))
             return;
-        const WebReply reply = fetchShowingWait(app, smsBalanceRequest(app.settings), wording::pageLoading);
+        const WebReply reply = fetchShowingWait(app, smsBalanceRequest(app.settings), app.pick(words::pageLoading));
         if (!reply.succeeded()) {
-            app.msgbox(wording::balanceFailed);
+            app.say(msg::smsBalanceFailed);
             return;
         }
         if (const auto credit = smsCredit(reply.body))
-            app.msgbox(wording::creditBefore + *credit + wording::creditAfter);
+            app.say(msg::smsCredit, *credit);
     }
 
     void accept() override {
         app.saveSettings(withWizardSettings(app.settings, panel()));
-        app.msgbox(wording::wizardSaved);
+        app.say(msg::wizardSaved);
         finish();
     }
 };
