@@ -193,10 +193,14 @@ private:
 } // namespace
 
 void registerBulkSendForms(FormRegistry& forms) {
-    forms.add<BulkSmsForm>("smsgctm", &customersBySms);
-    forms.add<BulkSmsForm>("smsgsup", &suppliersBySms);
-    forms.add<BulkMailForm>("mailctm", &customersByMail);
-    forms.add<BulkMailForm>("mailsup", &suppliersByMail);
+    forms.add<BulkSmsForm>({"smsgctm", bar("客戶整批簡訊發送", {7, 12}, MenuBar::Kind::Form, mark::sms)},
+                           &customersBySms);
+    forms.add<BulkSmsForm>({"smsgsup", bar("廠商整批簡訊發送", {7, 13}, MenuBar::Kind::Form, mark::sms)},
+                           &suppliersBySms);
+    forms.add<BulkMailForm>({"mailctm", bar("客戶整批郵件發送", {7, 8}, MenuBar::Kind::Form, mark::mail)},
+                            &customersByMail);
+    forms.add<BulkMailForm>({"mailsup", bar("廠商整批郵件發送", {7, 9}, MenuBar::Kind::Form, mark::mail)},
+                            &suppliersByMail);
 }
 
 } // namespace revoz

@@ -126,7 +126,7 @@ private:
 } // namespace
 
 void registerCallerWindow(FormRegistry& forms) {
-    forms.add<CallerWindow>("tunknow");
+    forms.add<CallerWindow>({"tunknow", opened});
 }
 
 } // namespace revoz

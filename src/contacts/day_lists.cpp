@@ -169,8 +169,8 @@ DayList todoList() {
 } // namespace
 
 void registerDayLists(FormRegistry& forms) {
-    forms.add<DayListForm>("registry", messageList());
-    forms.add<DayListForm>("wkregistry", todoList());
+    forms.add<DayListForm>({"registry", onDesktop}, messageList());
+    forms.add<DayListForm>({"wkregistry", onDesktop}, todoList());
 }
 
 } // namespace revoz

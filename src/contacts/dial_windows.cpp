@@ -122,8 +122,8 @@ private:
 } // namespace
 
 void registerDialWindows(FormRegistry& forms) {
-    forms.add<PartyNumbersWindow>("callout");
-    forms.add<DialPadWindow>("phonecall");
+    forms.add<PartyNumbersWindow>({"callout", opened});
+    forms.add<DialPadWindow>({"phonecall", opened});
 }
 
 } // namespace revoz

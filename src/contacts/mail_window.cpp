@@ -58,7 +58,7 @@ private:
 } // namespace
 
 void registerMailWindows(FormRegistry& forms) {
-    forms.add<MailWindow>("addmail");
+    forms.add<MailWindow>({"addmail", opened});
 }
 
 } // namespace revoz

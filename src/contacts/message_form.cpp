@@ -51,7 +51,7 @@ private:
 } // namespace
 
 void registerMessageForm(FormRegistry& forms) {
-    forms.add<MessageForm>("svevent");
+    forms.add<MessageForm>({"svevent", bar("留言記錄管理系統", {7, 4}, MenuBar::Kind::Form, mark::callerId)});
 }
 
 } // namespace revoz

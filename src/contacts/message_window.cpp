@@ -74,7 +74,7 @@ private:
 } // namespace
 
 void registerMessageWindow(FormRegistry& forms) {
-    forms.add<MessageWindow>("addmsg");
+    forms.add<MessageWindow>({"addmsg", opened});
 }
 
 } // namespace revoz

@@ -106,8 +106,8 @@ public:
 } // namespace
 
 void registerRecordEdits(FormRegistry& forms) {
-    forms.add<MessageEdit>("newsvevent");
-    forms.add<TodoEdit>("newwkmsg");
+    forms.add<MessageEdit>({"newsvevent", opened});
+    forms.add<TodoEdit>({"newwkmsg", opened});
 }
 
 } // namespace revoz

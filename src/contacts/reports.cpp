@@ -110,9 +110,9 @@ public:
 } // namespace
 
 void registerContactReports(FormRegistry& forms) {
-    forms.add<MessageSlipForm>("psvevent");
-    forms.add<DayMessagesForm>("pdaymsg");
-    forms.add<PeriodTodosForm>("pdwkmsg");
+    forms.add<MessageSlipForm>({"psvevent", opened});
+    forms.add<DayMessagesForm>({"pdaymsg", bar("期間留言記錄明細", {7, 5}, MenuBar::Kind::Form, mark::callerId)});
+    forms.add<PeriodTodosForm>({"pdwkmsg", bar("期間待辦事項明細", {7, 17}, MenuBar::Kind::Form, mark::todo)});
 }
 
 } // namespace revoz

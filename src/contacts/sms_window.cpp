@@ -47,7 +47,7 @@ private:
 } // namespace
 
 void registerSmsWindows(FormRegistry& forms) {
-    forms.add<SmsWindow>("addmsg2");
+    forms.add<SmsWindow>({"addmsg2", opened});
 }
 
 } // namespace revoz

@@ -34,7 +34,7 @@ private:
 } // namespace
 
 void registerTodoForm(FormRegistry& forms) {
-    forms.add<TodoForm>("wkmsg");
+    forms.add<TodoForm>({"wkmsg", bar("待辦事項建立系統", {7, 16}, MenuBar::Kind::Form, mark::todo)});
 }
 
 } // namespace revoz

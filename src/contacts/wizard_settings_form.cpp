@@ -99,7 +99,12 @@ private:
 } // namespace
 
 void registerWizardSettingsForm(FormRegistry& forms) {
-    forms.add<WizardSettingsForm>("advmark");
+    forms.add<WizardSettingsForm>(
+        {"advmark",
+         {bar("精靈參數設定", {7, 1}), bar("來電精靈設定處理", {7, 3}, MenuBar::Kind::Form, mark::callerId, 1),
+          bar("郵件精靈參數設定", {7, 7}, MenuBar::Kind::Form, mark::mail, 3),
+          bar("簡訊精靈參數設定", {7, 11}, MenuBar::Kind::Form, mark::sms, 2),
+          bar("待辦精靈參數設定", {7, 15}, MenuBar::Kind::Form, mark::todo, 4)}});
 }
 
 } // namespace revoz

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/rights.h"
+#include "framework/rules/screens.h"
 #include "platform/values/value.h"
 
 #include <any>
@@ -44,12 +45,20 @@ class FormRegistry {
 public:
     using Factory = std::function<Form*(const Opening&)>;
 
-    /// A member of a family is its frame and a description: `add<LookupWindow>("seekctm", Lookup{...})`.
+    /// A member of a family is its frame and a description, under its declaration:
+    /// `add<LookupWindow>({"seekctm", opened}, Lookup{...})`, `add<ChequeForm>({"checkin", bar("…", {1, 1})})`.
+    template <class Frame, class... Description>
+    void add(Screen screen, Description... description) {
+        factories_[screen.name.trimmed().toLower()] = factory<Frame>(description...);
+        screens_.declare(std::move(screen));
+    }
+    /// By name alone, as a test's stand-in is: it takes the place of the factory and keeps the declaration of the
+    /// name. A new name is undeclared: it opens as any other, and the program's screen check asks for a declaration.
     template <class Frame, class... Description>
     void add(const QString& name, Description... description) {
-        factories_[name.toLower()] = [description...](const Opening& opening) {
-            return new Frame(opening, description...);
-        };
+        if (!screens_.find(name))
+            screens_.declare(Screen(name, Screen::Reach::Undeclared));
+        factories_[name.trimmed().toLower()] = factory<Frame>(description...);
     }
 
     /// Names match in any letter case. Null for an unknown one.
@@ -58,9 +67,16 @@ public:
         return found == factories_.end() ? nullptr : &found->second;
     }
     const std::map<QString, Factory>& all() const { return factories_; }
+    const Screens& screens() const { return screens_; }
 
 private:
+    template <class Frame, class... Description>
+    static Factory factory(Description... description) {
+        return [description...](const Opening& opening) { return new Frame(opening, description...); };
+    }
+
     std::map<QString, Factory> factories_;
+    Screens screens_;
 };
 
 } // namespace revoz

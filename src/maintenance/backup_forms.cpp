@@ -110,20 +110,22 @@ private:
 
 void registerBackupForms(FormRegistry& forms) {
     const FolderBox storage{"資料存放目錄", "BAK", &words::storageFolderMissing};
-    forms.add<CopyForm>("pbackup", Copy{.caption = "資料庫備份",
-                                        .source = {"資料庫來源", "DATA", &words::sourceFolderMissing},
-                                        .target = storage,
-                                        .check = checkBackupFolders,
-                                        .run = backUp,
-                                        .success = msg::backupDone,
-                                        .failure = msg::backupUnfinished});
-    forms.add<CopyForm>("preduce", Copy{.caption = "資料庫還原",
-                                        .source = storage,
-                                        .target = {"資料還原目錄", "DATA", &words::restoreFolderMissing},
-                                        .check = checkRestoreFolders,
-                                        .run = restore,
-                                        .success = msg::restoreDone,
-                                        .failure = msg::restoreUnfinished});
+    forms.add<CopyForm>({"pbackup", bar("資料備份處理", {8, 9})},
+                        Copy{.caption = "資料庫備份",
+                             .source = {"資料庫來源", "DATA", &words::sourceFolderMissing},
+                             .target = storage,
+                             .check = checkBackupFolders,
+                             .run = backUp,
+                             .success = msg::backupDone,
+                             .failure = msg::backupUnfinished});
+    forms.add<CopyForm>({"preduce", bar("資料還原處理", {8, 10})},
+                        Copy{.caption = "資料庫還原",
+                             .source = storage,
+                             .target = {"資料還原目錄", "DATA", &words::restoreFolderMissing},
+                             .check = checkRestoreFolders,
+                             .run = restore,
+                             .success = msg::restoreDone,
+                             .failure = msg::restoreUnfinished});
 }
 
 } // namespace revoz

@@ -44,7 +44,7 @@ std::optional<AddressNode> pickChildOf(Workspace& app, const Text& parent) {
 }
 
 void registerAddressPicker(FormRegistry& forms) {
-    forms.add<NodeWindow>("seekcity1");
+    forms.add<NodeWindow>({"seekcity1", opened});
 }
 
 } // namespace revoz

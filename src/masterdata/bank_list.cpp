@@ -59,25 +59,26 @@ private:
 } // namespace
 
 void registerBankList(FormRegistry& forms) {
-    forms.add<BankForm>("tbank");
-    forms.add<BankQuery>("tbanksfmt");
-    forms.add<ResultWindow>("looktbank", PickList{"全省銀行資料瀏覽視窗",
-                                                  tbank.bankno,
-                                                  {{tbank.bankno, "銀行編號"},
-                                                   {tbank.bankname, "銀  行  名  稱"},
-                                                   {tbank.tel, "電      話"},
-                                                   {tbank.fax, "傳      真"},
-                                                   {tbank.addresss, "銀  行  地  址"}}});
+    forms.add<BankForm>({"tbank", bar("全省銀行基本資料建立", {6, 6})});
+    forms.add<BankQuery>({"tbanksfmt", opened});
+    forms.add<ResultWindow>({"looktbank", opened}, PickList{"全省銀行資料瀏覽視窗",
+                                                            tbank.bankno,
+                                                            {{tbank.bankno, "銀行編號"},
+                                                             {tbank.bankname, "銀  行  名  稱"},
+                                                             {tbank.tel, "電      話"},
+                                                             {tbank.fax, "傳      真"},
+                                                             {tbank.addresss, "銀  行  地  址"}}});
     forms.add<BrowseWindow>(
-        "looktbankbrs", Browse{{"全省銀行資料瀏覽",
-                                tbank.bankno,
-                                {{tbank.bankno, "銀行編號"},
-                                 {tbank.bankname, "銀行名稱"},
-                                 {tbank.addresss, "銀行地址"},
-                                 {tbank.tel, "電　　話"},
-                                 {tbank.fax, "傳　　真"},
-                                 {"備　　註", 30, [](const Row& bank) { return getmemotrim(bank[tbank.rem].str()); }}}},
-                               {{"銀行編號", 1}, {"銀行名稱", 2}, {"銀行地址", 3}, {"電話", 4}, {"傳真", 5}}});
+        {"looktbankbrs", opened},
+        Browse{{"全省銀行資料瀏覽",
+                tbank.bankno,
+                {{tbank.bankno, "銀行編號"},
+                 {tbank.bankname, "銀行名稱"},
+                 {tbank.addresss, "銀行地址"},
+                 {tbank.tel, "電　　話"},
+                 {tbank.fax, "傳　　真"},
+                 {"備　　註", 30, [](const Row& bank) { return getmemotrim(bank[tbank.rem].str()); }}}},
+               {{"銀行編號", 1}, {"銀行名稱", 2}, {"銀行地址", 3}, {"電話", 4}, {"傳真", 5}}});
 }
 
 } // namespace revoz

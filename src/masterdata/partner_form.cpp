@@ -234,8 +234,8 @@ private:
 } // namespace
 
 void registerPartnerForms(FormRegistry& forms) {
-    forms.add<CustomerForm>("ctm");
-    forms.add<SupplierForm>("sup");
+    forms.add<CustomerForm>({"ctm", bar("客戶基本資料建立", {6, 1})});
+    forms.add<SupplierForm>({"sup", bar("廠商基本資料建立", {6, 2})});
 }
 
 } // namespace revoz

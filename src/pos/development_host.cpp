@@ -166,7 +166,7 @@ void OrderingHost::opened() {
 }
 
 void registerDevelopmentHost(FormRegistry& forms) {
-    forms.add<OrderingHost>("posorder");
+    forms.add<OrderingHost>({"posorder", opened});
 }
 
 } // namespace revoz::pos

@@ -55,7 +55,7 @@ void separate(QMenu& menu, const std::vector<int>& groups) {
 } // namespace
 
 void mmenu(Workspace& app, QMenuBar& menuBar) {
-    for (const MenuPad& pad : menuPads()) {
+    for (const MenuPad& pad : menuPads(app.forms.screens())) {
         QMenu& menu = *menuBar.addMenu(pad.caption);
         addBars(app, menu, pad);
         separate(menu, pad.groups);
@@ -67,7 +67,7 @@ void mmenu(Workspace& app, QMenuBar& menuBar) {
 void mmenuio(Workspace& app, const QPoint& at) {
     auto* menu = new QMenu(app.area);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    addBars(app, *menu, exchangePad());
+    addBars(app, *menu, exchangePad(app.forms.screens()));
     menu->popup(at);
 }
 

@@ -23,7 +23,7 @@ Arguments withCashier(Office& office) {
                                   .set(usermark.logname2, "陳志明")
                                   .set(usermark.tel, "02-5550-0123")
                                   .set(usermark.rem, "出納")});
-        ResultSet rights = rightsFor(rightsTemplate(office.app));
+        ResultSet rights = rightsFor(rightsTemplate(office.app, office.app.forms.screens()));
         rights.editAll([&](Row& row) {
             row.set(useritem.ok0, row[useritem.menucol] < 8).set(useritem.ok4, false);
             followUsableFlag(row);

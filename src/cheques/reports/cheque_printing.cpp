@@ -74,8 +74,8 @@ public:
 } // namespace
 
 void registerChequePrinting(FormRegistry& forms) {
-    forms.add<SignatureReceipts>("pchksign");
-    forms.add<ChequePrint>("pcheckout");
+    forms.add<SignatureReceipts>({"pchksign", bar("應付票據簽收列印", {2, 2})});
+    forms.add<ChequePrint>({"pcheckout", opened});
 }
 
 } // namespace revoz

@@ -105,7 +105,7 @@ private:
 
 void registerAdjustWindows(FormRegistry& forms) {
     for (const QString& served : entryForms + reportForms)
-        forms.add<AdjustWindow>("scr_" + served, served);
+        forms.add<AdjustWindow>({"scr_" + served, opened}, served);
 }
 
 void layOutAdjustScripts(const Context& context) {
