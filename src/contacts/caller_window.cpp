@@ -1,5 +1,6 @@
 // `tunknow`: a call from a number that no customer or supplier has. The user finds the caller by other data, adds
 // the number to a party's telephone group, makes the caller a new party, or leaves a message for a member of staff.
+#include "contacts/contracts.h"
 #include "contacts/forms.h"
 #include "contacts/party_search.h"
 #include "contacts/record_boxes.h"
@@ -40,7 +41,7 @@ public:
                          act("新增客戶", "newctmbtn", [this] { addNew(customers); }),
                          act("新增廠商", "newsupbtn", [this] { addNew(suppliers); }),
                          act("留言", "messagebtn", [this] { leave(); }), space(), *cancelButton});
-        set(callBox, arguments.text(0));
+        set(callBox, given(unknownCallerWindow).number);
     }
 
     /// However it closes.
@@ -74,7 +75,7 @@ private:
     void openEditor(const PartnerKind& kind, const Text& code) {
         const PartyEditor editor = editorOf(kind);
         if (!app.isgetright(editor.position.pad, editor.position.function))
-            app.attempt([&] { app.open(editor.form, {editor.position, {code}}); });
+            app.attempt([&] { app.open(Contract<PartyToShow>{editor.form}, {code}, {editor.position}); });
         finish();
     }
 
@@ -126,7 +127,7 @@ private:
 } // namespace
 
 void registerCallerWindow(FormRegistry& forms) {
-    forms.add<CallerWindow>({"tunknow", opened});
+    forms.add<CallerWindow>({unknownCallerWindow.form, opened});
 }
 
 } // namespace revoz

@@ -8,6 +8,7 @@
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
+#include "masterdata/contracts.h"
 
 namespace revoz {
 namespace {
@@ -28,7 +29,7 @@ class PartyNumbersWindow : public Form {
 public:
     explicit PartyNumbersWindow(const Opening& opening)
         : Form(opening, "電話撥號群組視窗"),
-          numbers_(arguments.rows ? arguments.rows : std::make_shared<ResultSet>(Shape{tel})) {
+          numbers_(given(dialWindow).numbers ? given(dialWindow).numbers : std::make_shared<ResultSet>(Shape{tel})) {
         setModal(true);
         Grid& list = grid(*numbers_, {GridColumn(tel, "電話"), GridColumn::button("撥號", "撥號", [this] {
                                           if (!numbers_->pastEnd())
@@ -122,7 +123,7 @@ private:
 } // namespace
 
 void registerDialWindows(FormRegistry& forms) {
-    forms.add<PartyNumbersWindow>({"callout", opened});
+    forms.add<PartyNumbersWindow>({dialWindow.form, opened});
     forms.add<DialPadWindow>({"phonecall", opened});
 }
 

@@ -4,6 +4,7 @@
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
+#include "masterdata/contracts.h"
 
 namespace revoz {
 namespace {
@@ -23,11 +24,11 @@ public:
                            Line{text(attentionBox, "ATTN.")}, Line{text(attachmentBox, "郵件附件").with(pick)},
                            Line{text(subjectBox, "主      題")}, Line{memo(bodyBox, "內      容", 8)}});
         setFooter(Beside{space(), send, *cancelButton});
-        // As the opener hands them over: kind, code, name and address.
-        set(kindBox, arguments.text(0));
-        set(codeBox, arguments.text(1));
-        set(nameBox, arguments.text(2));
-        set(addressBox, arguments.text(3));
+        const MailTo to = given(mailWindow);
+        set(kindBox, to.kind);
+        set(codeBox, to.code);
+        set(nameBox, to.name);
+        set(addressBox, to.address);
     }
 
 private:
@@ -58,7 +59,7 @@ private:
 } // namespace
 
 void registerMailWindows(FormRegistry& forms) {
-    forms.add<MailWindow>({"addmail", opened});
+    forms.add<MailWindow>({mailWindow.form, opened});
 }
 
 } // namespace revoz

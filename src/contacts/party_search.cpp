@@ -10,8 +10,8 @@ std::optional<Row> chooseParty(Workspace& app, const PartnerKind& kind, const Pa
         app.say(msg::callerNotFound);
         return std::nullopt;
     }
-    const std::optional<Text> chosen =
-        app.open(&kind == &customers ? "lookctm" : "looksup", {.rows = std::make_shared<ResultSet>(std::move(found))});
+    const std::optional<Text> chosen = app.open(&kind == &customers ? "lookctm" : "looksup",
+                                                {.given = Listing{std::make_shared<ResultSet>(std::move(found))}});
     // The customers' window answers blanks when it is quit, the suppliers' "NOSHOW".
     if (!chosen || chosen->trimmed().empty() || *chosen == "NOSHOW")
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
+#include "masterdata/contracts.h"
 
 namespace revoz {
 namespace {
@@ -21,7 +22,7 @@ public:
         cancelButton = &button("離開", [this] { finish(); }).named("exitbtn").skipsLeaveTest();
         setContent(Section{"", Line{text(mobileBox, "手機號碼")}, Line{memo(messageBox, "簡訊內容", 5).phrases()}});
         setFooter(Beside{space(), send, *cancelButton});
-        set(mobileBox, arguments.text(0));
+        set(mobileBox, given(smsWindow).mobile);
     }
 
 private:
@@ -47,7 +48,7 @@ private:
 } // namespace
 
 void registerSmsWindows(FormRegistry& forms) {
-    forms.add<SmsWindow>({"addmsg2", opened});
+    forms.add<SmsWindow>({smsWindow.form, opened});
 }
 
 } // namespace revoz

@@ -8,6 +8,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace revoz {
 
@@ -15,15 +16,54 @@ class Form;
 class ResultSet;
 class Workspace;
 
+/// What one form hands another that it opens by name, and what that one answers: `Given` is a small struct of the
+/// values, named field by field, and `Answer` what comes back, a code by default. Both sides name the contract:
+/// `app.open(mailWindow, {kind, code, name, address})` and, in the opened form, `given(mailWindow)`. A contract is
+/// declared once, in a header of the lowest folder that opens or is opened through it.
+template <class Given, class Answer = Text>
+struct Contract {
+    using GivenType = Given;
+    using AnswerType = Answer;
+    const char* form;
+};
+
+/// A contract's struct on its way from the opener to the form it opens.
+class Handed {
+public:
+    Handed() = default;
+    template <class Given>
+    requires(!std::is_same_v<std::decay_t<Given>, Handed>) Handed(Given given) : given_(std::move(given)) {}
+
+    /// What the opener handed, or the struct's defaults when it handed nothing, as the menu does. Another contract's
+    /// struct is a fault of the program.
+    template <class Given>
+    Given as(const QString& form) const {
+        if (!given_.has_value())
+            return Given();
+        if (const Given* given = std::any_cast<Given>(&given_))
+            return *given;
+        throw std::logic_error(form.toStdString() + " was opened under another contract");
+    }
+
+private:
+    std::any given_;
+};
+
+/// The contract of the result windows (`look...`): the rows to list. Its members have many names, so an opener hands
+/// it by the window's name: `app.open("looksvev1", {.given = Listing{rows}})`.
+struct Listing {
+    std::shared_ptr<ResultSet> rows;
+};
+
 struct Arguments {
     /// From the menu or the desktop: the form takes the user's rights there.
     std::optional<MenuPosition> menu;
     /// A key to show, a lookup's start value, and the like.
     std::vector<Value> values;
-    /// What a result window lists.
-    std::shared_ptr<ResultSet> rows;
-    /// Anything else that the two forms agree on.
-    std::any extra;
+    /// The struct of the contract that the two forms agree on (Contract).
+    Handed given;
+    /// Where a contract's answer of its own type goes; the workspace puts it in.
+    std::shared_ptr<std::any> reply;
     /// Without a menu position: the rights of the form that opened this one, which it can never exceed. The workspace
     /// hands on those of the active form; a form opened by no form has all rights.
     std::optional<RightsString> rights;

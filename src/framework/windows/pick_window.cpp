@@ -37,7 +37,8 @@ void LookupWindow::Showinit(const Text& key, std::optional<std::pair<double, dou
 }
 
 ResultWindow::ResultWindow(const Opening& opening, const PickList& list) : PickWindow(opening, list) {
-    setContent(showRows(arguments.rows ? arguments.rows : std::make_shared<ResultSet>()));
+    const std::shared_ptr<ResultSet> given = arguments.given.as<Listing>(name()).rows;
+    setContent(showRows(given ? given : std::make_shared<ResultSet>()));
     rows->first();
 }
 
