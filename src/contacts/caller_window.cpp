@@ -75,7 +75,7 @@ private:
     void openEditor(const PartnerKind& kind, const Text& code) {
         const PartyEditor editor = editorOf(kind);
         if (!app.isgetright(editor.position.pad, editor.position.function))
-            app.attempt([&] { app.open(Contract<PartyToShow>{editor.form}, {code}, {editor.position}); });
+            app.attempt([&] { app.open(Contract<KeyToShow>{editor.form}, {code}, {editor.position}); });
         finish();
     }
 

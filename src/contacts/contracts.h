@@ -12,6 +12,17 @@ struct IncomingCall {
 };
 inline constexpr Contract<IncomingCall> unknownCallerWindow{"tunknow"};
 
+/// The contact modules' settings, on the page of one module (1 to 4).
+struct WizardPage {
+    int page = 1;
+};
+inline constexpr Contract<WizardPage> wizardSettings{"advmark"};
+/// The to-do form, modal and on a new item when it is opened to add one.
+struct TodoOpening {
+    bool toAdd = false;
+};
+inline constexpr Contract<TodoOpening> todoForm{"wkmsg"};
+
 /// The one-record edit of a day list's current row, which it writes back into the list's rows as it saves.
 struct RowToEdit {
     std::shared_ptr<ResultSet> rows;

@@ -86,7 +86,7 @@ void NumberedForm::query() {
 }
 
 void NumberedForm::browse() {
-    logic.show(app.open(browse_, {.values = {record[keyField]}}).value_or(Text()).trimmed());
+    logic.show(app.open(browse_, {.given = KeyToShow{record[keyField]}}).value_or(Text()).trimmed());
 }
 
 } // namespace revoz

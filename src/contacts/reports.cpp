@@ -32,7 +32,8 @@ KeyEditor& staffFilter(Form& form, const TextField& field, const QString& captio
 /// `psvevent`: the message shown on the message form, as a slip. A number not on file prints an empty slip.
 class MessageSlipForm : public ReportForm {
 public:
-    explicit MessageSlipForm(const Opening& opening) : ReportForm(opening, "留言記錄列印"), number_(arguments.text()) {
+    explicit MessageSlipForm(const Opening& opening)
+        : ReportForm(opening, "留言記錄列印"), number_(arguments.given.as<KeyToShow>(name()).key) {
         setModal(true);
         setContent(Section{"", Line{text(svevent.tradeno, "留言單號").readOnly()}});
         set(svevent.tradeno, number_);

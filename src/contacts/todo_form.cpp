@@ -1,4 +1,5 @@
 // `wkmsg`: the to-do items, one at a time.
+#include "contacts/contracts.h"
 #include "contacts/forms.h"
 #include "contacts/numbered_form.h"
 #include "contacts/rules/messages.h"
@@ -18,7 +19,7 @@ public:
                                  msg::todoDateBlankAtSave}) {
         setContent(todoScreen(*this, {numberBox("待辦單號", "seekwkmsg"), dateBox("建檔日期"),
                                       timeBox(*this, wkmsg.tradetime, "建檔時間")}));
-        if (arguments.text() == "ADD")
+        if (given(todoForm).toAdd)
             setModal(true);
     }
 
@@ -26,7 +27,7 @@ private:
     /// Opened to add one item, it starts on a new one.
     void opened() override {
         NumberedForm::opened();
-        if (arguments.text() == "ADD")
+        if (given(todoForm).toAdd)
             add();
     }
 };

@@ -1,5 +1,6 @@
 // `advmark`: the settings of caller ID, SMS, e-mail and the to-do list, a page for each, with the two running
 // serials of the contact records and the SMS credit at the gateway.
+#include "contacts/contracts.h"
 #include "contacts/forms.h"
 #include "contacts/rules/messages.h"
 #include "contacts/rules/wizard_settings.h"
@@ -21,9 +22,7 @@ public:
         const auto [messages, todos] = wizardCounters(app.data);
         set(wizard::messageCounter, messages);
         set(wizard::todoCounter, todos);
-        const bool paged = !arguments.values.empty() && arguments.values[0].is<Decimal>();
-        const int first = paged ? int(arguments.values[0].as<Decimal>().toInt()) : 1;
-        book.turnTo(std::clamp(first, 1, 4) - 1);
+        book.turnTo(std::clamp(given(wizardSettings).page, 1, 4) - 1);
     }
 
 private:

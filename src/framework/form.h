@@ -167,7 +167,7 @@ public:
             *arguments.reply = std::move(answer);
     }
     /// Opens this form's adjust window.
-    void openAdjustWindow(Arguments handed = {});
+    void openAdjustWindow(AdjustmentOf given = {});
     /// A row of the change log; on the server's log when the program works on the server (`_xprgver` "SQL").
     void log(const QString& document, const QString& button) const { log(document, button, programOnServer()); }
     void log(const QString& document, const QString& button, bool onServer) const;

@@ -31,8 +31,9 @@ struct Contract {
 class Handed {
 public:
     Handed() = default;
+    /// A contract's struct, never a loose value: `{.given = MailTo{...}}`.
     template <class Given>
-    requires(!std::is_same_v<std::decay_t<Given>, Handed>) Handed(Given given) : given_(std::move(given)) {}
+    requires(std::is_class_v<Given> && !std::is_same_v<Given, Handed>) Handed(Given given) : given_(std::move(given)) {}
 
     /// What the opener handed, or the struct's defaults when it handed nothing, as the menu does. Another contract's
     /// struct is a fault of the program.
@@ -55,11 +56,27 @@ struct Listing {
     std::shared_ptr<ResultSet> rows;
 };
 
+/// The contract of the lookup windows (`seek...`): the value to list from, and the row and column where the window
+/// stands, when not where it stands by itself.
+struct LookupStart {
+    Text start;
+    std::optional<std::pair<double, double>> place;
+};
+
+/// The contract of the windows that start on one key: a browse window's row, a print window's document, an editor's
+/// record.
+struct KeyToShow {
+    Text key;
+};
+
+/// The contract of a form's adjust window (`scr_...`): the name of the export script, when not the form's own.
+struct AdjustmentOf {
+    QString exportScript;
+};
+
 struct Arguments {
     /// From the menu or the desktop: the form takes the user's rights there.
     std::optional<MenuPosition> menu;
-    /// A key to show, a lookup's start value, and the like.
-    std::vector<Value> values;
     /// The struct of the contract that the two forms agree on (Contract).
     Handed given;
     /// Where a contract's answer of its own type goes; the workspace puts it in.
@@ -67,11 +84,6 @@ struct Arguments {
     /// Without a menu position: the rights of the form that opened this one, which it can never exceed. The workspace
     /// hands on those of the active form; a form opened by no form has all rights.
     std::optional<RightsString> rights;
-
-    /// No text when there is no such value.
-    Text text(std::size_t index = 0) const {
-        return index < values.size() && values[index].is<Text>() ? values[index].as<Text>() : Text();
-    }
 };
 
 /// What every form's constructor takes first, and hands on to its base.

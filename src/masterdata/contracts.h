@@ -8,11 +8,8 @@
 namespace revoz {
 
 /// A customer's or a supplier's editor, on the party of that code; on the first party without one.
-struct PartyToShow {
-    Text code;
-};
-inline constexpr Contract<PartyToShow> customerEditor{"ctm"};
-inline constexpr Contract<PartyToShow> supplierEditor{"sup"};
+inline constexpr Contract<KeyToShow> customerEditor{"ctm"};
+inline constexpr Contract<KeyToShow> supplierEditor{"sup"};
 
 /// The search window of the banks of the island. It answers the code it found, and the name that was searched for,
 /// which an opener keeps when no bank has it.

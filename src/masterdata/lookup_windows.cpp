@@ -19,12 +19,11 @@ private:
     /// The start is whatever the box holds, and a Chinese text sorts after every number: then all are listed.
     static Opening withUsefulStart(Opening opening) {
         const Text last = opening.app.data.read([](Reader& db) { return db.extent(phrase.phraseno).to; });
-        std::vector<Value>& values = opening.arguments.values;
-        const Text start = opening.arguments.text() > last ? Text() : opening.arguments.text();
-        if (values.size() == 3)
-            values[0] = start;
-        else
-            values = {start, 5, 20};
+        LookupStart start = opening.arguments.given.as<LookupStart>(opening.name);
+        if (start.start > last)
+            start.start = Text();
+        start.place = start.place.value_or(std::pair(5.0, 20.0));
+        opening.arguments.given = start;
         return opening;
     }
 };

@@ -28,8 +28,7 @@ protected:
         : RecordForm(opening, kind.word + "基本資料管理系統", kind.code, kind.code), kind_(kind),
           screen_(std::move(screen)) {
         setModal(true);
-        if (const Text code = given(&kind == &customers ? customerEditor : supplierEditor).code.trimmed();
-            !code.empty())
+        if (const Text code = given(&kind == &customers ? customerEditor : supplierEditor).key.trimmed(); !code.empty())
             logic.show(code);
         app._xtelstatus = 1;
     }

@@ -1,5 +1,6 @@
 #include "shell/menus.h"
 
+#include "contacts/contracts.h"
 #include "framework/windows/help_window.h"
 #include "shell/ending.h"
 #include "shell/messages.h"
@@ -28,7 +29,7 @@ void choose(Workspace& app, const MenuBar& bar) {
         if (!showHelp(app))
             app.say(msg::noGuide);
     } else if (available(app, bar)) {
-        app.open(bar.form, {bar.position, bar.page ? std::vector<Value>{bar.page} : std::vector<Value>()});
+        app.open(bar.form, {.menu = bar.position, .given = bar.page ? Handed(WizardPage{bar.page}) : Handed()});
     }
 }
 

@@ -119,7 +119,7 @@ public:
     explicit RightsReport(const Opening& opening) : ReportForm(opening, "系統權限設定資料列印") {
         setModal(true);
         setContent(Section{"", Line{text(usermark.logno, "使用識別碼").readOnly()}});
-        set(usermark.logno, arguments.text());
+        set(usermark.logno, arguments.given.as<KeyToShow>(name()).key);
     }
 
     std::vector<Report> reports() override {

@@ -1,4 +1,5 @@
 // The menu and the desktop, in the real main window.
+#include "contacts/contracts.h"
 #include "platform/os/files.h"
 #include "platform/tables/free_table.h"
 #include "shell/forms.h"
@@ -167,7 +168,7 @@ TEST_F(Shell, AWizardsBarsAndIconFollowItsSwitch) {
     click(desktop, "addmsg2");
     EXPECT_TRUE(app.isnullobj("addmsg2"));
     bar("簡訊精靈參數設定").trigger();
-    EXPECT_THAT(app.activeForm()->arguments.values, ElementsAre(2));
+    EXPECT_EQ(app.activeForm()->given(wizardSettings).page, 2);
     EXPECT_FALSE(bar("郵件精靈模組").isEnabled());
     EXPECT_THAT(office.said(), IsEmpty());
 }

@@ -98,7 +98,7 @@ Stop over(const Table& table) {
 Stop startingAt(const char* number) {
     return {.arguments = [number](Office& office) {
         addRecords(office);
-        return Arguments{.values = {Text(number)}};
+        return Arguments{.given = KeyToShow{number}};
     }};
 }
 

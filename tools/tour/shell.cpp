@@ -13,7 +13,7 @@ namespace revoz {
 namespace {
 
 /// The sample company has no users. This one keeps the cheques, and may neither delete nor administer.
-Arguments withCashier(Office& office) {
+Text addCashier(Office& office) {
     const Text id = "cashier";
     if (office.all(usermark).empty()) {
         office.add(usermark, {usermark.blankRow()
@@ -31,11 +31,16 @@ Arguments withCashier(Office& office) {
         });
         office.add(useritem, rights.rows());
     }
-    return {.values = {id}};
+    return id;
+}
+
+Arguments withCashier(Office& office) {
+    return {.given = KeyToShow{addCashier(office)}};
 }
 
 const AddStop users("usermark", {withCashier});
-const AddStop userLookup("seekuser", {withCashier});
+const AddStop userLookup("seekuser",
+                         {[](Office& office) { return Arguments{.given = LookupStart{addCashier(office)}}; }});
 const AddStop rightsReport("pusermark", {withCashier});
 
 const AddScene desktop("desktop", [](Office& office, const auto& photograph) {

@@ -24,10 +24,8 @@ void PickWindow::accept() {
 
 LookupWindow::LookupWindow(const Opening& opening, const View* view, const PickList& list)
     : PickWindow(opening, list), view_(view) {
-    std::optional<std::pair<double, double>> place;
-    if (arguments.values.size() == 3)
-        place = {arguments.values[1].as<Decimal>().toDouble(), arguments.values[2].as<Decimal>().toDouble()};
-    Showinit(arguments.text(), place);
+    const LookupStart start = arguments.given.as<LookupStart>(name());
+    Showinit(start.start, start.place);
 }
 
 void LookupWindow::Showinit(const Text& key, std::optional<std::pair<double, double>> place) {

@@ -75,8 +75,7 @@ private:
         if (chosen == 1)
             design(layoutsOf(served_).first[panel().option(variant) - 1]);
         else if (chosen == 3)
-            edit("prg\\ex_" + (arguments.text().empty() ? served_ : arguments.text().trimmed().str()) + ".prg",
-                 msg::exportScriptMissing);
+            edit("prg\\ex_" + exportScript() + ".prg", msg::exportScriptMissing);
         else
             edit(scriptOf(served_ == "registry" && get(variant) == 1 ? "newsvevent" : served_),
                  msg::screenScriptMissing);
@@ -96,6 +95,11 @@ private:
         Designer(app, app.resolve("rpt\\" + layout + ".frx"), [form] {
             return form ? form->reports() : std::vector<Report>();
         }).exec();
+    }
+
+    QString exportScript() const {
+        const QString handed = arguments.given.as<AdjustmentOf>(name()).exportScript.trimmed();
+        return handed.isEmpty() ? served_ : handed;
     }
 
     QString served_;

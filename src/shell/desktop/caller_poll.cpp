@@ -87,7 +87,7 @@ void pollCalls(Workspace& app, CallerPanel& panel) {
     }
     const PartyEditor editor = editorOf(*caller.kind);
     if (!app.isgetright(editor.position.pad, editor.position.function))
-        app.attempt([&] { app.open(Contract<PartyToShow>{editor.form}, {caller.code}, {editor.position}); });
+        app.attempt([&] { app.open(Contract<KeyToShow>{editor.form}, {caller.code}, {editor.position}); });
 }
 
 } // namespace revoz
