@@ -65,7 +65,7 @@ private:
 } // namespace
 
 void registerBankDocumentForm(FormRegistry& forms) {
-    forms.add<BankDocumentForm>("bankio");
+    forms.add<BankDocumentForm>({"bankio", bar("銀行存提款作業", {4, 2})});
 }
 
 } // namespace revoz

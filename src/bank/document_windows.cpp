@@ -48,31 +48,34 @@ std::vector<GridColumn> forecastColumns() {
 }
 
 void registerBankDocumentWindows(FormRegistry& forms) {
-    forms.add<CodeWindow>("bankiofmt", CodeQuestion{"銀行存提查詢處理", "銀行存提單號", bankio.tradeno, "seekbankio"});
-    forms.add<LookupWindow>("seekbankio", &bankio_sv,
+    forms.add<CodeWindow>({"bankiofmt", opened},
+                          CodeQuestion{"銀行存提查詢處理", "銀行存提單號", bankio.tradeno, "seekbankio"});
+    forms.add<LookupWindow>({"seekbankio", opened}, &bankio_sv,
                             PickList{"銀行存提款查詢視窗",
                                      bankio.tradeno,
                                      {{bankio.tradeno, "單號"},
                                       {bankio.accno, "帳戶代號"},
                                       {bankio.bkaccno, "帳號"},
                                       {bankio.baabbr, "銀行簡稱"}}});
-    forms.add<BrowseWindow>("lookbankiobrs", Browse{{"銀行存提款資料瀏覽",
-                                                     bankio.tradeno,
-                                                     {{bankio.tradeno, "單號"},
-                                                      {bankio.tradedate, "日期"},
-                                                      {bankio.accno, "帳戶代號"},
-                                                      {bankio.baabbr, "銀行簡稱"},
-                                                      {bankio.bkaccno, "帳號"}}},
-                                                    {{"單號", 1}, {"日期", 2}, {"帳戶代號", 3}, {"帳號", 5}}});
+    forms.add<BrowseWindow>({"lookbankiobrs", opened},
+                            Browse{{"銀行存提款資料瀏覽",
+                                    bankio.tradeno,
+                                    {{bankio.tradeno, "單號"},
+                                     {bankio.tradedate, "日期"},
+                                     {bankio.accno, "帳戶代號"},
+                                     {bankio.baabbr, "銀行簡稱"},
+                                     {bankio.bkaccno, "帳號"}}},
+                                   {{"單號", 1}, {"日期", 2}, {"帳戶代號", 3}, {"帳號", 5}}});
 }
 
 void registerForecastWindows(FormRegistry& forms) {
-    forms.add<ForecastQuery>("pcashiofmt");
-    forms.add<ResultWindow>("lookpcashio", PickList{"資金預估收支管理資料瀏覽", pcashio.tradeno, forecastColumns()});
-    forms.add<LookupWindow>("seekpcashio", &pcashio_sv,
+    forms.add<ForecastQuery>({"pcashiofmt", opened});
+    forms.add<ResultWindow>({"lookpcashio", opened},
+                            PickList{"資金預估收支管理資料瀏覽", pcashio.tradeno, forecastColumns()});
+    forms.add<LookupWindow>({"seekpcashio", opened}, &pcashio_sv,
                             PickList{"資金預估收支選擇視窗", pcashio.tradeno, forecastColumns()});
     forms.add<BrowseWindow>(
-        "lookpcashiobrs",
+        {"lookpcashiobrs", opened},
         Browse{{"資金預估收支資料瀏覽",
                 pcashio.tradeno,
                 {{pcashio.tradeno, "預估單號"},

@@ -64,7 +64,7 @@ private:
 } // namespace
 
 void registerForecastForm(FormRegistry& forms) {
-    forms.add<ForecastForm>("pcashio");
+    forms.add<ForecastForm>({"pcashio", bar("資金預估收支管理", {4, 6})});
 }
 
 } // namespace revoz

@@ -203,12 +203,12 @@ FundReport dailyFlowReport() {
 } // namespace
 
 void registerFundReports(FormRegistry& forms) {
-    forms.add<FundReportForm>("pacclist", bankStatementReport());
-    forms.add<FundReportForm>("pbalance", balanceListReport());
-    forms.add<FundReportForm>("padjust", reconciliationReport());
-    forms.add<FundReportForm>("ppcashio", forecastLineReport());
-    forms.add<FundReportForm>("pmonlist", forecastStatementReport());
-    forms.add<FundReportForm>("pacccash", dailyFlowReport());
+    forms.add<FundReportForm>({"pacclist", bar("銀行存提明細表", {4, 3})}, bankStatementReport());
+    forms.add<FundReportForm>({"pbalance", bar("銀行餘額明細表", {4, 4})}, balanceListReport());
+    forms.add<FundReportForm>({"padjust", bar("銀行資金調節表", {4, 5})}, reconciliationReport());
+    forms.add<FundReportForm>({"ppcashio", bar("期間預估收支表", {4, 7})}, forecastLineReport());
+    forms.add<FundReportForm>({"pmonlist", bar("資金預估明細表", {4, 8})}, forecastStatementReport());
+    forms.add<FundReportForm>({"pacccash", bar("帳戶資金流量表", {4, 9})}, dailyFlowReport());
 }
 
 } // namespace revoz

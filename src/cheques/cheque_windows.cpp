@@ -32,8 +32,8 @@ std::vector<GridColumn> withStanding(std::vector<GridColumn> columns, const QStr
 }
 
 void registerReceivableWindows(FormRegistry& forms) {
-    forms.add<ResultWindow>("lookchkin", foundCheques("應收票據流覽", {ctm.ctmname, "客戶名稱"}, "託收銀行"));
-    forms.add<LookupWindow>("seekchkin", &checkin_sv,
+    forms.add<ResultWindow>({"lookchkin", opened}, foundCheques("應收票據流覽", {ctm.ctmname, "客戶名稱"}, "託收銀行"));
+    forms.add<LookupWindow>({"seekchkin", opened}, &checkin_sv,
                             PickList{"應收票據瀏覽",
                                      checkin.checkno,
                                      {{checkin.checkno, "支票號碼"},
@@ -42,7 +42,7 @@ void registerReceivableWindows(FormRegistry& forms) {
                                       {checkin.ctmno, "客戶代號"},
                                       GridColumn::nameOf(checkin.ctmno, ctm.ctmno, ctm.ctmname, "客   戶  名  稱")}});
     forms.add<BrowseWindow>(
-        "lookchkinbrs",
+        {"lookchkinbrs", opened},
         Browse{{"應收票據資料瀏覽", checkin.checkno,
                 withStanding({{checkin.checkno, "支票號碼"},
                               {checkin.datadate, "收票日期"},
@@ -68,8 +68,9 @@ void registerReceivableWindows(FormRegistry& forms) {
 }
 
 void registerPayableWindows(FormRegistry& forms) {
-    forms.add<ResultWindow>("lookchkout", foundCheques("應付票據流覽", {checkout.chksname, "支票抬頭"}, "付款銀行"));
-    forms.add<LookupWindow>("seekchkout", &checkout_sv,
+    forms.add<ResultWindow>({"lookchkout", opened},
+                            foundCheques("應付票據流覽", {checkout.chksname, "支票抬頭"}, "付款銀行"));
+    forms.add<LookupWindow>({"seekchkout", opened}, &checkout_sv,
                             PickList{"應付票據瀏覽",
                                      checkout.checkno,
                                      {{checkout.checkno, "支票號碼"},
@@ -78,7 +79,7 @@ void registerPayableWindows(FormRegistry& forms) {
                                       {checkout.supno, "廠商代號"},
                                       {checkout.chksname, "支票抬頭"}}});
     forms.add<BrowseWindow>(
-        "lookchkoutbrs",
+        {"lookchkoutbrs", opened},
         Browse{{"應付票據資料瀏覽", checkout.checkno,
                 withStanding({{checkout.checkno, "支票號碼"},
                               {checkout.datadate, "開票日期"},

@@ -60,7 +60,7 @@ private:
 } // namespace
 
 void registerPayableForm(FormRegistry& forms) {
-    forms.add<PayableForm>("checkout");
+    forms.add<PayableForm>({"checkout", bar("應付票據管理系統", {2, 1})});
 }
 
 } // namespace revoz

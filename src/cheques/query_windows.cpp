@@ -67,10 +67,10 @@ private:
 } // namespace
 
 void registerQueryWindows(FormRegistry& forms) {
-    forms.add<QueryWindow>("chkinsfmt",
+    forms.add<QueryWindow>({"chkinsfmt", opened},
                            ChequeQuery{"應收票據查詢", &receivable, "支票號碼", "託收銀行", "seekchkin", "lookchkin"});
     forms.add<QueryWindow>(
-        "chkoutsfmt",
+        {"chkoutsfmt", opened},
         ChequeQuery{
             "應付票據資料查詢", &payable, "票據號碼", "付款銀行", "seekchkout", "lookchkout", {checkout.chksname}});
 }

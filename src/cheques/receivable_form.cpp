@@ -78,7 +78,7 @@ private:
 } // namespace
 
 void registerReceivableForm(FormRegistry& forms) {
-    forms.add<ReceivableForm>("checkin");
+    forms.add<ReceivableForm>({"checkin", bar("應收票據處理系統", {1, 1})});
 }
 
 } // namespace revoz

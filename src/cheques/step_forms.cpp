@@ -161,18 +161,21 @@ BatchScreen payeeCollection() {
 } // namespace
 
 void registerStepForms(FormRegistry& forms) {
-    forms.add<BatchForm>("ckcasha", collection());
-    forms.add<BatchForm>("ckcashin", cashing("應收票據兌現處理", ckcashin, {checkin.checkno, "支票號碼"},
-                                             {checkin.wdatadate, "託收日期"}, {checkin.accno, "託收帳號"}));
-    forms.add<BatchForm>("ckcashou", cashing("應付票據兌現處理", ckcashou, {checkout.checkno, "支票號瑪"},
-                                             {checkout.indate, "轉帳日期"}, {checkout.accno, "付款帳號"}));
-    forms.add<BatchForm>("chgcashin", reconciliation("應收票據調整處理", chgcashin));
-    forms.add<BatchForm>("chgcashout", reconciliation("應付票據調整處理", chgcashout));
-    forms.add<BatchForm>("ckinback", bounce());
-    forms.add<BatchForm>("ckcashax", withdrawal());
-    forms.add<BatchForm>("ckcashdis", discounting());
-    forms.add<BatchForm>("ckcashtran", endorsement());
-    forms.add<BatchForm>("ckogrant", payeeCollection());
+    forms.add<BatchForm>({"ckcasha", bar("應收票據託收處理", {1, 2})}, collection());
+    forms.add<BatchForm>({"ckcashin", bar("應收票據兌現處理", {3, 1})},
+                         cashing("應收票據兌現處理", ckcashin, {checkin.checkno, "支票號碼"},
+                                 {checkin.wdatadate, "託收日期"}, {checkin.accno, "託收帳號"}));
+    forms.add<BatchForm>({"ckcashou", bar("應付票據兌現處理", {3, 2})},
+                         cashing("應付票據兌現處理", ckcashou, {checkout.checkno, "支票號瑪"},
+                                 {checkout.indate, "轉帳日期"}, {checkout.accno, "付款帳號"}));
+    forms.add<BatchForm>({"chgcashin", bar("應收票據調節處理", {3, 3})}, reconciliation("應收票據調整處理", chgcashin));
+    forms.add<BatchForm>({"chgcashout", bar("應付票據調節處理", {3, 4})},
+                         reconciliation("應付票據調整處理", chgcashout));
+    forms.add<BatchForm>({"ckinback", bar("應收票據退票處理", {1, 5})}, bounce());
+    forms.add<BatchForm>({"ckcashax", bar("應收票據撤票處理", {1, 6})}, withdrawal());
+    forms.add<BatchForm>({"ckcashdis", bar("應收票據貼現處理", {1, 4})}, discounting());
+    forms.add<BatchForm>({"ckcashtran", bar("應收票據轉付處理", {1, 3})}, endorsement());
+    forms.add<BatchForm>({"ckogrant", bar("領票作業管理系統", {2, 3})}, payeeCollection());
 }
 
 } // namespace revoz

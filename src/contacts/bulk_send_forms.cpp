@@ -1,9 +1,9 @@
 // `smsgctm`, `smsgsup`, `mailctm` and `mailsup`: one SMS text, or one e-mail, to many customers or suppliers. The
 // user loads parties into a send list, ticks the rows to send to, and sends.
 #include "contacts/forms.h"
+#include "contacts/rules/messages.h"
 #include "contacts/rules/send_list.h"
 #include "contacts/rules/wizard_settings.h"
-#include "contacts/rules/wording.h"
 #include "framework/controls/grid.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
@@ -79,7 +79,7 @@ protected:
         pruneSendList(list_, twin_.kind, needed_);
         refresh();
         if (list_.empty()) {
-            app.msgbox(wording::nothingToSend);
+            app.say(msg::nothingToSend);
             return false;
         }
         return true;
@@ -98,7 +98,7 @@ private:
         list_.assign(sendList(app.data, twin_.kind, {codes, get(salesBox), get(postalBox), get(addressBox)}));
         refresh();
         if (list_.empty()) {
-            app.msgbox(wording::nothingInRange);
+            app.say(msg::noDataInPeriod);
             focus(*end_);
         }
     }
@@ -140,19 +140,19 @@ private:
             return;
         const Text message = get(messageBox).trimmed();
         if (message.empty())
-            return void(app.msgbox(wording::smsTextMissing));
+            return void(app.say(msg::smsTextMissing));
         if (!smsFits(message))
-            return void(app.msgbox(wording::smsTooLong));
+            return void(app.say(msg::smsTooLong));
         // The other gateways have no requests: nothing goes out, and nothing is told as sent.
         if (!gatewaySends(app.marks))
-            return void(app.msgbox(wording::smsFailed));
+            return void(app.say(msg::smsFailed));
         const QString folder = QDir::currentPath();
         for (const Row& row : std::vector<Row>(list_.rows())) {
             const Text number = row[needed_];
             if (!app.webGet(smsSendRequest(app.settings, number, message)).succeeded())
-                app.msgbox("S" + big5::decode(number.padded(needed_.width)) + wording::smsRowFailed);
+                app.say(msg::smsToNumberFailed, big5::decode(number.padded(needed_.width)));
         }
-        app.msgbox(wording::smsAllSent + folder);
+        app.say(msg::smsAllSent, folder);
     }
 };
 
@@ -182,21 +182,25 @@ private:
         } catch (const Error&) {
             app.dialogs.clearWait();
             QDir::setCurrent(folder);
-            return void(app.msgbox(wording::mailBroken));
+            return void(app.say(msg::mailServiceBroken));
         }
         app.dialogs.clearWait();
         QDir::setCurrent(folder);
-        app.msgbox(wording::mailAllSent + folder);
+        app.say(msg::mailAllSent, folder);
     }
 };
 
 } // namespace
 
 void registerBulkSendForms(FormRegistry& forms) {
-    forms.add<BulkSmsForm>("smsgctm", &customersBySms);
-    forms.add<BulkSmsForm>("smsgsup", &suppliersBySms);
-    forms.add<BulkMailForm>("mailctm", &customersByMail);
-    forms.add<BulkMailForm>("mailsup", &suppliersByMail);
+    forms.add<BulkSmsForm>({"smsgctm", bar("客戶整批簡訊發送", {7, 12}, MenuBar::Kind::Form, mark::sms)},
+                           &customersBySms);
+    forms.add<BulkSmsForm>({"smsgsup", bar("廠商整批簡訊發送", {7, 13}, MenuBar::Kind::Form, mark::sms)},
+                           &suppliersBySms);
+    forms.add<BulkMailForm>({"mailctm", bar("客戶整批郵件發送", {7, 8}, MenuBar::Kind::Form, mark::mail)},
+                            &customersByMail);
+    forms.add<BulkMailForm>({"mailsup", bar("廠商整批郵件發送", {7, 9}, MenuBar::Kind::Form, mark::mail)},
+                            &suppliersByMail);
 }
 
 } // namespace revoz

@@ -1,11 +1,12 @@
 // `tunknow`: a call from a number that no customer or supplier has. The user finds the caller by other data, adds
 // the number to a party's telephone group, makes the caller a new party, or leaves a message for a member of staff.
+#include "contacts/contracts.h"
 #include "contacts/forms.h"
 #include "contacts/party_search.h"
 #include "contacts/record_boxes.h"
 #include "contacts/rules/call_handling.h"
 #include "contacts/rules/caller_id.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
@@ -40,7 +41,7 @@ public:
                          act("新增客戶", "newctmbtn", [this] { addNew(customers); }),
                          act("新增廠商", "newsupbtn", [this] { addNew(suppliers); }),
                          act("留言", "messagebtn", [this] { leave(); }), space(), *cancelButton});
-        set(callBox, arguments.text(0));
+        set(callBox, given(unknownCallerWindow).number);
     }
 
     /// However it closes.
@@ -74,7 +75,7 @@ private:
     void openEditor(const PartnerKind& kind, const Text& code) {
         const PartyEditor editor = editorOf(kind);
         if (!app.isgetright(editor.position.pad, editor.position.function))
-            app.attempt([&] { app.open(editor.form, {editor.position, {code}}); });
+            app.attempt([&] { app.open(Contract<KeyToShow>{editor.form}, {code}, {editor.position}); });
         finish();
     }
 
@@ -84,9 +85,9 @@ private:
         if (kind_) {
             if (addToPhoneGroup(app.data, *kind_, get(codeBox), number()))
                 return openEditor(*kind_, get(codeBox));
-            app.msgbox("S找不到任何" + kind_->word + wording::noGroupPartyOfKind);
+            app.say(msg::noPartyOfKindForGroup, kind_->word);
         }
-        app.msgbox(wording::noGroupParty);
+        app.say(msg::noPartyForGroup);
     }
 
     void addNew(const PartnerKind& kind) {
@@ -94,7 +95,7 @@ private:
             return;
         const Text code = get(codeBox).trimmed();
         if (code.empty())
-            return void(app.msgbox("S" + kind.word + wording::blankCode));
+            return void(app.say(msg::partyCodeBlank, kind.word));
         const Row party = kind.table()
                               .blankRow()
                               .set(kind.code, code)
@@ -102,20 +103,20 @@ private:
                               .set(kind.own(ctm.tel1), number().empty() ? get(phoneBox) : number())
                               .set(kind.own(ctm.addressc), get(addressBox));
         if (!addParty(app.data, kind, party))
-            return void(app.msgbox("S此" + kind.word + wording::partyExists));
-        app.msgbox(wording::partyAdded);
+            return void(app.say(msg::partyExists, kind.word));
+        app.say(msg::partyAdded);
         openEditor(kind, code);
     }
 
     void leave() {
         if (!gate().leave())
             return;
-        if (const char* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
-            return void(app.msgbox(refusal));
+        if (const Message* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
+            return void(app.say(*refusal));
         const LeftMessage message{kind_,    get(codeBox),   get(nameBox),  get(addressBox),
                                   number(), get(staffCode), get(replyBox), get(messageText)};
         if (app.attempt([&] { leaveMessage(app.data, app.marks, message, app.clock()); })) {
-            app.msgbox(wording::messageLeft);
+            app.say(msg::messageLeft);
             finish();
         }
     }
@@ -126,7 +127,7 @@ private:
 } // namespace
 
 void registerCallerWindow(FormRegistry& forms) {
-    forms.add<CallerWindow>("tunknow");
+    forms.add<CallerWindow>({unknownCallerWindow.form, opened});
 }
 
 } // namespace revoz

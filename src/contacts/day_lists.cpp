@@ -2,6 +2,7 @@
 // closed tick opens the one-record edit of that row (`newsvevent`, `newwkmsg`).
 //
 // A list is a snapshot of the day, narrowed in memory; nothing it removes reaches the table.
+#include "contacts/contracts.h"
 #include "contacts/forms.h"
 
 #include "contacts/columns.h"
@@ -28,7 +29,7 @@ struct DayList {
     const View& view;
     const NumberField& closed;
     const NumberField& urgency;
-    QString editWindow;
+    Contract<RowToEdit> editWindow;
     /// The columns after the closed tick.
     std::vector<GridColumn> columns;
     /// The filter boxes after the date, and how they narrow the rows.
@@ -100,8 +101,7 @@ private:
     void editCurrent() {
         if (rows_.pastEnd())
             return;
-        app.open(list_.editWindow,
-                 {.values = {Text("EDI")}, .rows = std::shared_ptr<ResultSet>(std::shared_ptr<void>(), &rows_)});
+        app.open(list_.editWindow, {std::shared_ptr<ResultSet>(std::shared_ptr<void>(), &rows_)});
         pCondflag = FormState::Edit;
         query();
     }
@@ -117,7 +117,7 @@ DayList messageList() {
             svevent_tv,
             svevent.clsmark,
             svevent.impmark,
-            "newsvevent",
+            messageEdit,
             {GridColumn(svevent.datatype, "處理狀況").wide(10),
              {svevent.tradedate, "日    期"},
              {svevent.tradetime, "時間"},
@@ -145,7 +145,7 @@ DayList todoList() {
             wkmsg_tv,
             wkmsg.okmark,
             wkmsg.impmark,
-            "newwkmsg",
+            todoEdit,
             {GridColumn(wkmsg.msgtype, "處理狀況").wide(10),
              {wkmsg.tradedate, "日    期"},
              {wkmsg.tradetime, "時間"},
@@ -169,8 +169,8 @@ DayList todoList() {
 } // namespace
 
 void registerDayLists(FormRegistry& forms) {
-    forms.add<DayListForm>("registry", messageList());
-    forms.add<DayListForm>("wkregistry", todoList());
+    forms.add<DayListForm>({"registry", onDesktop}, messageList());
+    forms.add<DayListForm>({"wkregistry", onDesktop}, todoList());
 }
 
 } // namespace revoz

@@ -3,11 +3,12 @@
 #include "contacts/forms.h"
 #include "contacts/party_search.h"
 #include "contacts/rules/caller_id.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 #include "framework/controls/grid.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
+#include "masterdata/contracts.h"
 
 namespace revoz {
 namespace {
@@ -20,7 +21,7 @@ void dialFrom(Workspace& app, const Text& number) {
     try {
         dial(telephonyFolder(app), app._xtelidno, number, app.clock());
     } catch (const Error&) {
-        app.msgbox(wording::dialHostBroken);
+        app.say(msg::dialHostBroken);
     }
 }
 
@@ -28,7 +29,7 @@ class PartyNumbersWindow : public Form {
 public:
     explicit PartyNumbersWindow(const Opening& opening)
         : Form(opening, "電話撥號群組視窗"),
-          numbers_(arguments.rows ? arguments.rows : std::make_shared<ResultSet>(Shape{tel})) {
+          numbers_(given(dialWindow).numbers ? given(dialWindow).numbers : std::make_shared<ResultSet>(Shape{tel})) {
         setModal(true);
         Grid& list = grid(*numbers_, {GridColumn(tel, "電話"), GridColumn::button("撥號", "撥號", [this] {
                                           if (!numbers_->pastEnd())
@@ -122,8 +123,8 @@ private:
 } // namespace
 
 void registerDialWindows(FormRegistry& forms) {
-    forms.add<PartyNumbersWindow>("callout");
-    forms.add<DialPadWindow>("phonecall");
+    forms.add<PartyNumbersWindow>({dialWindow.form, opened});
+    forms.add<DialPadWindow>({"phonecall", opened});
 }
 
 } // namespace revoz

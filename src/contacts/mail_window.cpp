@@ -1,9 +1,10 @@
 // `addmail`: one e-mail to one customer or supplier, or to any address typed.
 #include "contacts/forms.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
+#include "masterdata/contracts.h"
 
 namespace revoz {
 namespace {
@@ -23,11 +24,11 @@ public:
                            Line{text(attentionBox, "ATTN.")}, Line{text(attachmentBox, "郵件附件").with(pick)},
                            Line{text(subjectBox, "主      題")}, Line{memo(bodyBox, "內      容", 8)}});
         setFooter(Beside{space(), send, *cancelButton});
-        // As the opener hands them over: kind, code, name and address.
-        set(kindBox, arguments.text(0));
-        set(codeBox, arguments.text(1));
-        set(nameBox, arguments.text(2));
-        set(addressBox, arguments.text(3));
+        const MailTo to = given(mailWindow);
+        set(kindBox, to.kind);
+        set(codeBox, to.code);
+        set(nameBox, to.name);
+        set(addressBox, to.address);
     }
 
 private:
@@ -50,7 +51,7 @@ private:
             else
                 app.desktop.sendMail(mail);
         } catch (const Error&) {
-            app.msgbox(wording::mailBroken);
+            app.say(msg::mailServiceBroken);
         }
     }
 };
@@ -58,7 +59,7 @@ private:
 } // namespace
 
 void registerMailWindows(FormRegistry& forms) {
-    forms.add<MailWindow>("addmail");
+    forms.add<MailWindow>({mailWindow.form, opened});
 }
 
 } // namespace revoz

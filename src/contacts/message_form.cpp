@@ -11,7 +11,7 @@ class MessageForm : public NumberedForm {
 public:
     explicit MessageForm(const Opening& opening)
         : NumberedForm(opening, {"留言記錄管理系統", messageRecords, "svevsfmt", "looksvevbrs", "psvevent",
-                                 msg::messageDateBlank}) {
+                                 msg::messageDateBlank, msg::messageDateBlankAtSave}) {
         setContent(
             Stack{Beside{caller(), handling()}, Section{"", Line{memo(svevent.askmemo, "留        言", 4).phrases()},
                                                         Line{memo(svevent.wksos, "回　　覆", 4).phrases()}}});
@@ -51,7 +51,7 @@ private:
 } // namespace
 
 void registerMessageForm(FormRegistry& forms) {
-    forms.add<MessageForm>("svevent");
+    forms.add<MessageForm>({"svevent", bar("留言記錄管理系統", {7, 4}, MenuBar::Kind::Form, mark::callerId)});
 }
 
 } // namespace revoz

@@ -3,10 +3,11 @@
 #include "contacts/forms.h"
 #include "contacts/record_boxes.h"
 #include "contacts/rules/call_handling.h"
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
+#include "masterdata/contracts.h"
 
 namespace revoz {
 namespace {
@@ -31,9 +32,10 @@ public:
                          act("歷史", "historybtn", [this] { showHistory(); }),
                          act("傳郵件", "mailbtn", [this] { mail(); }), act("傳簡訊", "smsbtn", [this] { sms(); }),
                          space(), *cancelButton});
-        set(kindBox, arguments.text(0));
-        set(codeBox, arguments.text(1));
-        set(nameBox, arguments.text(2));
+        const MessageAbout about = given(messageWindow);
+        set(kindBox, about.kind);
+        set(codeBox, about.code);
+        set(nameBox, about.name);
     }
 
 private:
@@ -42,13 +44,13 @@ private:
     void leave() {
         if (!gate().leave())
             return;
-        if (const char* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
-            return void(app.msgbox(refusal));
+        if (const Message* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
+            return void(app.say(*refusal));
         const LeftMessage message{&kind(), get(codeBox),   get(nameBox),  {},
                                   {},      get(staffCode), get(replyBox), get(messageText)};
         if (!app.attempt([&] { leaveMessage(app.data, app.marks, message, app.clock()); }))
             return;
-        app.msgbox(wording::messageLeft);
+        app.say(msg::messageLeft);
         // The next message starts afresh; the party stays.
         for (const TextField* box : {&nameBox, &staffCode, &messageText})
             set(*box, Text());
@@ -59,22 +61,22 @@ private:
     void showHistory() {
         ResultSet found = app.data.read([&](Reader& db) { return partyMessages(db, kind(), get(codeBox)); });
         if (found.empty())
-            return void(app.msgbox("S無此" + kind().word + wording::noPartyHistory));
-        app.open("looksvev1", {.rows = std::make_shared<ResultSet>(std::move(found))});
+            return void(app.say(msg::noPartyHistory, kind().word));
+        app.open("looksvev1", {.given = Listing{std::make_shared<ResultSet>(std::move(found))}});
     }
 
-    void mail() { app.open("addmail", {.values = {get(kindBox), get(codeBox), get(nameBox), Text()}}); }
+    void mail() { app.open(mailWindow, {get(kindBox), get(codeBox), get(nameBox), Text()}); }
 
     void sms() {
         const auto party = app.data.read([&](Reader& db) { return db.find(kind().code, get(codeBox)); });
-        app.open("addmsg2", {.values = {party ? (*party)[kind().own(ctm.mobtel)] : Text()}});
+        app.open(smsWindow, {party ? (*party)[kind().own(ctm.mobtel)] : Text()});
     }
 };
 
 } // namespace
 
 void registerMessageWindow(FormRegistry& forms) {
-    forms.add<MessageWindow>("addmsg");
+    forms.add<MessageWindow>({messageWindow.form, opened});
 }
 
 } // namespace revoz

@@ -53,17 +53,17 @@ private:
 } // namespace
 
 void registerMessageWindows(FormRegistry& forms) {
-    forms.add<MessageQuery>("svevsfmt");
-    forms.add<ResultWindow>("looksvev", PickList{"留言記錄資料瀏覽視窗",
-                                                 svevent.tradeno,
-                                                 {{svevent.tradeno, "留言單號"},
-                                                  {svevent.tradedate, "留言日期"},
-                                                  {svevent.tradetime, "留言時間"},
-                                                  {svevent.ctmname, "客戶名稱"},
-                                                  {svevent.tel, "電話"},
-                                                  {svevent.salesno, "轉交人員"},
-                                                  memoStart(svevent.askmemo, "問題", 100, 40)}});
-    forms.add<BrowseWindow>("looksvevbrs",
+    forms.add<MessageQuery>({"svevsfmt", opened});
+    forms.add<ResultWindow>({"looksvev", opened}, PickList{"留言記錄資料瀏覽視窗",
+                                                           svevent.tradeno,
+                                                           {{svevent.tradeno, "留言單號"},
+                                                            {svevent.tradedate, "留言日期"},
+                                                            {svevent.tradetime, "留言時間"},
+                                                            {svevent.ctmname, "客戶名稱"},
+                                                            {svevent.tel, "電話"},
+                                                            {svevent.salesno, "轉交人員"},
+                                                            memoStart(svevent.askmemo, "問題", 100, 40)}});
+    forms.add<BrowseWindow>({"looksvevbrs", opened},
                             Browse{{"留言記錄資料瀏覽",
                                     svevent.tradeno,
                                     {{svevent.tradeno, "留言單號"},
@@ -73,7 +73,7 @@ void registerMessageWindows(FormRegistry& forms) {
                                      {svevent.salesno, "轉交人員"},
                                      staffName(svevent.salesno, "人員名稱")}},
                                    {{"留言單號", 1}, {"留言日期", 2}, {"客戶名稱", 3}, {"轉交人員", 5}}});
-    forms.add<LookupWindow>("seeksvevent", &svevent_sv,
+    forms.add<LookupWindow>({"seeksvevent", opened}, &svevent_sv,
                             PickList{"留言資料查詢視窗",
                                      svevent.tradeno,
                                      {{svevent.tradeno, "留言單號"},
@@ -83,7 +83,7 @@ void registerMessageWindows(FormRegistry& forms) {
                                       staffName(svevent.salesno, "人員名稱"),
                                       {svevent.tradedate, "留言日期"},
                                       {svevent.tradetime, "留言時間"}}});
-    forms.add<HistoryWindow>("looksvev1");
+    forms.add<HistoryWindow>({"looksvev1", opened});
 }
 
 } // namespace revoz

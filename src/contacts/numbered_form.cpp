@@ -6,7 +6,8 @@ namespace revoz {
 
 NumberedForm::NumberedForm(const Opening& opening, const NumberedParts& parts)
     : RecordForm(opening, parts.caption, parts.kind.number, parts.kind.number), kind_(parts.kind),
-      dateMissing_(parts.dateMissing), query_(parts.query), browse_(parts.browse) {
+      dateMissing_(parts.dateMissing), dateMissingAtSave_(parts.dateMissingAtSave), query_(parts.query),
+      browse_(parts.browse) {
     setWindows(parts.query, parts.browse, parts.print);
 }
 
@@ -72,7 +73,7 @@ bool NumberedForm::mayBeSaved() {
         return false;
     }
     if (mode() != '0' && get(kind_.date).empty()) {
-        app.say(Message{MessageKind::Warning, dateMissing_.words});
+        app.say(dateMissingAtSave_);
         focus(kind_.date);
         return false;
     }
@@ -85,7 +86,7 @@ void NumberedForm::query() {
 }
 
 void NumberedForm::browse() {
-    logic.show(app.open(browse_, {.values = {record[keyField]}}).value_or(Text()).trimmed());
+    logic.show(app.open(browse_, {.given = KeyToShow{record[keyField]}}).value_or(Text()).trimmed());
 }
 
 } // namespace revoz

@@ -13,8 +13,9 @@ struct NumberedParts {
     QString caption;
     const RecordKind& kind;
     QString query, browse, print;
-    /// The stop box when there is no date to number by.
-    Message dateMissing;
+    /// The box when the date is left empty, and the stop box when there is none to number by at the save.
+    const Message& dateMissing;
+    const Message& dateMissingAtSave;
 };
 
 class NumberedForm : public RecordForm {
@@ -38,7 +39,8 @@ private:
     bool take();
 
     const RecordKind& kind_;
-    Message dateMissing_;
+    const Message& dateMissing_;
+    const Message& dateMissingAtSave_;
     QString query_, browse_;
 };
 

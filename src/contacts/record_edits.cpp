@@ -1,5 +1,6 @@
 // `newsvevent` and `newwkmsg`: one record of a day's list, edited and written back. The save writes only the fields
 // changed in the window, so that what another workstation stored meanwhile in the others stays.
+#include "contacts/contracts.h"
 #include "contacts/forms.h"
 
 #include "contacts/party_boxes.h"
@@ -18,7 +19,9 @@ class OneRecordEdit : public Form {
 protected:
     OneRecordEdit(const Opening& opening, const QString& caption, const Table& table)
         : Form(opening, caption), table_(table),
-          rows_(arguments.rows ? arguments.rows : std::make_shared<ResultSet>(table.shape())) {
+          rows_(given(messageEdit).rows) { // the two edits share one contract's struct
+        if (!rows_)
+            rows_ = std::make_shared<ResultSet>(table.shape());
         internalName = "newsvevent"; // both edits share one adjust script
         setModal(true);
         setRecord(*rows_);
@@ -89,7 +92,7 @@ private:
         ResultSet found = app.data.read([&](Reader& db) { return messageHistory(db, get(svevent.ctmname)); });
         if (found.empty())
             return void(app.say(msg::noMessageHistory));
-        app.open("looksvev1", {.rows = std::make_shared<ResultSet>(std::move(found))});
+        app.open("looksvev1", {.given = Listing{std::make_shared<ResultSet>(std::move(found))}});
     }
 };
 
@@ -106,8 +109,8 @@ public:
 } // namespace
 
 void registerRecordEdits(FormRegistry& forms) {
-    forms.add<MessageEdit>("newsvevent");
-    forms.add<TodoEdit>("newwkmsg");
+    forms.add<MessageEdit>({messageEdit.form, opened});
+    forms.add<TodoEdit>({todoEdit.form, opened});
 }
 
 } // namespace revoz

@@ -32,7 +32,8 @@ KeyEditor& staffFilter(Form& form, const TextField& field, const QString& captio
 /// `psvevent`: the message shown on the message form, as a slip. A number not on file prints an empty slip.
 class MessageSlipForm : public ReportForm {
 public:
-    explicit MessageSlipForm(const Opening& opening) : ReportForm(opening, "留言記錄列印"), number_(arguments.text()) {
+    explicit MessageSlipForm(const Opening& opening)
+        : ReportForm(opening, "留言記錄列印"), number_(arguments.given.as<KeyToShow>(name()).key) {
         setModal(true);
         setContent(Section{"", Line{text(svevent.tradeno, "留言單號").readOnly()}});
         set(svevent.tradeno, number_);
@@ -110,9 +111,9 @@ public:
 } // namespace
 
 void registerContactReports(FormRegistry& forms) {
-    forms.add<MessageSlipForm>("psvevent");
-    forms.add<DayMessagesForm>("pdaymsg");
-    forms.add<PeriodTodosForm>("pdwkmsg");
+    forms.add<MessageSlipForm>({"psvevent", opened});
+    forms.add<DayMessagesForm>({"pdaymsg", bar("期間留言記錄明細", {7, 5}, MenuBar::Kind::Form, mark::callerId)});
+    forms.add<PeriodTodosForm>({"pdwkmsg", bar("期間待辦事項明細", {7, 17}, MenuBar::Kind::Form, mark::todo)});
 }
 
 } // namespace revoz

@@ -1,10 +1,11 @@
 // `addmsg2`: one SMS to one mobile number, through the gateway.
 #include "contacts/forms.h"
+#include "contacts/rules/messages.h"
 #include "contacts/rules/wizard_settings.h"
-#include "contacts/rules/wording.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
+#include "masterdata/contracts.h"
 
 namespace revoz {
 namespace {
@@ -21,7 +22,7 @@ public:
         cancelButton = &button("離開", [this] { finish(); }).named("exitbtn").skipsLeaveTest();
         setContent(Section{"", Line{text(mobileBox, "手機號碼")}, Line{memo(messageBox, "簡訊內容", 5).phrases()}});
         setFooter(Beside{space(), send, *cancelButton});
-        set(mobileBox, arguments.text(0));
+        set(mobileBox, given(smsWindow).mobile);
     }
 
 private:
@@ -31,14 +32,14 @@ private:
         const Text number = get(mobileBox).trimmed();
         const Text message = get(messageBox).trimmed();
         if (number.empty() || message.empty())
-            return void(app.msgbox(wording::smsMissing));
+            return void(app.say(msg::smsNumberOrTextMissing));
         if (!smsFits(message))
-            return void(app.msgbox(wording::smsTooLong));
+            return void(app.say(msg::smsTooLong));
         if (!gatewaySends(app.marks)) // the other gateways have no requests
             return;
         if (!app.webGet(smsSendRequest(app.settings, number, message)).succeeded())
-            return void(app.msgbox(wording::smsFailed));
-        app.msgbox(wording::smsSent);
+            return void(app.say(msg::smsFailed));
+        app.say(msg::smsSent);
         set(messageBox, Text());
         finish();
     }
@@ -47,7 +48,7 @@ private:
 } // namespace
 
 void registerSmsWindows(FormRegistry& forms) {
-    forms.add<SmsWindow>("addmsg2");
+    forms.add<SmsWindow>({smsWindow.form, opened});
 }
 
 } // namespace revoz

@@ -39,16 +39,16 @@ private:
 } // namespace
 
 void registerTodoWindows(FormRegistry& forms) {
-    forms.add<TodoQuery>("wkmsgsfmt");
-    forms.add<ResultWindow>("lookwkmsg", PickList{"待辦事項資料瀏覽視窗",
-                                                  wkmsg.tradeno,
-                                                  {{wkmsg.tradeno, "待辦單號"},
-                                                   {wkmsg.tradedate, "待辦日期"},
-                                                   {wkmsg.wksub, "待辦主旨"},
-                                                   {wkmsg.tsalesno, "建檔人員"},
-                                                   staffName(wkmsg.tsalesno, "人員名稱")}});
+    forms.add<TodoQuery>({"wkmsgsfmt", opened});
+    forms.add<ResultWindow>({"lookwkmsg", opened}, PickList{"待辦事項資料瀏覽視窗",
+                                                            wkmsg.tradeno,
+                                                            {{wkmsg.tradeno, "待辦單號"},
+                                                             {wkmsg.tradedate, "待辦日期"},
+                                                             {wkmsg.wksub, "待辦主旨"},
+                                                             {wkmsg.tsalesno, "建檔人員"},
+                                                             staffName(wkmsg.tsalesno, "人員名稱")}});
     forms.add<BrowseWindow>(
-        "lookwkmsgbrs",
+        {"lookwkmsgbrs", opened},
         Browse{{"待辦事項記錄資料瀏覽",
                 wkmsg.tradeno,
                 {{wkmsg.tradeno, "待辦單號"},
@@ -60,7 +60,7 @@ void registerTodoWindows(FormRegistry& forms) {
                  memoStart(wkmsg.wkmemo, "處理說明", 100, 40),
                  {wkmsg.okdate, "結案日期"}}},
                {{"待辦單號", 1}, {"建檔日期", 2}, {"處理人員", 3}, {"人員名稱", 4}, {"結案日期", 7, true}}});
-    forms.add<LookupWindow>("seekwkmsg", &wkmsg_sv,
+    forms.add<LookupWindow>({"seekwkmsg", opened}, &wkmsg_sv,
                             PickList{"客戶待辦選擇視窗",
                                      wkmsg.tradeno,
                                      {{wkmsg.tradeno, "待辦單號"},

@@ -1,8 +1,9 @@
 // `advmark`: the settings of caller ID, SMS, e-mail and the to-do list, a page for each, with the two running
 // serials of the contact records and the SMS credit at the gateway.
+#include "contacts/contracts.h"
 #include "contacts/forms.h"
+#include "contacts/rules/messages.h"
 #include "contacts/rules/wizard_settings.h"
-#include "contacts/rules/wording.h"
 #include "contacts/waiting.h"
 #include "framework/controls/pages.h"
 #include "framework/windows/dialog.h"
@@ -21,9 +22,7 @@ public:
         const auto [messages, todos] = wizardCounters(app.data);
         set(wizard::messageCounter, messages);
         set(wizard::todoCounter, todos);
-        const bool paged = !arguments.values.empty() && arguments.values[0].is<Decimal>();
-        const int first = paged ? int(arguments.values[0].as<Decimal>().toInt()) : 1;
-        book.turnTo(std::clamp(first, 1, 4) - 1);
+        book.turnTo(std::clamp(given(wizardSettings).page, 1, 4) - 1);
     }
 
 private:
@@ -80,18 +79,18 @@ private:
     void queryCredit() {
         if (!gatewaySends(app.marks))
             return;
-        const WebReply reply = fetchShowingWait(app, smsBalanceRequest(app.settings), wording::pageLoading);
+        const WebReply reply = fetchShowingWait(app, smsBalanceRequest(app.settings), app.pick(words::pageLoading));
         if (!reply.succeeded()) {
-            app.msgbox(wording::balanceFailed);
+            app.say(msg::smsBalanceFailed);
             return;
         }
         if (const auto credit = smsCredit(reply.body))
-            app.msgbox(wording::creditBefore + *credit + wording::creditAfter);
+            app.say(msg::smsCredit, *credit);
     }
 
     void accept() override {
         app.saveSettings(withWizardSettings(app.settings, panel()));
-        app.msgbox(wording::wizardSaved);
+        app.say(msg::wizardSaved);
         finish();
     }
 };
@@ -99,7 +98,12 @@ private:
 } // namespace
 
 void registerWizardSettingsForm(FormRegistry& forms) {
-    forms.add<WizardSettingsForm>("advmark");
+    forms.add<WizardSettingsForm>(
+        {"advmark",
+         {bar("精靈參數設定", {7, 1}), bar("來電精靈設定處理", {7, 3}, MenuBar::Kind::Form, mark::callerId, 1),
+          bar("郵件精靈參數設定", {7, 7}, MenuBar::Kind::Form, mark::mail, 3),
+          bar("簡訊精靈參數設定", {7, 11}, MenuBar::Kind::Form, mark::sms, 2),
+          bar("待辦精靈參數設定", {7, 15}, MenuBar::Kind::Form, mark::todo, 4)}});
 }
 
 } // namespace revoz

@@ -136,12 +136,16 @@ private:
 } // namespace
 
 void registerImportForms(FormRegistry& forms) {
-    forms.add<MasterImport>("inctm", QString("客戶基本資料匯入處理系統"), QString("客戶"), ctm.ctmno, true);
-    forms.add<MasterImport>("insup", QString("廠商基本資料匯入處理系統"), QString("廠商"), sup.supno, true);
-    forms.add<MasterImport>("initems", QString("會計科目基本資料匯入處理系統"), QString("會計科目"), items.itemno,
-                            false);
-    forms.add<ChequeImport>("incheckin", &receivable, QString("應收票據資料匯入處理系統"), QString("應收票據"));
-    forms.add<ChequeImport>("incheckout", &payable, QString("應付票據資料匯入處理系統"), QString("應付票據"));
+    forms.add<MasterImport>({"inctm", bar("客戶資料匯入處理", {5, 1})}, QString("客戶基本資料匯入處理系統"),
+                            QString("客戶"), ctm.ctmno, true);
+    forms.add<MasterImport>({"insup", bar("廠商資料匯入處理", {5, 2})}, QString("廠商基本資料匯入處理系統"),
+                            QString("廠商"), sup.supno, true);
+    forms.add<MasterImport>({"initems", bar("科目會計資料匯入", {5, 5})}, QString("會計科目基本資料匯入處理系統"),
+                            QString("會計科目"), items.itemno, false);
+    forms.add<ChequeImport>({"incheckin", bar("應收票據資料匯入", {5, 3})}, &receivable,
+                            QString("應收票據資料匯入處理系統"), QString("應收票據"));
+    forms.add<ChequeImport>({"incheckout", bar("應付票據資料匯入", {5, 4})}, &payable,
+                            QString("應付票據資料匯入處理系統"), QString("應付票據"));
 }
 
 } // namespace revoz

@@ -274,8 +274,8 @@ void Form::showEditMenu(const QPoint& at, bool withShortcuts) {
     revoz::showEditMenu(*this, at, withShortcuts ? pShortcuts : QStringList());
 }
 
-void Form::openAdjustWindow(Arguments handed) {
-    app.open("Scr_" + internalName, std::move(handed));
+void Form::openAdjustWindow(AdjustmentOf given) {
+    app.open("Scr_" + internalName, {.given = std::move(given)});
 }
 
 void Form::log(const QString& document, const QString& button, bool onServer) const {

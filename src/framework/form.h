@@ -155,8 +155,19 @@ public:
     /// Closes the form; a modal one hands the answer to its opener, by returning from open() or through openThen().
     void finish(std::optional<Text> answer = std::nullopt);
     bool isOpen() const { return !finished_; }
+    /// What the opener handed under the contract this form is opened through.
+    template <class Given, class Answer>
+    Given given(const Contract<Given, Answer>&) const {
+        return arguments.given.template as<Given>(name());
+    }
+    /// A contract's answer of its own type, for an opener that asked through the contract; before finish().
+    template <class Given, class Answer>
+    void answer(const Contract<Given, Answer>&, Answer answer) const {
+        if (arguments.reply)
+            *arguments.reply = std::move(answer);
+    }
     /// Opens this form's adjust window.
-    void openAdjustWindow(Arguments handed = {});
+    void openAdjustWindow(AdjustmentOf given = {});
     /// A row of the change log; on the server's log when the program works on the server (`_xprgver` "SQL").
     void log(const QString& document, const QString& button) const { log(document, button, programOnServer()); }
     void log(const QString& document, const QString& button, bool onServer) const;

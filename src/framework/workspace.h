@@ -23,6 +23,19 @@ public:
     /// A modal form returns its answer when it has closed: nothing when it was quit. A modeless one returns at once.
     /// Throws Error when there is no such form, or when it cannot open.
     std::optional<Text> open(const QString& name, Arguments arguments = {});
+    /// Through a contract: its struct goes in, and its answer comes back.
+    template <class Given, class Answer>
+    std::optional<Answer> open(const Contract<Given, Answer>& contract, Given given, Arguments arguments = {}) {
+        arguments.given = Handed(std::move(given));
+        if constexpr (std::is_same_v<Answer, Text>) {
+            return open(QString(contract.form), std::move(arguments));
+        } else {
+            const auto reply = std::make_shared<std::any>();
+            arguments.reply = reply;
+            open(QString(contract.form), std::move(arguments));
+            return reply->has_value() ? std::optional(std::any_cast<Answer>(*reply)) : std::nullopt;
+        }
+    }
     /// The same for a form that was made by hand.
     std::optional<Text> show(std::unique_ptr<Form> form);
     /// Opens a modal form and returns at once; its answer comes to `answered` when it closes, nothing when it was

@@ -12,7 +12,8 @@ struct FolderBox {
     QString label;
     /// The folder it starts with, in the working folder.
     const char* standard;
-    QString whenMissing;
+    /// Why the copy cannot start when the folder is not there.
+    const Wording* whenMissing;
 };
 
 struct Copy {
@@ -60,7 +61,7 @@ private:
     Path existingFolder(const TextField& field, const FolderBox& box) const {
         const Path folder = app.resolve(typed(field));
         if (!isFolder(folder))
-            throw Error(box.whenMissing.toStdString());
+            throw Error(app.pick(*box.whenMissing).toStdString());
         return folder;
     }
 
@@ -108,21 +109,23 @@ private:
 } // namespace
 
 void registerBackupForms(FormRegistry& forms) {
-    const FolderBox storage{"資料存放目錄", "BAK", "資料庫存放目錄不存在，請先建立"};
-    forms.add<CopyForm>("pbackup", Copy{.caption = "資料庫備份",
-                                        .source = {"資料庫來源", "DATA", "資料庫來源目錄不存在，請先建立"},
-                                        .target = storage,
-                                        .check = checkBackupFolders,
-                                        .run = backUp,
-                                        .success = msg::backupDone,
-                                        .failure = msg::backupUnfinished});
-    forms.add<CopyForm>("preduce", Copy{.caption = "資料庫還原",
-                                        .source = storage,
-                                        .target = {"資料還原目錄", "DATA", "資料庫還原目錄不存在，請先建立"},
-                                        .check = checkRestoreFolders,
-                                        .run = restore,
-                                        .success = msg::restoreDone,
-                                        .failure = msg::restoreUnfinished});
+    const FolderBox storage{"資料存放目錄", "BAK", &words::storageFolderMissing};
+    forms.add<CopyForm>({"pbackup", bar("資料備份處理", {8, 9})},
+                        Copy{.caption = "資料庫備份",
+                             .source = {"資料庫來源", "DATA", &words::sourceFolderMissing},
+                             .target = storage,
+                             .check = checkBackupFolders,
+                             .run = backUp,
+                             .success = msg::backupDone,
+                             .failure = msg::backupUnfinished});
+    forms.add<CopyForm>({"preduce", bar("資料還原處理", {8, 10})},
+                        Copy{.caption = "資料庫還原",
+                             .source = storage,
+                             .target = {"資料還原目錄", "DATA", &words::restoreFolderMissing},
+                             .check = checkRestoreFolders,
+                             .run = restore,
+                             .success = msg::restoreDone,
+                             .failure = msg::restoreUnfinished});
 }
 
 } // namespace revoz

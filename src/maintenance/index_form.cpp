@@ -38,7 +38,7 @@ private:
 } // namespace
 
 void registerIndexForm(FormRegistry& forms) {
-    forms.add<IndexForm>("autondx");
+    forms.add<IndexForm>({"autondx", bar("系統資料索引", {8, 1})});
 }
 
 } // namespace revoz

@@ -17,6 +17,10 @@ inline constexpr Wording tempFolder{"暫存目錄", "Temp path"};
 inline constexpr Wording maintain{"執行維護", "Maintain"};
 inline constexpr Wording updateStructure{"結構更新", "Data update"};
 inline constexpr Wording leaveMaintenance{"離     開", "Quit"};
+// Why a backup or a restore cannot start.
+inline constexpr Wording storageFolderMissing{"資料庫存放目錄不存在，請先建立"};
+inline constexpr Wording sourceFolderMissing{"資料庫來源目錄不存在，請先建立"};
+inline constexpr Wording restoreFolderMissing{"資料庫還原目錄不存在，請先建立"};
 inline constexpr Wording backingUp{"資料整理中,請稍後!", "Data compilation, please wait!"};
 inline constexpr Wording reloading{"資料回覆中請稍後!", "Please wait data reply!"};
 inline constexpr Wording backupStep{"資料整理中", "Data compilation"};

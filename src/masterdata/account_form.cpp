@@ -70,26 +70,27 @@ private:
 } // namespace
 
 void registerAccountForms(FormRegistry& forms) {
-    forms.add<AccountForm>("account");
-    forms.add<CodeWindow>("accousfmt", CodeQuestion{"帳戶主檔查詢視窗", "帳戶代號", account.accno, "seekaccount"});
-    forms.add<BrowseWindow>("lookaccountbrs", Browse{{"帳戶資料瀏覽",
-                                                      account.accno,
-                                                      {{account.accno, "帳戶代號"},
-                                                       {account.bkaccno, "帳　　號"},
-                                                       {account.kindno, "類別"},
-                                                       {account.accname, "銀行全稱"},
-                                                       {account.baabbr, "銀行簡稱"},
-                                                       {account.itemno, "科目代號"},
-                                                       {account.address, "銀行地址"},
-                                                       {account.tel, "電話"}}},
-                                                     {{"帳戶代號", 1},
-                                                      {"帳號", 2},
-                                                      {"類別", 3},
-                                                      {"銀行全稱", 4},
-                                                      {"銀行簡稱", 5},
-                                                      {"科目代號", 6},
-                                                      {"銀行地址", 7},
-                                                      {"電話", 8}}});
+    forms.add<AccountForm>({"account", bar("銀行帳戶資料建立", {4, 1})});
+    forms.add<CodeWindow>({"accousfmt", opened},
+                          CodeQuestion{"帳戶主檔查詢視窗", "帳戶代號", account.accno, "seekaccount"});
+    forms.add<BrowseWindow>({"lookaccountbrs", opened}, Browse{{"帳戶資料瀏覽",
+                                                                account.accno,
+                                                                {{account.accno, "帳戶代號"},
+                                                                 {account.bkaccno, "帳　　號"},
+                                                                 {account.kindno, "類別"},
+                                                                 {account.accname, "銀行全稱"},
+                                                                 {account.baabbr, "銀行簡稱"},
+                                                                 {account.itemno, "科目代號"},
+                                                                 {account.address, "銀行地址"},
+                                                                 {account.tel, "電話"}}},
+                                                               {{"帳戶代號", 1},
+                                                                {"帳號", 2},
+                                                                {"類別", 3},
+                                                                {"銀行全稱", 4},
+                                                                {"銀行簡稱", 5},
+                                                                {"科目代號", 6},
+                                                                {"銀行地址", 7},
+                                                                {"電話", 8}}});
 }
 
 } // namespace revoz

@@ -84,8 +84,8 @@ private:
 } // namespace
 
 void registerAddressFileForms(FormRegistry& forms) {
-    forms.add<AddressConversion>("addrtran2");
-    forms.add<AddressImport>("addrtran");
+    forms.add<AddressConversion>({"addrtran2", opened});
+    forms.add<AddressImport>({"addrtran", opened});
 }
 
 } // namespace revoz

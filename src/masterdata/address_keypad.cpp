@@ -64,7 +64,7 @@ private:
 } // namespace
 
 void registerAddressKeypad(FormRegistry& forms) {
-    forms.add<AddressKeypad>("getaddr");
+    forms.add<AddressKeypad>({"getaddr", opened});
 }
 
 } // namespace revoz

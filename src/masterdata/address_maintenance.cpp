@@ -126,7 +126,7 @@ private:
 } // namespace
 
 void registerAddressMaintenance(FormRegistry& forms) {
-    forms.add<AddressMaintenance>("addredit");
+    forms.add<AddressMaintenance>({"addredit", bar("全省地址維護", {8, 8})});
 }
 
 } // namespace revoz

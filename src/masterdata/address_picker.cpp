@@ -31,7 +31,8 @@ private:
 } // namespace
 
 std::optional<AddressNode> pickChildOf(Workspace& app, const Text& parent) {
-    const auto answer = app.open("seekcity1", {.rows = std::make_shared<ResultSet>(childrenOf(app.data, parent))});
+    const auto answer =
+        app.open("seekcity1", {.given = Listing{std::make_shared<ResultSet>(childrenOf(app.data, parent))}});
     if (!answer)
         return std::nullopt;
     std::string rest = answer->padded(addr.name.width + addr.serno.width + addr.areano.width);
@@ -44,7 +45,7 @@ std::optional<AddressNode> pickChildOf(Workspace& app, const Text& parent) {
 }
 
 void registerAddressPicker(FormRegistry& forms) {
-    forms.add<NodeWindow>("seekcity1");
+    forms.add<NodeWindow>({"seekcity1", opened});
 }
 
 } // namespace revoz

@@ -75,8 +75,9 @@ private:
 } // namespace
 
 void registerCompanyForms(FormRegistry& forms) {
-    forms.add<CompanyForm>("company");
-    forms.add<CodeWindow>("companysfmt", CodeQuestion{"公司資料查詢", "序  號", {"titleno", 15}, "seekcompany"});
+    forms.add<CompanyForm>({"company", bar("公司營業基本資料建立", {6, 5})});
+    forms.add<CodeWindow>({"companysfmt", opened},
+                          CodeQuestion{"公司資料查詢", "序  號", {"titleno", 15}, "seekcompany"});
 }
 
 } // namespace revoz

@@ -33,7 +33,7 @@ public:
 } // namespace
 
 void registerItemList(FormRegistry& forms) {
-    forms.add<ItemListForm>("pitems");
+    forms.add<ItemListForm>({"pitems", opened});
 }
 
 } // namespace revoz

@@ -53,7 +53,7 @@ private:
 } // namespace
 
 void registerItemForm(FormRegistry& forms) {
-    forms.add<ItemsForm>("items");
+    forms.add<ItemsForm>({"items", bar("科目基本資料建立", {6, 3})});
 }
 
 } // namespace revoz

@@ -19,12 +19,11 @@ private:
     /// The start is whatever the box holds, and a Chinese text sorts after every number: then all are listed.
     static Opening withUsefulStart(Opening opening) {
         const Text last = opening.app.data.read([](Reader& db) { return db.extent(phrase.phraseno).to; });
-        std::vector<Value>& values = opening.arguments.values;
-        const Text start = opening.arguments.text() > last ? Text() : opening.arguments.text();
-        if (values.size() == 3)
-            values[0] = start;
-        else
-            values = {start, 5, 20};
+        LookupStart start = opening.arguments.given.as<LookupStart>(opening.name);
+        if (start.start > last)
+            start.start = Text();
+        start.place = start.place.value_or(std::pair(5.0, 20.0));
+        opening.arguments.given = start;
         return opening;
     }
 };
@@ -41,7 +40,7 @@ PickList companies(const QString& caption, const QString& nameCaption) {
 
 void registerLookupWindows(FormRegistry& forms) {
     const auto add = [&](const QString& name, const View& view, const PickList& list) {
-        forms.add<LookupWindow>(name, &view, list);
+        forms.add<LookupWindow>({name, opened}, &view, list);
     };
     add("seekctm", ctm_sv,
         {"客戶查詢視窗", ctm.ctmno, {{ctm.ctmno, "客戶代號"}, {ctm.ctmname, "客  戶  名  稱"}, {ctm.outside, "*"}}});
@@ -58,7 +57,7 @@ void registerLookupWindows(FormRegistry& forms) {
     add("seekcomp", company_sv, companies("公司資料查詢視窗", "公  司  名  稱"));
     add("seekitem", items_sv,
         {"明細科目選擇視窗", items.itemno, {{items.itemno, "科目代號"}, {items.itemname, "科  目  名  稱"}}});
-    forms.add<PhraseWindow>("seekphra");
+    forms.add<PhraseWindow>({"seekphra", opened});
 }
 
 } // namespace revoz

@@ -2,6 +2,7 @@
 #include "masterdata/forms.h"
 
 #include "framework/windows/record_form.h"
+#include "masterdata/contracts.h"
 #include "masterdata/messages.h"
 #include "masterdata/rules/partners.h"
 #include "platform/values/picture.h"
@@ -27,7 +28,7 @@ protected:
         : RecordForm(opening, kind.word + "基本資料管理系統", kind.code, kind.code), kind_(kind),
           screen_(std::move(screen)) {
         setModal(true);
-        if (const Text code = arguments.text().trimmed(); !code.empty())
+        if (const Text code = given(&kind == &customers ? customerEditor : supplierEditor).key.trimmed(); !code.empty())
             logic.show(code);
         app._xtelstatus = 1;
     }
@@ -36,10 +37,10 @@ protected:
     void arrange() {
         setContent(Stack{Beside{nameAndAddresses(), contacts()}, Beside{terms(), userFields()}});
         extendBar(Bar{button("複製\\<Q", [this] { copyFromAnother(); }).picture("qzcopy").named("copybtn"), divider(),
-                      wizard("傳郵件", "qzemail", mark::mail, "addmail", &PartnerForm::sendMail),
-                      wizard("傳簡訊", "qzsms", mark::sms, "addmsg2", &PartnerForm::sendSms),
-                      wizard("留言", "qzmessage", mark::sms, "addmsg", &PartnerForm::leaveMessage),
-                      wizard("撥號", "qzphone", mark::callerId, "callout", &PartnerForm::dial)});
+                      wizard("傳郵件", "qzemail", mark::mail, mailWindow.form, &PartnerForm::sendMail),
+                      wizard("傳簡訊", "qzsms", mark::sms, smsWindow.form, &PartnerForm::sendSms),
+                      wizard("留言", "qzmessage", mark::sms, messageWindow.form, &PartnerForm::leaveMessage),
+                      wizard("撥號", "qzphone", mark::callerId, dialWindow.form, &PartnerForm::dial)});
     }
 
     // The boxes that only one twin has.
@@ -144,34 +145,32 @@ private:
 
     /// A button of an optional module. It does nothing while the module is off or not installed.
     Button& wizard(const QString& caption, const QString& picture, Mark module, const QString& window,
-                   void (PartnerForm::*action)(const QString&)) {
+                   void (PartnerForm::*action)()) {
         const auto act = [=, this] {
             if (app.marks.isOn(module) && app.forms.find(window))
-                (this->*action)(window);
+                (this->*action)();
         };
         return button(caption, act).picture(picture).named(window + "btn");
     }
 
-    void sendMail(const QString& window) {
+    void sendMail() {
         if (!editing())
-            app.open(window, {.values = {kind_.word, get(kind_.code), get(kind_.name), get(ctm.email)}});
+            app.open(mailWindow, {kind_.word, get(kind_.code), get(kind_.name), get(ctm.email)});
     }
 
-    void sendSms(const QString& window) {
+    void sendSms() {
         if (!editing())
-            app.open(window, {.values = {get(ctm.mobtel)}});
+            app.open(smsWindow, {get(ctm.mobtel)});
     }
 
-    void leaveMessage(const QString& window) {
-        app.open(window, {.values = {kind_.word, get(kind_.code), get(kind_.name)}});
-    }
+    void leaveMessage() { app.open(messageWindow, {kind_.word, get(kind_.code), get(kind_.name)}); }
 
-    void dial(const QString& window) {
+    void dial() {
         const auto numbers = std::make_shared<ResultSet>(dialList(record.row()));
         if (numbers->empty())
             app.say(msg::noNumberToDial);
         else
-            app.open(window, {.rows = numbers});
+            app.open(dialWindow, {numbers});
     }
 
     const PartnerKind& kind_;
@@ -234,8 +233,8 @@ private:
 } // namespace
 
 void registerPartnerForms(FormRegistry& forms) {
-    forms.add<CustomerForm>("ctm");
-    forms.add<SupplierForm>("sup");
+    forms.add<CustomerForm>({"ctm", bar("客戶基本資料建立", {6, 1})});
+    forms.add<SupplierForm>({"sup", bar("廠商基本資料建立", {6, 2})});
 }
 
 } // namespace revoz

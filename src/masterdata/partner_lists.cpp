@@ -39,8 +39,8 @@ private:
 } // namespace
 
 void registerPartnerLists(FormRegistry& forms) {
-    forms.add<PartnerListForm>("pctm", &customers, "rpctm");
-    forms.add<PartnerListForm>("psup", &suppliers, "rpsup");
+    forms.add<PartnerListForm>({"pctm", opened}, &customers, "rpctm");
+    forms.add<PartnerListForm>({"psup", opened}, &suppliers, "rpsup");
 }
 
 } // namespace revoz

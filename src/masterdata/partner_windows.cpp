@@ -123,19 +123,19 @@ void registerPartnerWindows(FormRegistry& forms) {
 
     Browse allCustomers = browseList(customers, Columns{invoice, office} + deliveries, 7);
     allCustomers.searchCaption = "速查";
-    forms.add<BrowseWindow>("lookctmbrs", allCustomers);
-    forms.add<PartnerQuery>("ctmsfmt", PartnerSearch{&customers, "客戶主檔查詢視窗", "lookctm"});
-    forms.add<ResultWindow>("lookctm", resultList(customers, deliveries));
-    forms.add<CodeWindow>("ctmcopy", copySource(customers));
+    forms.add<BrowseWindow>({"lookctmbrs", opened}, allCustomers);
+    forms.add<PartnerQuery>({"ctmsfmt", opened}, PartnerSearch{&customers, "客戶主檔查詢視窗", "lookctm"});
+    forms.add<ResultWindow>({"lookctm", opened}, resultList(customers, deliveries));
+    forms.add<CodeWindow>({"ctmcopy", opened}, copySource(customers));
 
-    forms.add<BrowseWindow>("looksupbrs", browseList(suppliers, {office, invoice, deliveries.front()}, 6));
-    forms.add<PartnerQuery>("supssfmt", PartnerSearch{.kind = &suppliers,
-                                                      .caption = "廠商資料查詢",
-                                                      .resultWindow = "looksup",
-                                                      .oneCriterion = true,
-                                                      .alwaysLists = true});
-    forms.add<ResultWindow>("looksup", resultList(suppliers, {}));
-    forms.add<CodeWindow>("supcopy", copySource(suppliers));
+    forms.add<BrowseWindow>({"looksupbrs", opened}, browseList(suppliers, {office, invoice, deliveries.front()}, 6));
+    forms.add<PartnerQuery>({"supssfmt", opened}, PartnerSearch{.kind = &suppliers,
+                                                                .caption = "廠商資料查詢",
+                                                                .resultWindow = "looksup",
+                                                                .oneCriterion = true,
+                                                                .alwaysLists = true});
+    forms.add<ResultWindow>({"looksup", opened}, resultList(suppliers, {}));
+    forms.add<CodeWindow>({"supcopy", opened}, copySource(suppliers));
 }
 
 } // namespace revoz

@@ -1,12 +1,15 @@
 #include "masterdata/paying_bank.h"
 
+#include "masterdata/contracts.h"
 #include "schema/ck.h"
 
 namespace revoz {
 
 std::optional<Row> pickListedBank(Workspace& app, Text* searched) {
-    const std::optional<Text> code = app.open("tbanksfmt", {.extra = searched ? std::any(searched) : std::any()});
-    return code ? app.data.find(tbank.bankno, *code) : std::nullopt;
+    const std::optional<BankFound> found = app.open(bankQuery, {});
+    if (found && searched)
+        *searched = found->searched;
+    return found && found->code ? app.data.find(tbank.bankno, *found->code) : std::nullopt;
 }
 
 Text pickPayingBank(Workspace& app) {

@@ -48,9 +48,9 @@ public:
 } // namespace
 
 void registerSmallLists(FormRegistry& forms) {
-    forms.add<PhraseList>("phrase");
-    forms.add<CurrencyList>("curtype");
-    forms.add<StaffList>("sales");
+    forms.add<PhraseList>({"phrase", bar("片語資料建立", {8, 2})});
+    forms.add<CurrencyList>({"curtype", bar("幣別基本資料建立", {6, 4})});
+    forms.add<StaffList>({"sales", bar("業務基本資料建立", {6, 7})});
 }
 
 } // namespace revoz

@@ -5,6 +5,7 @@
 #include "framework/workspace.h"
 #include "platform/remote/remote_connection.h"
 
+#include "pos/contracts.h"
 #include "pos/option_window.h"
 #include "pos/rules/messages.h"
 #include "pos/rules/pole_display.h"
@@ -185,8 +186,7 @@ void OrderingHost::quantityPad() {
     if (currentLine >= sale.lines.size())
         return;
     Row& line = sale.lines[currentLine];
-    const std::optional<Text> answer =
-        app.open("tqtyadd", {.values = {Decimal(113), Decimal(447), line[opitem_v.tradeqty]}});
+    const std::optional<Text> answer = app.open(quantityWindow, {{113, 447}, line[opitem_v.tradeqty]});
     const std::optional<Decimal> quantity = answer ? Decimal::parse(answer->trimmed().bytes()) : std::nullopt;
     if (!quantity || *quantity <= Decimal(0))
         return;
@@ -200,7 +200,7 @@ void OrderingHost::opened() {
 }
 
 void registerDevelopmentHost(FormRegistry& forms) {
-    forms.add<OrderingHost>("posorder");
+    forms.add<OrderingHost>({"posorder", opened});
     registerTableMapHost(forms);
     registerOptionWindows(forms);
 }

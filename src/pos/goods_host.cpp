@@ -181,7 +181,7 @@ void GoodsHost::opened() {
 }
 
 void registerGoodsHost(FormRegistry& forms) {
-    forms.add<GoodsHost>("posgoods");
+    forms.add<GoodsHost>({"posgoods", opened});
 }
 
 } // namespace revoz::pos

@@ -178,7 +178,7 @@ void LightHost::opened() {
 }
 
 void registerLightHost(FormRegistry& forms) {
-    forms.add<LightHost>("poslight");
+    forms.add<LightHost>({"poslight", opened});
 }
 
 } // namespace revoz::pos

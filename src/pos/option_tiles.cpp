@@ -1,5 +1,7 @@
 #include "pos/option_tiles.h"
 
+#include "pos/contracts.h"
+
 #include "framework/workspace.h"
 #include "pos/rules/messages.h"
 
@@ -18,7 +20,7 @@ struct OptionRow {
     int HostState::*shown;
 };
 
-const OptionRow sizeRow{"menuctn", "gbtns", &HostState::pmtotbtns, nullptr, nullptr};
+const OptionRow sizesRow{"menuctn", "gbtns", &HostState::pmtotbtns, nullptr, nullptr};
 
 const OptionRow& groupRow(bool setMeal) {
     static const OptionRow seasoning{"menuctno", "gbtno", &HostState::pmtotbtno, &HostState::ptsmpageo,
@@ -195,7 +197,7 @@ bool OptionTile::touch() {
             label->setText(text);
     };
     auto amount = [&](Decimal value) { return QString::fromStdString(value.fixed(state.decimals.price)); };
-    const OptionRow& row = pmode == 0 ? sizeRow : itemRow(pmode == 2);
+    const OptionRow& row = pmode == 0 ? sizesRow : itemRow(pmode == 2);
     auto tickRow = [&](const std::function<void(OptionTile&)>& tick) {
         for (int i = 1; i <= state.*row.slots; ++i)
             if (OptionTile* tile = host_.slot<OptionTile>(row.container, row.prefix, i); tile && !tile->isHidden()) {
@@ -225,10 +227,9 @@ bool OptionTile::touch() {
     Touched touched;
     if (setMeal) {
         auto ask = [&] {
-            const std::optional<Text> answer =
-                host_.app.open(state._xMobilemark != 0 ? "mtqtyadd" : "tqtyadd",
-                               {.values = {Decimal(state._xMobilemark != 0 ? 0 : 113),
-                                           Decimal(state._xMobilemark != 0 ? 0 : 447), Decimal(pqty)}});
+            const std::optional<Text> answer = state._xMobilemark != 0
+                                                   ? host_.app.open(mobileQuantityWindow, {{}, Decimal(pqty)})
+                                                   : host_.app.open(quantityWindow, {{113, 447}, Decimal(pqty)});
             return answer ? Decimal::parse(answer->trimmed().bytes()).value_or(Decimal(pqty)).toInt() : pqty;
         };
         touched = touchPart(memos, *groups, group, ppkno, ask, state.decimals.amount);
@@ -343,13 +344,13 @@ bool loadGroups(Host& host, bool setMeal) {
 bool loadSizes(Host& host) {
     HostState& state = host.state;
     for (int i = 1; i <= state.pmtotbtns; ++i)
-        if (OptionTile* tile = host.slot<OptionTile>(sizeRow.container, sizeRow.prefix, i))
+        if (OptionTile* tile = host.slot<OptionTile>(sizesRow.container, sizesRow.prefix, i))
             tile->clear(state.lnTsmbtn_default_color);
     const auto sizes = readOnHost(host, [&](RowSource& source) { return dishSizes(source, optionDish(state)); });
     if (!sizes)
         return false;
     for (int i = 0; i < int(sizes->size()) && i < state.pmtotbtns; ++i) {
-        OptionTile* tile = host.slot<OptionTile>(sizeRow.container, sizeRow.prefix, i + 1);
+        OptionTile* tile = host.slot<OptionTile>(sizesRow.container, sizesRow.prefix, i + 1);
         if (!tile)
             continue;
         const DishSize& size = (*sizes)[std::size_t(i)];

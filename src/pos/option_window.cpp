@@ -11,12 +11,6 @@ namespace revoz::pos {
 
 namespace {
 
-std::int64_t wholeAt(const Arguments& arguments, std::size_t index) {
-    if (index < arguments.values.size() && arguments.values[index].is<Decimal>())
-        return arguments.values[index].as<Decimal>().toInt();
-    return 0;
-}
-
 QLabel* box(const char* name) {
     auto* label = new QLabel;
     label->setObjectName(name);
@@ -30,16 +24,13 @@ QLabel* box(const char* name) {
 OptionWindow::OptionWindow(const Opening& opening, bool setMeal)
     : Dialog(opening, setMeal ? "套餐選擇" : "餐點選項"), setMeal(setMeal), host(*this, state, opening.app) {
     adjustable = false;
-    if (const auto* given = std::any_cast<std::shared_ptr<OptionHandOver>>(&arguments.extra))
-        handOver_ = *given;
-    if (!handOver_)
-        handOver_ = std::make_shared<OptionHandOver>();
-    state = handOver_->looks;
-    state.memos = handOver_->memos;
-    state.ptskno = wholeAt(arguments, 2);
-    state.ptsgno = wholeAt(arguments, 3);
-    state.ptsmenuno = menuKey(arguments.text(4));
-    state.podatatype = setMeal || arguments.text(6).trimmed().empty() ? Text("0") : arguments.text(6).trimmed();
+    // The four windows share one struct, so any of their contracts reads it.
+    const OptionsAsked asked = given(sizeWindow);
+    state = asked.looks;
+    state.ptskno = asked.category;
+    state.ptsgno = asked.dish;
+    state.ptsmenuno = menuKey(asked.menu);
+    state.podatatype = setMeal || asked.seasoningsFrom.trimmed().empty() ? Text("0") : asked.seasoningsFrom.trimmed();
     state.pmtotbtns = state.pmtotbtno = state.pmtotbtnp = 6;
     state.pmtotbtnoi = state.pmtotbtnpi = 12;
 
@@ -100,56 +91,52 @@ void OptionWindow::opened() {
 
 void OptionWindow::confirm() {
     state.memos.lRet = true;
-    handOver_->memos = state.memos;
+    answer(sizeWindow, state.memos);
     finish(Text("1"));
 }
 
 void OptionWindow::cancel() {
-    handOver_->memos = OptionMemos();
+    answer(sizeWindow, OptionMemos());
     finish();
 }
 
 OrderingWindows standInWindows(Workspace& app) {
     OrderingWindows windows;
-    auto options = [&app](const char* counter, const char* mobile, HostState& state, const DishPlace& place,
-                          const std::optional<Text>& seasonings) {
-        auto handOver = std::make_shared<OptionHandOver>(OptionHandOver{state, state.memos});
+    auto options = [&app](const Contract<OptionsAsked, OptionMemos>& counter,
+                          const Contract<OptionsAsked, OptionMemos>& mobile, HostState& state, const DishPlace& place,
+                          const Text& seasoningsFrom) {
         const bool onMobile = state._xMobilemark == 1;
-        Arguments arguments{.values = {Decimal(onMobile ? 0 : 113), Decimal(onMobile ? 0 : 447),
-                                       Decimal(place.category), Decimal(place.dish), place.menu, Decimal(1)},
-                            .extra = handOver};
-        if (seasonings)
-            arguments.values.push_back(*seasonings);
-        app.open(onMobile ? mobile : counter, arguments);
-        state.memos = handOver->memos;
+        const OptionsAsked asked{
+            onMobile ? WindowAt{} : WindowAt{113, 447}, place.category, place.dish, place.menu, seasoningsFrom, state};
+        if (const std::optional<OptionMemos> chosen = app.open(onMobile ? mobile : counter, asked))
+            state.memos = *chosen;
     };
     windows.sizesAndSeasonings = [options](HostState& state, const DishPlace& place, bool categorySeasonings) {
-        options("tsbomadd1", "mtsbomadd1", state, place, Text(categorySeasonings ? "1" : "0"));
+        options(sizeWindow, mobileSizeWindow, state, place, Text(categorySeasonings ? "1" : "0"));
     };
     windows.setMeal = [options](HostState& state, const DishPlace& place) {
-        options("tsbomadd2", "mtsbomadd2", state, place, std::nullopt);
+        options(setMealWindow, mobileSetMealWindow, state, place, Text());
     };
     windows.addOn = [&app](AddOnOffer& offer) {
         auto shared = std::make_shared<AddOnOffer>(offer);
-        app.open("getitemg", {.extra = shared});
+        app.open(addOnWindow, {shared});
         offer = *shared;
     };
     windows.combination = [&app](const Path& table, const Text& alias, const CombinationOffer& offer) {
-        app.open("gettsmenui2", {.values = {Text::lossy(QString::fromStdString(table.string())), alias},
-                                 .extra = std::make_shared<CombinationOffer>(offer)});
+        app.open(combinationWindow, {table, alias, offer});
     };
     return windows;
 }
 
 void registerOptionWindows(FormRegistry& forms) {
-    forms.add<OptionWindow>("tsbomadd1", false);
-    forms.add<OptionWindow>("mtsbomadd1", false);
-    forms.add<OptionWindow>("tsbomadd2", true);
-    forms.add<OptionWindow>("mtsbomadd2", true);
-    forms.add<QuantityPad>("tqtyadd");
-    forms.add<QuantityPad>("mtqtyadd");
-    forms.add<AddOnWindow>("getitemg");
-    forms.add<CombinationWindow>("gettsmenui2");
+    forms.add<OptionWindow>({sizeWindow.form, opened}, false);
+    forms.add<OptionWindow>({mobileSizeWindow.form, opened}, false);
+    forms.add<OptionWindow>({setMealWindow.form, opened}, true);
+    forms.add<OptionWindow>({mobileSetMealWindow.form, opened}, true);
+    forms.add<QuantityPad>({quantityWindow.form, opened});
+    forms.add<QuantityPad>({mobileQuantityWindow.form, opened});
+    forms.add<AddOnWindow>({addOnWindow.form, opened});
+    forms.add<CombinationWindow>({combinationWindow.form, opened});
 }
 
 } // namespace revoz::pos

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/windows/dialog.h"
+#include "pos/contracts.h"
 #include "pos/option_tiles.h"
 #include "pos/rules/dish_sale.h"
 
@@ -11,17 +12,9 @@
 
 namespace revoz::pos {
 
-/// What the dish tile hands the option window in `Arguments::extra`, and what comes back: the ordering host's looks
-/// and decimals, and the dish's option memos, with `lRet` set when the window was confirmed.
-struct OptionHandOver {
-    HostState looks;
-    OptionMemos memos;
-};
-
 class OptionWindow : public Dialog {
 public:
-    /// The arguments are those of the dish tile: placement (two), category, dish, menu, mode and, for sizes and
-    /// seasonings, where the seasonings come from ("0" the dish, "1" its category).
+    /// Opened through one of the option windows' contracts (pos/contracts.h).
     OptionWindow(const Opening& opening, bool setMeal);
 
     const bool setMeal;
@@ -41,7 +34,6 @@ protected:
 
 private:
     QWidget* row(const QString& container, const QString& prefix, int slots, int kind, int columns);
-    std::shared_ptr<OptionHandOver> handOver_;
 };
 
 /// The outside windows of the ordering host, opened by name: the option windows, `getitemg` and `gettsmenui2`.

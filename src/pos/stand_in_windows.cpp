@@ -13,8 +13,7 @@ QuantityPad::QuantityPad(const Opening& opening) : Dialog(opening, "數量"), ge
     adjustable = false;
     getkey1->setObjectName("getkey1");
     getkey1->setAlignment(Qt::AlignRight);
-    if (arguments.values.size() > 2 && arguments.values[2].is<Decimal>())
-        getkey1->setText(QString::fromStdString(arguments.values[2].as<Decimal>().fixed(0)));
+    getkey1->setText(QString::fromStdString(given(quantityWindow).quantity.fixed(0)));
     auto* pad = new QWidget;
     auto* keys = new QGridLayout(pad);
     keys->addWidget(getkey1, 0, 0, 1, 3);
@@ -33,8 +32,7 @@ QuantityPad::QuantityPad(const Opening& opening) : Dialog(opening, "數量"), ge
 
 AddOnWindow::AddOnWindow(const Opening& opening) : Dialog(opening, "加購商品"), getkey1(new QSpinBox) {
     adjustable = false;
-    if (const auto* given = std::any_cast<std::shared_ptr<AddOnOffer>>(&arguments.extra))
-        offer = *given;
+    offer = given(addOnWindow).offer;
     if (!offer)
         offer = std::make_shared<AddOnOffer>();
     getkey1->setObjectName("getkey1");
@@ -56,7 +54,7 @@ void AddOnWindow::accept() {
 }
 
 CombinationWindow::CombinationWindow(const Opening& opening)
-    : Dialog(opening, "組合促銷"), table(arguments.text(0).str().toStdString()), xbrowse1(new QTableWidget(0, 3)) {
+    : Dialog(opening, "組合促銷"), table(given(combinationWindow).table), xbrowse1(new QTableWidget(0, 3)) {
     adjustable = false;
     xbrowse1->setObjectName("xbrowse1");
     xbrowse1->setHorizontalHeaderLabels({"品名", "數量", "單價"});

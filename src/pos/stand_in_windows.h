@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/windows/dialog.h"
+#include "pos/contracts.h"
 #include "pos/rules/dish_sale.h"
 
 #include <QLineEdit>
@@ -12,7 +13,7 @@
 
 namespace revoz::pos {
 
-/// Arguments: placement (two) and the quantity to start from. Answers the quantity chosen.
+/// Opened through `quantityWindow` or `mobileQuantityWindow`; answers the quantity typed.
 class QuantityPad : public Dialog {
 public:
     explicit QuantityPad(const Opening& opening);
@@ -22,7 +23,7 @@ protected:
     void accept() override { finish(Text::lossy(getkey1->text())); }
 };
 
-/// `Arguments::extra` holds a shared AddOnOffer, whose answer fields it sets.
+/// Opened through `addOnWindow`: sets the answer fields of the offer it is handed.
 class AddOnWindow : public Dialog {
 public:
     explicit AddOnWindow(const Opening& opening);
@@ -34,7 +35,7 @@ protected:
     void accept() override;
 };
 
-/// Arguments: the path of the choice table and its alias. Ticks the companions taken in the table.
+/// Opened through `combinationWindow`: ticks the companions taken in the choice table.
 class CombinationWindow : public Dialog {
 public:
     explicit CombinationWindow(const Opening& opening);

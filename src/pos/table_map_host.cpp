@@ -219,9 +219,9 @@ void TableMapHost::command(int command) {
 }
 
 void registerTableMapHost(FormRegistry& forms) {
-    forms.add<TableMapHost>("postable", TableMapHost::Map);
-    forms.add<TableMapHost>("postableset", TableMapHost::Setup);
-    forms.add<TableMapHost>("posltable", TableMapHost::LightMap);
+    forms.add<TableMapHost>({"postable", opened}, TableMapHost::Map);
+    forms.add<TableMapHost>({"postableset", opened}, TableMapHost::Setup);
+    forms.add<TableMapHost>({"posltable", opened}, TableMapHost::LightMap);
 }
 
 } // namespace revoz::pos

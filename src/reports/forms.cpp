@@ -50,7 +50,7 @@ private:
 } // namespace
 
 void registerReportForms(FormRegistry& forms) {
-    forms.add<ResetLayouts>("allrptset");
+    forms.add<ResetLayouts>({"allrptset", opened});
     registerAdjustWindows(forms);
 }
 

@@ -34,7 +34,7 @@ ReportForm::ReportForm(const Opening& opening, const QString& caption) : Form(op
     const Bar others{output({"exportbtn", "qzexport", words::barExport, {""}}, Right::Export, Output::Export)
                          .hidden(app.marks.hidesExport()),
                      makeBarButton(*this, {"prgsetbtn", "qzsetprg", words::barAdjustReport, {""}},
-                                   [this] { openAdjustWindow({.values = {internalName}}); })
+                                   [this] { openAdjustWindow({internalName}); })
                          .needs(Right::Adjust)
                          .hidden(app.marks.hidesAdjust()),
                      makeBarButton(*this, {"prtsetbtn", "qzsetprt", words::barPrinterSetUp, {""}}, setUp)

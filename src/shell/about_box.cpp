@@ -56,7 +56,7 @@ private:
 } // namespace
 
 void registerAboutBox(FormRegistry& forms) {
-    forms.add<AboutBox>("versview");
+    forms.add<AboutBox>({"versview", bar("軟體版本說明", {8, 13}, MenuBar::Kind::About)});
 }
 
 } // namespace revoz

@@ -38,7 +38,7 @@ private:
 } // namespace
 
 void registerBalanceCheck(FormRegistry& forms) {
-    forms.add<BalanceCheck>("ckaccount");
+    forms.add<BalanceCheck>({"ckaccount", bar("帳戶餘額檢核", {8, 6})});
 }
 
 } // namespace revoz

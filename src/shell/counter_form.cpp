@@ -65,7 +65,7 @@ private:
 } // namespace
 
 void registerCounterForm(FormRegistry& forms) {
-    forms.add<CounterForm>("chgtradeno");
+    forms.add<CounterForm>({"chgtradeno", bar("單據單號調整", {8, 7})});
 }
 
 } // namespace revoz

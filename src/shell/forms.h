@@ -7,6 +7,8 @@ namespace revoz {
 void registerShellForms(FormRegistry& forms);
 
 void registerDesktopForm(FormRegistry& forms);
+/// Each spot of the desktop that opens a screen, and that screen's name.
+std::vector<std::pair<QString, QString>> desktopSpots();
 void registerLoginForm(FormRegistry& forms);
 void registerUserForms(FormRegistry& forms);
 void registerParametersForm(FormRegistry& forms);

@@ -61,7 +61,7 @@ private:
 } // namespace
 
 void registerLoginForm(FormRegistry& forms) {
-    forms.add<LoginForm>("getpass");
+    forms.add<LoginForm>({"getpass", opened});
 }
 
 } // namespace revoz

@@ -1,5 +1,6 @@
 #include "shell/menus.h"
 
+#include "contacts/contracts.h"
 #include "framework/windows/help_window.h"
 #include "shell/ending.h"
 #include "shell/messages.h"
@@ -28,7 +29,7 @@ void choose(Workspace& app, const MenuBar& bar) {
         if (!showHelp(app))
             app.say(msg::noGuide);
     } else if (available(app, bar)) {
-        app.open(bar.form, {bar.position, bar.page ? std::vector<Value>{bar.page} : std::vector<Value>()});
+        app.open(bar.form, {.menu = bar.position, .given = bar.page ? Handed(WizardPage{bar.page}) : Handed()});
     }
 }
 
@@ -55,7 +56,7 @@ void separate(QMenu& menu, const std::vector<int>& groups) {
 } // namespace
 
 void mmenu(Workspace& app, QMenuBar& menuBar) {
-    for (const MenuPad& pad : menuPads()) {
+    for (const MenuPad& pad : menuPads(app.forms.screens())) {
         QMenu& menu = *menuBar.addMenu(pad.caption);
         addBars(app, menu, pad);
         separate(menu, pad.groups);
@@ -67,7 +68,7 @@ void mmenu(Workspace& app, QMenuBar& menuBar) {
 void mmenuio(Workspace& app, const QPoint& at) {
     auto* menu = new QMenu(app.area);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    addBars(app, *menu, exchangePad());
+    addBars(app, *menu, exchangePad(app.forms.screens()));
     menu->popup(at);
 }
 

@@ -121,7 +121,7 @@ private:
 } // namespace
 
 void registerParametersForm(FormRegistry& forms) {
-    forms.add<ParametersForm>("setmark");
+    forms.add<ParametersForm>({"setmark", bar("系統參數設定", {8, 4})});
 }
 
 } // namespace revoz

@@ -82,7 +82,7 @@ void openConsole(Workspace& app) {
     if (app.marks.rightsOn()) {
         if (!app.open("getpass"))
             return;
-        const MenuPosition parameters = barOf("setmark").position;
+        const MenuPosition parameters = barOf(app.forms.screens(), "setmark").position;
         if (app.isgetright(parameters.pad, parameters.function))
             return void(app.say(msg::notAllowedNotice));
     }
@@ -92,7 +92,7 @@ void openConsole(Workspace& app) {
 } // namespace
 
 void registerAllForms(FormRegistry& forms) {
-    forms.add<Console>("qztool");
+    forms.add<Console>({"qztool", opened});
     registerReportForms(forms);
     registerMaintenanceForms(forms);
     registerMasterDataForms(forms);

@@ -48,7 +48,7 @@ private:
 } // namespace
 
 void registerTitleForm(FormRegistry& forms) {
-    forms.add<TitleForm>("settitle");
+    forms.add<TitleForm>({"settitle", bar("公司抬頭設定", {8, 5})});
 }
 
 } // namespace revoz

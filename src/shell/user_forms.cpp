@@ -52,7 +52,7 @@ private:
 
     void add() override {
         const Progress wait(app.dialogs, "功能表整理中,請稍待!");
-        const ResultSet functions = rightsTemplate(app);
+        const ResultSet functions = rightsTemplate(app, app.forms.screens());
         forgetPassword();
         RecordForm::add();
         rights_.assign(rightsFor(functions));
@@ -64,7 +64,7 @@ private:
         if (!editing())
             return;
         app.say(msg::checkingFunctions);
-        const ResultSet functions = rightsTemplate(app);
+        const ResultSet functions = rightsTemplate(app, app.forms.screens());
         const bool current = followsTemplate(rights_, functions);
         if (!current)
             rights_.assign(rightsFor(functions, rights_));
@@ -119,7 +119,7 @@ public:
     explicit RightsReport(const Opening& opening) : ReportForm(opening, "系統權限設定資料列印") {
         setModal(true);
         setContent(Section{"", Line{text(usermark.logno, "使用識別碼").readOnly()}});
-        set(usermark.logno, arguments.text());
+        set(usermark.logno, arguments.given.as<KeyToShow>(name()).key);
     }
 
     std::vector<Report> reports() override {
@@ -145,10 +145,10 @@ public:
 } // namespace
 
 void registerUserForms(FormRegistry& forms) {
-    forms.add<UserForm>("usermark");
-    forms.add<RightsReport>("pusermark");
+    forms.add<UserForm>({"usermark", bar("系統密碼設定", {8, 3})});
+    forms.add<RightsReport>({"pusermark", opened});
     forms.add<LookupWindow>(
-        "seekuser", &usermark_sv,
+        {"seekuser", opened}, &usermark_sv,
         PickList{"業務選擇視窗", usermark.logno, {{usermark.logno, "識別碼"}, {usermark.logname, "名稱"}}});
 }
 

@@ -265,7 +265,7 @@ TEST_F(BankDocuments, TheQueryAndBrowseWindowsFindADocumentOrLeaveTheFormWhereIt
                         click(browse, "Command1");
                     }),
               "C1");
-    const auto listed = office.with("seekbankio", {.values = {Text("B2"), 5, 5}}, [](Form& lookup) {
+    const auto listed = office.with("seekbankio", {.given = LookupStart{"B2", {{5, 5}}}}, [](Form& lookup) {
         press(lookup, Qt::Key_End);
         type(lookup, "\n");
     });

@@ -83,10 +83,9 @@ TEST_F(Entry, QuittingTheBankQueryEmptiesThePayingBank) {
 
 TEST_F(Entry, PrintHandsOverTheNumberShown) {
     office.add(checkout, {cheque("P2", checkout), cheque("P1", checkout)});
-    office.app.forms.add<ResultWindow>("pcheckout",
-                                       PickList{"", checkout.checkno, {{checkout.checkno, ""}}}); // any window will do
+    office.app.forms.add<Form>("pcheckout", QString("pcheckout")); // any window will do
     Text handed;
-    office.whenOpens("pcheckout", [&](Form& print) { handed = print.arguments.text(); });
+    office.whenOpens("pcheckout", [&](Form& print) { handed = print.arguments.given.as<KeyToShow>(print.name()).key; });
     office.with("checkout", [](Form& form) { alt(form, 'P'); });
     EXPECT_EQ(handed, "P1");
 }

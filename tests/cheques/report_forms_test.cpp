@@ -180,7 +180,7 @@ TEST_F(ChequeReports, AChequePrintsAtItsTrueSizeWithOnlyWhatIsFilledIn) {
     office.add(checkout,
                {issued("A").set(checkout.chksname, "永和紙業").set(checkout.amount, 1'230'045),
                 issued("B").set(checkout.crossmk, true).set(checkout.endorsemk, true).set(checkout.cashdate, {})});
-    office.with("pcheckout", {.values = {"A"}}, [&](Form& form) {
+    office.with("pcheckout", {.given = KeyToShow{"A"}}, [&](Form& form) {
         EXPECT_EQ(pagesOf(office.app, reportsOf(form).at(0)).paper, QSizeF(175, 85));
         EXPECT_THAT(printed(reportsOf(form).at(0)),
                     ElementsAre(ElementsAre("114", "3", "15", "永和紙業", "1,230,045", "壹佰貳拾參萬肆拾伍圓整")));
@@ -200,7 +200,7 @@ TEST_F(ChequeReports, TheBarRunsEachReceiptAndPrintsNoChequeThatIsNotOnFile) {
     // Any attempt to print would be told that the printer is missing.
     replaceFile(office.app.folder / "rpt/rpcheckout.frx", "layout 1\nprinter \"Gone\"\nband detail 9");
     for (const char* number : {"NONE", "A"})
-        office.with("pcheckout", {.values = {number}}, [](Form& form) { click(form, "prtbtn"); });
+        office.with("pcheckout", {.given = KeyToShow{number}}, [](Form& form) { click(form, "prtbtn"); });
     EXPECT_THAT(office.said(), ElementsAre("找不到印表機(Gone)"));
 }
 

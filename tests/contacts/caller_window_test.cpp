@@ -1,4 +1,5 @@
 // The windows for a call from a number that no customer or supplier has, and for messages about a party.
+#include "contacts/contracts.h"
 #include "schema/cr.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -24,7 +25,7 @@ protected:
     /// With the window up for a call from 0912: `work` there. Answers whether it closed by itself.
     bool call(const std::function<void(Form&)>& work) {
         bool closed = false;
-        office.with("tunknow", {.values = {"0912"}}, [&](Form& window) {
+        office.with("tunknow", {.given = IncomingCall{"0912"}}, [&](Form& window) {
             EXPECT_EQ(office.app._xtelstatus, 1);
             work(window);
             closed = !window.isOpen();
@@ -117,7 +118,7 @@ TEST(LeaveMessage, RecordsMessagesOneAfterAnotherWithTheSuppliersOwnData) {
         smsNumbers << sms.get(TextField("mobtel", 20)).str();
         sms.finish();
     });
-    office.with("addmsg", {.values = {"廠商", "C001", "丙廠商"}}, [&](Form& window) {
+    office.with("addmsg", {.given = MessageAbout{"廠商", "C001", "丙廠商"}}, [&](Form& window) {
         click(window, "historybtn"); // the customer's message with the same code is not the supplier's
         for (const char* text : {"請回電", "第二則"}) {
             fill(window, staffCode, "S1\t");

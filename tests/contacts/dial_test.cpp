@@ -57,7 +57,7 @@ protected:
             QTest::mouseClick(grid.view().viewport(), Qt::LeftButton, {}, grid.view().cellRect(0, 1).center());
             click(window, "exitbtn");
         });
-        office.with("ctm", {MenuPosition{6, 1}, {"C001"}}, [](Form& form) {
+        office.with("ctm", {MenuPosition{6, 1}, KeyToShow{"C001"}}, [](Form& form) {
             click(form, "calloutbtn");
             form.finish();
         });

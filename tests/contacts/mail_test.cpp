@@ -1,4 +1,5 @@
 // E-mail to customers and suppliers, handed to a stand-in mail program on the path.
+#include "contacts/contracts.h"
 #include "platform/os/files.h"
 #include "support/office.h"
 #include "support/stand_in_mailer.h"
@@ -31,7 +32,7 @@ protected:
     /// Opened as a customer's form opens it, with `work` before the send; answers whether it stayed open.
     bool send(const std::function<void(Form&)>& work) {
         bool open = false;
-        office.with("addmail", {.values = {"客戶", "C001", "青山商行", "a@example.com"}}, [&](Form& form) {
+        office.with("addmail", {.given = MailTo{"客戶", "C001", "青山商行", "a@example.com"}}, [&](Form& form) {
             EXPECT_EQ(form.get(kindBox), "客戶");
             EXPECT_EQ(form.get(codeBox), "C001");
             EXPECT_EQ(form.get(nameBox), "青山商行");

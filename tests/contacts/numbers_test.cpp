@@ -1,4 +1,5 @@
 // The numbers that the message form and the to-do form give, under each numbering mode and date style.
+#include "contacts/contracts.h"
 #include "contacts/rules/numbers.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -133,7 +134,7 @@ TEST_F(Numbers, TypedNumbersMustBeGivenAndNew) {
 
 TEST_F(Numbers, AToDoFormOpenedToAddStartsOnANewItem) {
     setUp(todoItems, '0', '0');
-    office.with("wkmsg", {.values = {Text("ADD")}}, [](Form& form) {
+    office.with("wkmsg", {.given = TodoOpening{true}}, [](Form& form) {
         EXPECT_TRUE(form.isModal());
         EXPECT_EQ(form.state(), FormState::Add);
         EXPECT_EQ(form.get(wkmsg.tradeno), "A00001");

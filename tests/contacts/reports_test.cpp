@@ -121,7 +121,7 @@ TEST_F(ContactReports, AMessageSlipCarriesItsLongMessageOntoAnotherPage) {
                              .set(svevent.askmemo, lines.join("\r\n"))
                              .set(svevent.wksos, "已回覆")});
     std::string text;
-    office.with("psvevent", {.values = {Text("A00007")}}, [&](Form& form) {
+    office.with("psvevent", {.given = KeyToShow{"A00007"}}, [&](Form& form) {
         const Path pdf = office.app.folder / "slip.pdf";
         banded::writePdf(pagesOf(office.app, dynamic_cast<ReportForm&>(form).reports().at(0)), pdf);
         text = outputOf("pdftotext", {"-layout", pdf.c_str(), "-"});

@@ -1,4 +1,5 @@
 // SMS through a stand-in gateway on loopback, which keeps each request line.
+#include "contacts/contracts.h"
 #include "framework/web_get.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -32,7 +33,7 @@ protected:
     /// Sends from `addmsg2` and answers whether the window closed.
     bool send(const Text& number, const QString& message) {
         bool closed = false;
-        office.with("addmsg2", {.values = {number}}, [&](Form& form) {
+        office.with("addmsg2", {.given = SmsTo{number}}, [&](Form& form) {
             EXPECT_TRUE(hasFocus(form, "mobtel"));
             EXPECT_EQ(form.get(mobileBox), number);
             form.set(messageBox, message);

@@ -1,4 +1,5 @@
 // The settings form of the contact modules: what OK writes, the running serials, and the SMS credit.
+#include "contacts/contracts.h"
 #include "contacts/rules/wizard_settings.h"
 #include "framework/web_get.h"
 #include "platform/os/files.h"
@@ -31,7 +32,7 @@ TEST(WizardSettings, OkWritesItsOwnPlacesFromEveryPageAndNoPasswordInTheClear) {
     office.app.settings.save(office.app.resolve(Settings::fileName));
     const std::string before = storedString5(office);
 
-    office.with("advmark", Arguments{MenuPosition{7, 7}, {3}}, [&](Form& form) {
+    office.with("advmark", Arguments{MenuPosition{7, 7}, WizardPage{3}}, [&](Form& form) {
         EXPECT_TRUE(form.editor(wizard::option(mark::mailShowsWindow)).frame()->isVisible()); // the mail page
         EXPECT_FALSE(form.editor(wizard::text(mark::telephonyFolder)).frame()->isVisible());
         type(form, "\t\t"); // on to "是" of the mail window choice
@@ -99,7 +100,7 @@ protected:
     }
 
     QStringList ask(const std::function<void(Form&)>& before = {}) {
-        office.with("advmark", Arguments{MenuPosition{7, 11}, {2}}, [&](Form& form) {
+        office.with("advmark", Arguments{MenuPosition{7, 11}, WizardPage{2}}, [&](Form& form) {
             if (before)
                 before(form);
             click(form, "balance");

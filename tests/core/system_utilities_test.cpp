@@ -225,13 +225,13 @@ TEST(SystemRoutines, ALookupWindowStartsAtTheTypedKeyWhereItIsPlaced) {
         customers.push_back(Row(ctm.shape()).set(ctm.ctmno, Text(code)));
     office.add(ctm, customers);
     QPoint near, far;
-    EXPECT_EQ(office.with("seekctm", {.values = {Text("C2"), 1, 1}},
+    EXPECT_EQ(office.with("seekctm", {.given = LookupStart{"C2", {{1, 1}}}},
                           [&](Form& lookup) {
                               near = lookup.window()->pos();
                               type(lookup, "\n");
                           }),
               Text("C2"));
-    EXPECT_EQ(office.with("seekctm", {.values = {Text("C3"), 12, 30}},
+    EXPECT_EQ(office.with("seekctm", {.given = LookupStart{"C3", {{12, 30}}}},
                           [&](Form& lookup) {
                               far = lookup.window()->pos();
                               type(lookup, "\n");

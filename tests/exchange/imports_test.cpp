@@ -77,7 +77,8 @@ protected:
 
 TEST_F(Imports, EveryBarOpensAFormThatSharesOneScriptAndClosesThroughItsExitButton) {
     // The first five bars of the pad, which the desktop's pop-up repeats.
-    for (const MenuBar& bar : std::span(exchangePad().bars).first(5)) {
+    const MenuPad pad = exchangePad(office.app.forms.screens());
+    for (const MenuBar& bar : std::span(pad.bars).first(5)) {
         const QString name = bar.form;
         const QPointer<Form> form = &office.open(name, {.menu = bar.position});
         EXPECT_EQ(form->internalName, "payin");

@@ -23,7 +23,7 @@ TEST(Phrases, AreNumberedByPositionAndOfferedWhateverTheBoxHolds) {
     });
     EXPECT_THAT(office.all(phrase.phraseno), ElementsAre("00001", "00002"));
     const auto firstFrom = [&](const Text& start) {
-        return office.with("seekphra", {.values = {start}}, [](Form& list) { type(list, "\n"); });
+        return office.with("seekphra", {.given = LookupStart{start}}, [](Form& list) { type(list, "\n"); });
     };
     EXPECT_EQ(firstFrom("00002"), Text("再見"));
     EXPECT_EQ(firstFrom("已有文字"), Text("謝謝"));

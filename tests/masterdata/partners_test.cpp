@@ -1,5 +1,5 @@
 // Customers and suppliers, at the real forms.
-#include "framework/windows/pick_window.h"
+#include "masterdata/contracts.h"
 #include "masterdata/rules/partners.h"
 #include "reports/report_form.h"
 #include "support/office.h"
@@ -81,13 +81,12 @@ TEST(Partners, DialingListsEveryNumberButOnlyWithTheModuleOn) {
     office.add(ctm, {partner(customers, "A", "").set(ctm.tel2, " 22").set(ctm.mobtel, "09").set(ctm.tellist, "3,4,"),
                      partner(customers, "B", "")});
     const TextField tel("tel", 30);
-    office.app.forms.add<ResultWindow>("callout", PickList{"", tel, {{tel, ""}}});
     std::vector<Text> numbers;
     office.with("ctm", [&](Form& form) {
         click(form, "calloutbtn");
         office.app.marks.put(mark::callerId, '1');
         office.whenOpens("callout", [&](Form& window) {
-            for (const Row& row : *window.arguments.rows)
+            for (const Row& row : *window.given(dialWindow).numbers)
                 numbers.push_back(row[tel]);
         });
         click(form, "calloutbtn");

@@ -1,7 +1,10 @@
 // The menu and the desktop, in the real main window.
+#include "contacts/contracts.h"
 #include "platform/os/files.h"
 #include "platform/tables/free_table.h"
+#include "shell/forms.h"
 #include "shell/rules/branding.h"
+#include "shell/rules/menu_table.h"
 #include "shell/start_up.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -98,6 +101,60 @@ TEST_F(Shell, ArrowKeysWalkTheDiagramAndF10ReachesTheMenuFromAForm) {
     EXPECT_EQ(window->menuBar()->activeAction(), window->menuBar()->actions().first());
 }
 
+TEST_F(Shell, EveryBarAndSpotOpensItsScreenAndEveryScreenIsReachedOrOpenedByOthers) {
+    for (const Mark wizard : {mark::callerId, mark::mail, mark::sms, mark::todo})
+        app.marks.put(wizard, '1');
+    Form& desktop = start();
+    // The screen that an action opened, modal or not; each is closed again.
+    const auto opened = [&](const std::function<void()>& action) {
+        action();
+        QApplication::processEvents();
+        QString name;
+        if (Form* form = app.activeForm(); form && form != &desktop) {
+            name = form->name();
+            form->finish();
+        }
+        for (const QString& said : office.said())
+            name = said.startsWith("unexpected window ") ? said.mid(18) : "said: " + said;
+        return name.toLower();
+    };
+
+    const Screens& screens = app.forms.screens();
+    std::set<QString> reached;
+    for (const MenuPad& pad : menuPads(screens)) {
+        for (const MenuBar& shown : pad.bars) {
+            if (shown.kind != MenuBar::Kind::Form && shown.kind != MenuBar::Kind::About)
+                continue;
+            QAction& action = bar(shown.prompt);
+            EXPECT_TRUE(action.isEnabled()) << shown.prompt.toStdString();
+            EXPECT_EQ(opened([&] { action.trigger(); }), shown.form) << shown.prompt.toStdString();
+            reached.insert(shown.form);
+        }
+    }
+    for (const auto& [spot, form] : desktopSpots()) {
+        EXPECT_EQ(opened([&] { click(desktop, spot); }), form) << spot.toStdString();
+        reached.insert(form);
+        const Screen* screen = screens.find(form);
+        EXPECT_TRUE(screen && screen->reach != Screen::Reach::Undeclared) << form.toStdString();
+    }
+
+    for (const auto& [name, screen] : screens.all()) {
+        EXPECT_TRUE(app.forms.find(name)) << name.toStdString();
+        switch (screen.reach) {
+        case Screen::Reach::Menu:
+        case Screen::Reach::Desktop:
+            EXPECT_TRUE(reached.contains(name)) << name.toStdString() << " is declared reachable, and nothing opens it";
+            break;
+        case Screen::Reach::Opened: break;
+        case Screen::Reach::Undeclared:
+            ADD_FAILURE() << name.toStdString()
+                          << " is registered by name alone: declare its bars, or that the "
+                             "desktop or other forms open it";
+        }
+    }
+    EXPECT_EQ(app.forms.all().size(), screens.all().size());
+}
+
 TEST_F(Shell, AWizardsBarsAndIconFollowItsSwitch) {
     for (const char* name : {"advmark", "addmsg2"})
         app.forms.add<Form>(name, QString(name));
@@ -111,7 +168,7 @@ TEST_F(Shell, AWizardsBarsAndIconFollowItsSwitch) {
     click(desktop, "addmsg2");
     EXPECT_TRUE(app.isnullobj("addmsg2"));
     bar("簡訊精靈參數設定").trigger();
-    EXPECT_THAT(app.activeForm()->arguments.values, ElementsAre(2));
+    EXPECT_EQ(app.activeForm()->given(wizardSettings).page, 2);
     EXPECT_FALSE(bar("郵件精靈模組").isEnabled());
     EXPECT_THAT(office.said(), IsEmpty());
 }

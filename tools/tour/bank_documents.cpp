@@ -10,7 +10,7 @@ const AddStop lookpcashio("lookpcashio", {.arguments = [](Office& office) {
                               auto all = std::make_shared<ResultSet>(pcashio.shape());
                               for (const Row& row : office.all(pcashio))
                                   all->add(row);
-                              return Arguments{.rows = all};
+                              return Arguments{.given = Listing{all}};
                           }});
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 Stop listingAll(const Register& side, const std::vector<AnyField>& more) {
     return {.arguments = [&side, more](Office& office) {
         ResultSet all = office.app.data.read([&](Reader& db) { return findCheques(db, side, {}, more); });
-        return Arguments{.rows = std::make_shared<ResultSet>(std::move(all))};
+        return Arguments{.given = Listing{std::make_shared<ResultSet>(std::move(all))}};
     }};
 }
 

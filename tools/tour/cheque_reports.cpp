@@ -15,7 +15,7 @@ const AddStop pckout("pckout", choosing(filter::status, 3));
 const AddStop pckage("pckage", choosing(filter::groups, 3));
 const AddStop pckoage("pckoage", choosing(filter::groups, 3));
 const AddStop pcheckout("pcheckout", {.arguments = [](Office& office) {
-                            return Arguments{.values = {office.all(checkout.checkno).front()}};
+                            return Arguments{.given = KeyToShow{office.all(checkout.checkno).front()}};
                         }});
 
 } // namespace

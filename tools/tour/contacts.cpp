@@ -1,6 +1,7 @@
 // The message and to-do windows need a few records of the days around today, in several urgencies.
 #include "tour.h"
 
+#include "contacts/contracts.h"
 #include "platform/tables/result_set.h"
 
 namespace revoz {
@@ -82,21 +83,22 @@ Stop withRecords() {
     }};
 }
 
-/// Every record of a table, for a result or history window.
+/// Every record of a table, for a result or history window, or for the edit of a day list's row.
+template <class Given>
 Stop over(const Table& table) {
     return {.arguments = [&table](Office& office) {
         addRecords(office);
         auto all = std::make_shared<ResultSet>(table.shape());
         for (const Row& row : office.all(table))
             all->add(row);
-        return Arguments{.rows = all};
+        return Arguments{.given = Given{all}};
     }};
 }
 
 Stop startingAt(const char* number) {
     return {.arguments = [number](Office& office) {
         addRecords(office);
-        return Arguments{.values = {Text(number)}};
+        return Arguments{.given = KeyToShow{number}};
     }};
 }
 
@@ -107,7 +109,7 @@ Stop dialList() {
         auto numbers = std::make_shared<ResultSet>(Shape{tel, rem});
         for (const char* number : {"02-2345-6789", "02-2345-6790", "0912-345-678", "03-555-1234"})
             numbers->add().set(tel, number);
-        return Arguments{.rows = numbers};
+        return Arguments{.given = NumbersToDial{numbers}};
     }};
 }
 
@@ -118,13 +120,13 @@ const AddStop phonecall("phonecall", {.prepare = [](Office&, Form& pad) {
                                 click(pad, key);
                         }});
 const AddStop addmsg("addmsg", {.arguments = [](Office&) {
-                         return Arguments{.values = {"客戶", "C001", "青禾食品股份有限公司"}};
+                         return Arguments{.given = MessageAbout{"客戶", "C001", "青禾食品股份有限公司"}};
                      }});
-const AddStop tunknow("tunknow", {.arguments = [](Office&) { return Arguments{.values = {Text("0912345678")}}; }});
-const AddStop addmsg2("addmsg2", {.arguments = [](Office&) { return Arguments{.values = {Text("0912-345-678")}}; }});
+const AddStop tunknow("tunknow", {.arguments = [](Office&) { return Arguments{.given = IncomingCall{"0912345678"}}; }});
+const AddStop addmsg2("addmsg2", {.arguments = [](Office&) { return Arguments{.given = SmsTo{"0912-345-678"}}; }});
 const AddStop
     addmail("addmail", {.arguments = [](Office&) {
-                return Arguments{.values = {"客戶", "C001", "青禾食品股份有限公司", "account@qinghe.example"}};
+                return Arguments{.given = MailTo{"客戶", "C001", "青禾食品股份有限公司", "account@qinghe.example"}};
             }});
 const AddStop wkmsg_("wkmsg", withRecords());
 const AddStop registry("registry", withRecords());
@@ -133,11 +135,11 @@ const AddStop pdaymsg("pdaymsg", withRecords());
 const AddStop pdwkmsg("pdwkmsg", withRecords());
 const AddStop seeksvevent("seeksvevent", withRecords());
 const AddStop seekwkmsg("seekwkmsg", withRecords());
-const AddStop looksvev("looksvev", over(svevent));
-const AddStop looksvev1("looksvev1", over(svevent));
-const AddStop lookwkmsg("lookwkmsg", over(wkmsg));
-const AddStop newsvevent("newsvevent", over(svevent));
-const AddStop newwkmsg("newwkmsg", over(wkmsg));
+const AddStop looksvev("looksvev", over<Listing>(svevent));
+const AddStop looksvev1("looksvev1", over<Listing>(svevent));
+const AddStop lookwkmsg("lookwkmsg", over<Listing>(wkmsg));
+const AddStop newsvevent("newsvevent", over<RowToEdit>(svevent));
+const AddStop newwkmsg("newwkmsg", over<RowToEdit>(wkmsg));
 const AddStop looksvevbrs("looksvevbrs", startingAt("A00003"));
 const AddStop lookwkmsgbrs("lookwkmsgbrs", startingAt("W00002"));
 const AddStop psvevent("psvevent", startingAt("A00002"));

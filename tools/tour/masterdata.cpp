@@ -7,7 +7,7 @@ namespace revoz {
 namespace {
 
 Arguments listing(ResultSet rows) {
-    return {.rows = std::make_shared<ResultSet>(std::move(rows))};
+    return {.given = Listing{std::make_shared<ResultSet>(std::move(rows))}};
 }
 
 Stop hits(const TextField& name, const char* part) {

@@ -13,7 +13,7 @@ namespace revoz {
 namespace {
 
 /// The sample company has no users. This one keeps the cheques, and may neither delete nor administer.
-Arguments withCashier(Office& office) {
+Text addCashier(Office& office) {
     const Text id = "cashier";
     if (office.all(usermark).empty()) {
         office.add(usermark, {usermark.blankRow()
@@ -23,7 +23,7 @@ Arguments withCashier(Office& office) {
                                   .set(usermark.logname2, "陳志明")
                                   .set(usermark.tel, "02-5550-0123")
                                   .set(usermark.rem, "出納")});
-        ResultSet rights = rightsFor(rightsTemplate(office.app));
+        ResultSet rights = rightsFor(rightsTemplate(office.app, office.app.forms.screens()));
         rights.editAll([&](Row& row) {
             row.set(useritem.ok0, row[useritem.menucol] < 8).set(useritem.ok4, false);
             followUsableFlag(row);
@@ -31,11 +31,16 @@ Arguments withCashier(Office& office) {
         });
         office.add(useritem, rights.rows());
     }
-    return {.values = {id}};
+    return id;
+}
+
+Arguments withCashier(Office& office) {
+    return {.given = KeyToShow{addCashier(office)}};
 }
 
 const AddStop users("usermark", {withCashier});
-const AddStop userLookup("seekuser", {withCashier});
+const AddStop userLookup("seekuser",
+                         {[](Office& office) { return Arguments{.given = LookupStart{addCashier(office)}}; }});
 const AddStop rightsReport("pusermark", {withCashier});
 
 const AddScene desktop("desktop", [](Office& office, const auto& photograph) {

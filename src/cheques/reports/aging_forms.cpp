@@ -62,8 +62,10 @@ ChequeReport agingOf(const Register& side, const QString& caption, const QString
 
 void registerAgingForms(FormRegistry& forms) {
     forms.add<ChequeReportForm>(
-        "pckage", agingOf(receivable, "應收票齡分析表", "依收票日", {"未兌", "兌現", "退票", "票貼", "轉付", "撤票"}));
-    forms.add<ChequeReportForm>("pckoage", agingOf(payable, "應付票齡分析表", "依開票日", {"未兌", "兌現", "作廢"}));
+        {"pckage", bar("期間票齡分析報表", {1, 9})},
+        agingOf(receivable, "應收票齡分析表", "依收票日", {"未兌", "兌現", "退票", "票貼", "轉付", "撤票"}));
+    forms.add<ChequeReportForm>({"pckoage", bar("應付票齡分析報表", {2, 5})},
+                                agingOf(payable, "應付票齡分析表", "依開票日", {"未兌", "兌現", "作廢"}));
 }
 
 } // namespace revoz

@@ -59,7 +59,7 @@ class ChequePrint : public ReportForm {
 public:
     explicit ChequePrint(const Opening& opening) : ReportForm(opening, "應付票據列印") {
         setModal(true);
-        set(chequeNumber, arguments.text());
+        set(chequeNumber, arguments.given.as<KeyToShow>(name()).key);
         setContent(Section{"", Line{key(chequeNumber, "票據號碼").lookup("seekchkout")},
                            Line{note("(此為系統預設格式17.5*8.5,支票格式須自行修改方能套用適用於套印之支票位置)")}});
     }
@@ -74,8 +74,8 @@ public:
 } // namespace
 
 void registerChequePrinting(FormRegistry& forms) {
-    forms.add<SignatureReceipts>("pchksign");
-    forms.add<ChequePrint>("pcheckout");
+    forms.add<SignatureReceipts>({"pchksign", bar("應付票據簽收列印", {2, 2})});
+    forms.add<ChequePrint>({"pcheckout", opened});
 }
 
 } // namespace revoz

@@ -95,11 +95,11 @@ ChequeReport payeeCollection() {
 } // namespace
 
 void registerPeriodLists(FormRegistry& forms) {
-    forms.add<ChequeReportForm>("pckin", receivableList());
-    forms.add<ChequeReportForm>("pckout", payableList());
-    forms.add<ChequeReportForm>("pdckin", receivableTotals());
-    forms.add<ChequeReportForm>("pdckout", payableTotals());
-    forms.add<ChequeReportForm>("pdogrant", payeeCollection());
+    forms.add<ChequeReportForm>({"pckin", bar("期間應收票據報表", {1, 7})}, receivableList());
+    forms.add<ChequeReportForm>({"pckout", bar("期間應付票據報表", {2, 4})}, payableList());
+    forms.add<ChequeReportForm>({"pdckin", bar("期間客戶票額統計", {1, 8})}, receivableTotals());
+    forms.add<ChequeReportForm>({"pdckout", bar("期間廠商票額統計", {2, 6})}, payableTotals());
+    forms.add<ChequeReportForm>({"pdogrant", bar("期間應付領票報表", {2, 7})}, payeeCollection());
 }
 
 } // namespace revoz

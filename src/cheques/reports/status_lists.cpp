@@ -74,12 +74,13 @@ ChequeReport bounced() {
 
 void registerStatusLists(FormRegistry& forms) {
     using enum CheckinStatus;
-    forms.add<ChequeReportForm>("pbackckin", bounced());
-    forms.add<ChequeReportForm>("pckinax",
+    forms.add<ChequeReportForm>({"pbackckin", bar("期間退票明細報表", {1, 12})}, bounced());
+    forms.add<ChequeReportForm>({"pckinax", bar("期間撤票明細報表", {1, 13})},
                                 listOf(Withdrawn, "期間撤票明細表", "託收代號", {{checkin.billdate, "撤票日期"}}));
-    forms.add<ChequeReportForm>("pdckindis", listOf(Discounted, "期間票貼票額統計表", "託收帳戶代號",
-                                                    {{checkin.disdate, "票貼日期"}, {checkin.billdate, "餘額入帳日"}}));
-    forms.add<ChequeReportForm>("pckintr",
+    forms.add<ChequeReportForm>({"pdckindis", bar("期間票貼票額統計", {1, 11})},
+                                listOf(Discounted, "期間票貼票額統計表", "託收帳戶代號",
+                                       {{checkin.disdate, "票貼日期"}, {checkin.billdate, "餘額入帳日"}}));
+    forms.add<ChequeReportForm>({"pckintr", bar("期間票據轉付報表", {1, 10})},
                                 listOf(Endorsed, "期間票據轉付報表", "託收代號", {{checkin.trandate, "轉付日期"}}));
 }
 

@@ -1,6 +1,6 @@
 #include "contacts/rules/call_handling.h"
 
-#include "contacts/rules/wording.h"
+#include "contacts/rules/messages.h"
 
 #include <algorithm>
 
@@ -53,13 +53,13 @@ bool addParty(DataFolder& data, const PartnerKind& kind, const Row& party) {
     });
 }
 
-const char* messageRefusal(const Marks& marks, const Text& text, const Text& staff) {
+const Message* messageRefusal(const Marks& marks, const Text& text, const Text& staff) {
     if (numberingMode(marks, messageRecords) == '1')
-        return wording::typedNumbering;
+        return &msg::messageNeedsSerialNumbers;
     if (text.trimmed().empty())
-        return wording::messageMissing;
+        return &msg::messageTextMissing;
     if (staff.trimmed().empty())
-        return wording::staffMissing;
+        return &msg::messageStaffMissing;
     return nullptr;
 }
 

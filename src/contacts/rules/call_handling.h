@@ -3,6 +3,7 @@
 #pragma once
 
 #include "contacts/rules/numbers.h"
+#include "core/messages.h"
 #include "masterdata/rules/partners.h"
 
 #include <QDateTime>
@@ -36,7 +37,7 @@ struct LeftMessage {
     Text text;
 };
 /// Why no message can be left: typed numbers, no text or nobody to pass it to. Null when one can.
-const char* messageRefusal(const Marks& marks, const Text& text, const Text& staff);
+const Message* messageRefusal(const Marks& marks, const Text& text, const Text& staff);
 /// A message record under a new number, with the contact data of the party of that code where there is one.
 /// Nothing under typed numbers.
 std::optional<Text> leaveMessage(DataFolder& data, const Marks& marks, const LeftMessage& message,

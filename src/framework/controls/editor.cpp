@@ -118,7 +118,7 @@ Editor& Editor::phrases() {
     picker_ = [this] {
         commit();
         const Text before = value().as<Text>().trimmed();
-        if (const auto phrase = form_.app.open("seekphra", {.values = {before}})) {
+        if (const auto phrase = form_.app.open("seekphra", {.given = LookupStart{before}})) {
             const Text joined = before + phrase->trimmed();
             setValue(field_.type == FieldType::Memo ? joined : joined.cut(field_.width));
             moveCaretToEnd();

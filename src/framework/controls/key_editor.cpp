@@ -29,7 +29,7 @@ KeyEditor& KeyEditor::lookup(const QString& window, int row, int column) {
     box_->setProperty("lookup", true);
     width(displayWidth() + 2); // room for the sign that tells of the lookup
     picker_ = [this, window, row, column] {
-        const auto code = form_.app.open(window, {.values = {Text::lossy(box_->text()), row, column}});
+        const auto code = form_.app.open(window, {.given = LookupStart{Text::lossy(box_->text()), {{row, column}}}});
         if (!code)
             return;
         box_->setText(code->cut(field().width).str());

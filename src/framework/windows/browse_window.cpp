@@ -43,7 +43,7 @@ BrowseWindow::BrowseWindow(const Opening& opening, const Browse& description)
     sortColumn_ = first.column - 1;
     table_->setOrder(orderOf(first));
     table_->first();
-    key_ = arguments.text().trimmed();
+    key_ = arguments.given.as<KeyToShow>(name()).key.trimmed();
     returnToKey();
     grid_->onArrive([this](int column) {
         if (column == 0 && !table_->pastEnd())

@@ -15,7 +15,7 @@ Dialog::Dialog(const Opening& opening, const QString& caption, UsesData usesData
 }
 
 std::optional<Text> Dialog::pickFrom(const QString& resultWindow, ResultSet rows) {
-    return app.open(resultWindow, {.rows = std::make_shared<ResultSet>(std::move(rows))});
+    return app.open(resultWindow, {.given = Listing{std::make_shared<ResultSet>(std::move(rows))}});
 }
 
 } // namespace revoz

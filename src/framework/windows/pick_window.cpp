@@ -24,10 +24,8 @@ void PickWindow::accept() {
 
 LookupWindow::LookupWindow(const Opening& opening, const View* view, const PickList& list)
     : PickWindow(opening, list), view_(view) {
-    std::optional<std::pair<double, double>> place;
-    if (arguments.values.size() == 3)
-        place = {arguments.values[1].as<Decimal>().toDouble(), arguments.values[2].as<Decimal>().toDouble()};
-    Showinit(arguments.text(), place);
+    const LookupStart start = arguments.given.as<LookupStart>(name());
+    Showinit(start.start, start.place);
 }
 
 void LookupWindow::Showinit(const Text& key, std::optional<std::pair<double, double>> place) {
@@ -37,7 +35,8 @@ void LookupWindow::Showinit(const Text& key, std::optional<std::pair<double, dou
 }
 
 ResultWindow::ResultWindow(const Opening& opening, const PickList& list) : PickWindow(opening, list) {
-    setContent(showRows(arguments.rows ? arguments.rows : std::make_shared<ResultSet>()));
+    const std::shared_ptr<ResultSet> given = arguments.given.as<Listing>(name()).rows;
+    setContent(showRows(given ? given : std::make_shared<ResultSet>()));
     rows->first();
 }
 

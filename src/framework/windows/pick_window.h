@@ -26,7 +26,7 @@ protected:
     std::shared_ptr<Cursor> rows;
 };
 
-/// `seek...`: lists a view from the key field's value on. Its arguments are that value, a row and a column.
+/// `seek...`: lists a view from the key field's value on, handed as a LookupStart.
 class LookupWindow : public PickWindow {
 public:
     LookupWindow(const Opening& opening, const View* view, const PickList& list);

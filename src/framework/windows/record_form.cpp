@@ -143,7 +143,7 @@ void RecordForm::browse() {
 void RecordForm::print() {
     logic.browse();
     if (!printWindow_.isEmpty())
-        app.open(printWindow_, {.values = {record[keyField]}});
+        app.open(printWindow_, {.given = KeyToShow{record[keyField]}});
 }
 
 void RecordForm::leave() {

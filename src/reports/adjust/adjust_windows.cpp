@@ -75,8 +75,7 @@ private:
         if (chosen == 1)
             design(layoutsOf(served_).first[panel().option(variant) - 1]);
         else if (chosen == 3)
-            edit("prg\\ex_" + (arguments.text().empty() ? served_ : arguments.text().trimmed().str()) + ".prg",
-                 msg::exportScriptMissing);
+            edit("prg\\ex_" + exportScript() + ".prg", msg::exportScriptMissing);
         else
             edit(scriptOf(served_ == "registry" && get(variant) == 1 ? "newsvevent" : served_),
                  msg::screenScriptMissing);
@@ -98,6 +97,11 @@ private:
         }).exec();
     }
 
+    QString exportScript() const {
+        const QString handed = arguments.given.as<AdjustmentOf>(name()).exportScript.trimmed();
+        return handed.isEmpty() ? served_ : handed;
+    }
+
     QString served_;
 };
 
@@ -105,7 +109,7 @@ private:
 
 void registerAdjustWindows(FormRegistry& forms) {
     for (const QString& served : entryForms + reportForms)
-        forms.add<AdjustWindow>("scr_" + served, served);
+        forms.add<AdjustWindow>({"scr_" + served, opened}, served);
 }
 
 void layOutAdjustScripts(const Context& context) {

@@ -1,5 +1,6 @@
 #include "shell/desktop/caller_poll.h"
 
+#include "contacts/contracts.h"
 #include "contacts/rules/caller_id.h"
 #include "framework/look.h"
 
@@ -80,13 +81,13 @@ void pollCalls(Workspace& app, CallerPanel& panel) {
     if (!app.marks.isOn(mark::answerCalls) || app._xtelstatus != 0)
         return;
     if (!caller.kind) {
-        if (app.forms.find("tunknow"))
-            app.attempt([&] { app.open("tunknow", {.values = {*call}}); });
+        if (app.forms.find(unknownCallerWindow.form))
+            app.attempt([&] { app.open(unknownCallerWindow, {*call}); });
         return;
     }
     const PartyEditor editor = editorOf(*caller.kind);
     if (!app.isgetright(editor.position.pad, editor.position.function))
-        app.attempt([&] { app.open(editor.form, {editor.position, {caller.code}}); });
+        app.attempt([&] { app.open(Contract<KeyToShow>{editor.form}, {caller.code}, {editor.position}); });
 }
 
 } // namespace revoz

@@ -46,6 +46,10 @@ struct Wizard {
     const char* form;
 };
 
+/// The spot of the customer service desk, and the window it opens.
+constexpr const char* serviceSpot = "service";
+constexpr const char* serviceForm = "registry";
+
 constexpr Wizard wizards[] = {
     {"待辦", "flow-todo", "qz_img03.jpg", mark::todo, "wkregistry"},
     {"來電", "qzphone", "qz_img06.jpg", mark::callerId, "registry"},
@@ -99,9 +103,9 @@ private:
                           step.colour()};
             std::function<void()> action = [this] { showExchangeMenu(); };
             if (step.name != exchangeStep) {
-                look.detail = barOf(step.name).prompt;
+                look.detail = barOf(app.forms.screens(), step.name).prompt;
                 look.usable = [this, &step] { return app.forms.find(step.name) != nullptr; };
-                action = [this, &step] { openFunction(barOf(step.name)); };
+                action = [this, &step] { openFunction(barOf(app.forms.screens(), step.name)); };
             }
             const HotSpot& made = spot(step.name, step.place(), look, action);
             if (!pointer.isNull())
@@ -148,7 +152,7 @@ private:
               .colour = Qt::white,
               .picture = {app, ownLogo ? "" : "emblem.png"},
               .highlight = {app, "qz_img01.jpg"}},
-             [this] { app.open("versview", {barOf("versview").position}); });
+             [this] { app.open("versview", {barOf(app.forms.screens(), "versview").position}); });
 
         HotSpot& adjust =
             spot("adjust", {1298, 16, 44, 44}, {.icon = app.icon("qzadjust", Qt::white), .colour = Qt::white},
@@ -170,9 +174,9 @@ private:
         // The customer service desk: the day's telephone messages, while caller ID is on.
         SpotLook service = tool("客服", "flow-service", "qz_img02.jpg");
         service.usable = [this] { return app.marks.isOn(mark::callerId); };
-        spot("service", onShelf(360), service, [this] {
+        spot(serviceSpot, onShelf(360), service, [this] {
             if (app.marks.isOn(mark::callerId))
-                app.open("registry");
+                app.open(serviceForm);
         });
         const auto captioned = [&](const char* caption, const QString& value) {
             return branding.showsCaptions && !value.isEmpty() ? caption + value : value; // no caption over nothing
@@ -267,8 +271,21 @@ private:
 
 } // namespace
 
+std::vector<std::pair<QString, QString>> desktopSpots() {
+    std::vector<std::pair<QString, QString>> spots;
+    for (const FlowStep& step : flowSteps()) {
+        if (step.name != exchangeStep)
+            spots.emplace_back(step.name, step.name);
+    }
+    for (const Wizard& wizard : wizards)
+        spots.emplace_back(wizard.form, wizard.form);
+    spots.emplace_back(serviceSpot, serviceForm);
+    spots.emplace_back("versview", "versview");
+    return spots;
+}
+
 void registerDesktopForm(FormRegistry& forms) {
-    forms.add<DesktopForm>("revoz_ck86");
+    forms.add<DesktopForm>({"revoz_ck86", opened});
 }
 
 } // namespace revoz

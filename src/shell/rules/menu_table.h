@@ -1,39 +1,25 @@
-// The menu as one table. The menu bar, the desktop's hot spots and the rights template all follow from it.
+// The menu as one table: the pads, their separators and the bars that open no screen of their own stand here, and
+// every other bar is declared by the screen it opens (framework/rules/screens.h). The menu bar, the desktop's hot
+// spots and the rights template all follow from it.
 #pragma once
 
-#include "core/marks.h"
-#include "core/rights.h"
+#include "framework/rules/screens.h"
 
 namespace revoz {
 
-struct MenuBar {
-    enum class Kind {
-        Form,
-        Module, ///< opens a submenu of the bars that follow it and name a switch
-        About,  ///< a form that is never greyed
-        Help,
-        Exit,
-    };
-
-    QString prompt;
-    QString form;
-    MenuPosition position;
-    Kind kind = Kind::Form;
-    std::optional<Mark> wizardSwitch;
-    int page = 0; ///< of the wizard parameters
-};
-
 struct MenuPad {
     QString caption;
-    std::vector<MenuBar> bars;
+    /// Those of the declared screens live in their declarations, the others in this table.
+    std::vector<std::reference_wrapper<const MenuBar>> bars;
     /// How many bars stand between one separator and the next. Without this, each bar stands alone.
     std::vector<int> groups;
 };
 
-const std::vector<MenuPad>& menuPads();
+/// The pads with the bars that the screens declare, each pad in the order of its positions.
+std::vector<MenuPad> menuPads(const Screens& screens);
 /// The pad that the desktop repeats as a pop-up.
-const MenuPad& exchangePad();
+MenuPad exchangePad(const Screens& screens);
 /// The first bar that opens this form; there must be one.
-const MenuBar& barOf(const QString& form);
+const MenuBar& barOf(const Screens& screens, const QString& form);
 
 } // namespace revoz

@@ -11,9 +11,9 @@ namespace {
 
 constexpr int matrixPads = 60;
 
-void createTemplate(const Path& file) {
+void createTemplate(const Path& file, const Screens& screens) {
     ResultSet functions({useritem.funno, useritem.funname, useritem.rem, useritem.menucol, useritem.menurow});
-    for (const MenuPad& pad : menuPads()) {
+    for (const MenuPad& pad : menuPads(screens)) {
         for (const MenuBar& bar : pad.bars) {
             if (bar.kind == MenuBar::Kind::Form || bar.kind == MenuBar::Kind::Module)
                 functions.add()
@@ -58,10 +58,10 @@ std::optional<MenuPosition> positionOf(const Text& functionCode) {
     return inside ? std::optional(position) : std::nullopt;
 }
 
-ResultSet rightsTemplate(const Context& context) {
+ResultSet rightsTemplate(const Context& context, const Screens& screens) {
     std::optional<Path> file = context.find("menuitem.dbf");
     if (!file)
-        createTemplate(*(file = context.data.path() / "MENUITEM.DBF"));
+        createTemplate(*(file = context.data.path() / "MENUITEM.DBF"), screens);
     FreeTable stored(*file);
     ResultSet functions(useritem_v.shape);
     for (const Row& row : stored.rows())

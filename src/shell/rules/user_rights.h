@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "framework/rules/screens.h"
 #include "platform/tables/result_set.h"
 
 namespace revoz {
@@ -19,8 +20,8 @@ Text functionCode(MenuPosition position);
 /// Nothing for a code that names no place in the rights matrix.
 std::optional<MenuPosition> positionOf(const Text& functionCode);
 
-/// The template's rows as rights rows. A missing template is first made from the menu.
-ResultSet rightsTemplate(const Context& context);
+/// The template's rows as rights rows. A missing template is first made from the menu of these screens.
+ResultSet rightsTemplate(const Context& context, const Screens& screens);
 /// Whether each function of the template has a row of its code and name.
 bool followsTemplate(const ResultSet& rights, const ResultSet& functions);
 /// A row for each function, with the flags of the earlier row of its name, or else with all rights.
