@@ -5,6 +5,7 @@
 #include "pos/light_tiles.h"
 #include "pos/option_tiles.h"
 #include "pos/rules/host_tables.h"
+#include "pos/table_buttons.h"
 #include "pos/tile_classes.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -242,6 +243,21 @@ TEST_F(Rows, TilesAreMadeByTheirClassNamesInAnyCase) {
     EXPECT_TRUE(dynamic_cast<TasteButton*>(makeTile("TaMenuBtn", host, "tabtn1", &root)));
     EXPECT_TRUE(dynamic_cast<LightPager*>(makeTile("tapointbtn", host, "point1", &root)));
     EXPECT_FALSE(makeTile("tablebtnx", host, "t1", &root));
+
+    // The table buttons take the map host and the table's key, and are named by the key.
+    TableMapState map;
+    QTimer timer1;
+    MapHost tables(root, state, map, office.app, timer1);
+    auto* full = dynamic_cast<TableButton*>(makeTableButton("TableBtn", tables, 7, &root));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->objectName(), "Tablebtn7");
+    EXPECT_EQ(full->ppkno, 7);
+    auto* light = dynamic_cast<LightTableButton*>(makeTableButton(" QZTABLEBTN", tables, 3, &root));
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->objectName(), "Tablebtn3");
+    EXPECT_EQ(tables.button<LightTableButton>(3), light);
+    EXPECT_FALSE(makeTableButton("thobj", tables, 1, &root));
+    EXPECT_FALSE(makeTile("tablebtn", host, "Tablebtn1", &root));
 }
 
 TEST(PosRows, PagesHoldOneSlotFewer) {
