@@ -124,6 +124,22 @@ TEST_F(Goods, PricesByPolicyBarcodeAndDiscountItem) {
                 });
             }
     EXPECT_TRUE(office.said().isEmpty());
+
+    // With accumulation on, a combined barcode still adds a line of its own each time, at its own price and note.
+    mark('3', 133, '0');
+    mark('5', 206, '1');
+    mark('9', 393, '1');
+    withHost({"A0000100150NT"}, [&](GoodsHost& form) {
+        touch(form, 1, 2);
+        ASSERT_EQ(form.sale.lines.size(), 2u);
+        for (const Row& line : form.sale.lines) {
+            EXPECT_EQ(line[opitem_v.goodno], Text("A00001"));
+            EXPECT_EQ(line[opitem_v.tradeqty], Decimal(1));
+            EXPECT_EQ(line[opitem_v.saleprice], Decimal(150));
+            EXPECT_EQ(line[opitem_v.rem], Text("NT"));
+        }
+        EXPECT_EQ(box(form, "getkey6"), "300");
+    });
 }
 
 TEST_F(Goods, QuantityBreaksTakeTheStepTheQuantityFallsIn) {
@@ -158,27 +174,44 @@ TEST_F(Goods, AccumulationRaisesTheLineAndItsOwnParts) {
                                .set(opitem_v.pkno, 2)
                                .set(opitem_v.goodno, Text("A00001"))
                                .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.gnote15, Text("Y"))};
-        form.sale.head.set(outp_v.imaxno, 2);
+                               .set(opitem_v.gnote15, Text("Y")),
+                           // A lunch box that earned its add-on, with its own part: another line's parts.
+                           opitem_v.blankRow()
+                               .set(opitem_v.line_no, 3)
+                               .set(opitem_v.pkno, 3)
+                               .set(opitem_v.goodno, Text("P1"))
+                               .set(opitem_v.tradeqty, 1)
+                               .set(opitem_v.gnote15, Text("Y")),
+                           opitem_v.blankRow()
+                               .set(opitem_v.line_no, 4)
+                               .set(opitem_v.pkno, 4)
+                               .set(opitem_v.goodno, Text("X1"))
+                               .set(opitem_v.prodno, Text("P1"))
+                               .set(opitem_v.okind, Text("附"))
+                               .set(opitem_v.tradeqty, 3)
+                               .set(opitem_v.gnote15, Text("3"))};
+        form.sale.head.set(outp_v.imaxno, 4);
         touch(form, 2, 2);
-        ASSERT_EQ(form.sale.lines.size(), 3u);
-        EXPECT_EQ(form.sale.lines[2][opitem_v.tradeqty], Decimal(2));
+        ASSERT_EQ(form.sale.lines.size(), 5u);
+        EXPECT_EQ(form.sale.lines[4][opitem_v.tradeqty], Decimal(2));
         EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(1));
         EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(1));
 
         touch(form, 1);
-        ASSERT_EQ(form.sale.lines.size(), 5u);
-        const Row& part = form.sale.lines[4];
+        ASSERT_EQ(form.sale.lines.size(), 7u);
+        const Row& part = form.sale.lines[6];
         EXPECT_EQ(part[opitem_v.okind], Text("附"));
         EXPECT_EQ(part[opitem_v.prodno], Text("P1"));
         EXPECT_EQ(part[opitem_v.tradeqty], Decimal(3));
         EXPECT_EQ(part[opitem_v.gnote15].bytes(), std::string(12, ' ') + "3");
-        EXPECT_EQ(part[opitem_v.pkno], Decimal(5));
+        EXPECT_EQ(part[opitem_v.pkno], Decimal(7));
         touch(form, 1);
-        ASSERT_EQ(form.sale.lines.size(), 5u);
-        EXPECT_EQ(form.sale.lines[3][opitem_v.tradeqty], Decimal(2));
-        EXPECT_EQ(form.sale.lines[4][opitem_v.tradeqty], Decimal(6));
-        EXPECT_EQ(box(form, "stextbox8"), "5");
+        ASSERT_EQ(form.sale.lines.size(), 7u);
+        EXPECT_EQ(form.sale.lines[5][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(form.sale.lines[6][opitem_v.tradeqty], Decimal(6));
+        EXPECT_EQ(form.sale.lines[2][opitem_v.tradeqty], Decimal(1));
+        EXPECT_EQ(form.sale.lines[3][opitem_v.tradeqty], Decimal(3)); // the other line's part is left alone
+        EXPECT_EQ(box(form, "stextbox8"), "7");
     });
 }
 
@@ -366,17 +399,24 @@ TEST_F(Goods, TheCompactTileSpeaksEnglishAndAccumulates) {
                                .set(opitem_v.pkno, 1)
                                .set(opitem_v.goodno, Text("A00001"))
                                .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.okind, Text("刪"))};
+                               .set(opitem_v.okind, Text("刪")),
+                           opitem_v.blankRow()
+                               .set(opitem_v.line_no, 2)
+                               .set(opitem_v.pkno, 2)
+                               .set(opitem_v.goodno, Text("A00001"))
+                               .set(opitem_v.tradeqty, 1)
+                               .set(opitem_v.gnote15, Text("Y"))};
         touch(form, 1, 2);
-        ASSERT_EQ(form.sale.lines.size(), 2u);
-        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(2));
-        EXPECT_EQ(form.sale.lines[1][opitem_v.saleprice], Decimal(80));
-        EXPECT_EQ(form.sale.lines[1][opitem_v.cost], Decimal(30));
+        ASSERT_EQ(form.sale.lines.size(), 3u);
+        EXPECT_EQ(form.sale.lines[2][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(1)); // the line that earned an add-on
+        EXPECT_EQ(form.sale.lines[2][opitem_v.saleprice], Decimal(80));
+        EXPECT_EQ(form.sale.lines[2][opitem_v.cost], Decimal(30));
         EXPECT_EQ(box(form, "getkey6"), "160");
         EXPECT_EQ(box(form, "getkey7"), "8");
         touch(form, 2);
         EXPECT_EQ(office.said(), QStringList{"The absence of such goods, please re-enter"});
-        EXPECT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(form.sale.lines.size(), 3u);
     });
 }
 

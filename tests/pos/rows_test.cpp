@@ -1,5 +1,7 @@
 // The ordering rows in the development host: a touch on a real menu or category tile fills the rows below it from
 // the menu tables, and the pagers step through the pages.
+#include "maintenance/rules/structure_update.h"
+#include "platform/os/files.h"
 #include "pos/development_host.h"
 #include "pos/goods_tiles.h"
 #include "pos/light_tiles.h"
@@ -258,6 +260,20 @@ TEST_F(Rows, TilesAreMadeByTheirClassNamesInAnyCase) {
     EXPECT_EQ(tables.button<LightTableButton>(3), light);
     EXPECT_FALSE(makeTableButton("thobj", tables, 1, &root));
     EXPECT_FALSE(makeTile("tablebtn", host, "Tablebtn1", &root));
+}
+
+TEST_F(Rows, TheRegistersStructureUpdateLeavesTheHostTablesAlone) {
+    // A deleted row, which a rewritten table would no longer hold.
+    office.app.data.write([](Transaction& t) { t.remove(tsmenu, t.append(tsmenu, tsmenu.blankRow())); });
+    const Path menus = office.app.data.path() / tsmenu.fileName();
+    const std::string before = readFile(menus);
+    updateStructure(office.app, {.source = "BAK\\"});
+    EXPECT_TRUE(readFile(menus) == before); // byte for byte, its deleted row still there
+    EXPECT_EQ(
+        python(
+            "import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n    print(r['TSMNO'], r['TSMNAME'])",
+            menus),
+        "M2 飲料\nM1 午餐\n");
 }
 
 TEST(PosRows, PagesHoldOneSlotFewer) {
