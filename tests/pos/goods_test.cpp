@@ -72,6 +72,14 @@ protected:
             return edit->text();
         return form.findChild<QLabel*>(name)->text();
     }
+    /// A line of the sale before the touches: one unit of the goods.
+    static Row saleLine(int key, const char* code) {
+        return opitem_v.blankRow()
+            .set(opitem_v.line_no, key)
+            .set(opitem_v.pkno, key)
+            .set(opitem_v.goodno, Text(code))
+            .set(opitem_v.tradeqty, 1);
+    }
     void mark(char string, int position, char value) { office.app.marks.put(Mark{string, position}, value); }
     void mark(char string, int position, const char* value) {
         office.app.marks.put(Mark{string, position, int(std::strlen(value))}, Text(value));
@@ -163,25 +171,10 @@ TEST_F(Goods, AccumulationRaisesTheLineAndItsOwnParts) {
     withHost({"P1", "A00001"}, [&](GoodsHost& form) {
         form.state._xSoftverno = Text("001");
         // A cancelled line and one that earned an add-on already are the goods' too, and are left alone.
-        form.sale.lines = {opitem_v.blankRow()
-                               .set(opitem_v.line_no, 1)
-                               .set(opitem_v.pkno, 1)
-                               .set(opitem_v.goodno, Text("A00001"))
-                               .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.okind, Text("刪")),
-                           opitem_v.blankRow()
-                               .set(opitem_v.line_no, 2)
-                               .set(opitem_v.pkno, 2)
-                               .set(opitem_v.goodno, Text("A00001"))
-                               .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.gnote15, Text("Y")),
+        form.sale.lines = {saleLine(1, "A00001").set(opitem_v.okind, Text("刪")),
+                           saleLine(2, "A00001").set(opitem_v.gnote15, Text("Y")),
                            // A lunch box that earned its add-on, with its own part: another line's parts.
-                           opitem_v.blankRow()
-                               .set(opitem_v.line_no, 3)
-                               .set(opitem_v.pkno, 3)
-                               .set(opitem_v.goodno, Text("P1"))
-                               .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.gnote15, Text("Y")),
+                           saleLine(3, "P1").set(opitem_v.gnote15, Text("Y")),
                            opitem_v.blankRow()
                                .set(opitem_v.line_no, 4)
                                .set(opitem_v.pkno, 4)
@@ -394,18 +387,8 @@ TEST_F(Goods, TheCompactTileSpeaksEnglishAndAccumulates) {
         form.placeTiles(GoodsTileKind::Compact, {goodsRow("A00001", "綠茶", 100), goodsRow("NONE", "無", 0)});
         form.findChild<QLineEdit*>("fgetkey2")->setText("C7");
         form.findChild<QLineEdit*>("getkey11")->setText("Plus_tax");
-        form.sale.lines = {opitem_v.blankRow()
-                               .set(opitem_v.line_no, 1)
-                               .set(opitem_v.pkno, 1)
-                               .set(opitem_v.goodno, Text("A00001"))
-                               .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.okind, Text("刪")),
-                           opitem_v.blankRow()
-                               .set(opitem_v.line_no, 2)
-                               .set(opitem_v.pkno, 2)
-                               .set(opitem_v.goodno, Text("A00001"))
-                               .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.gnote15, Text("Y"))};
+        form.sale.lines = {saleLine(1, "A00001").set(opitem_v.okind, Text("刪")),
+                           saleLine(2, "A00001").set(opitem_v.gnote15, Text("Y"))};
         touch(form, 1, 2);
         ASSERT_EQ(form.sale.lines.size(), 3u);
         EXPECT_EQ(form.sale.lines[2][opitem_v.tradeqty], Decimal(2));
