@@ -259,6 +259,27 @@ TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
     });
 }
 
+TEST_F(Goods, ATimedPercentageAppliesOnlyToThePriceThisTouchSets) {
+    mark('9', 299, '1');
+    mark('9', 393, '1');
+    office.add(promotion1, {promotion1.blankRow()
+                                .set(promotion1.goodno, Text("K1"))
+                                .set(promotion1.begdate, Date(2025, 1, 1))
+                                .set(promotion1.enddate, Date(2025, 12, 31))
+                                .set(promotion1.endhour, 23)
+                                .set(promotion1.promdis, 80)});
+    withHost({"K1"}, [&](GoodsHost& form) {
+        touch(form, 1);
+        ASSERT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(800));
+        touch(form, 1, 2); // the units added onto the line keep its price, not 80 percent of it again
+        ASSERT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(3));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(800));
+        EXPECT_EQ(box(form, "getkey6"), "2400");
+    });
+}
+
 TEST_F(Goods, TheSecondScreenHoldsOneRowPerLineAndTheNewTax) {
     mark('6', 208, '1');
     mark('6', 308, '1');

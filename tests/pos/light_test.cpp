@@ -3,6 +3,7 @@
 #include "pos/light_host.h"
 #include "pos/rules/host_tables.h"
 #include "pos/rules/light_tables.h"
+#include "pos/tile_classes.h"
 #include "support/office.h"
 #include "support/testing.h"
 
@@ -144,6 +145,29 @@ TEST_F(Light, TheMenuPagerPagesTheListedMenusByNumber) {
         QTest::mouseClick(form.host.slot<LightMenuButton>("kindctn", "kbtn", 1)->surface, Qt::LeftButton);
         EXPECT_EQ(form.state.ptsmenuno, Text("M1"));
         EXPECT_EQ(shown(form, "goodctn", "gbtn", 12).size(), 11);
+        opened.close();
+    });
+}
+
+TEST_F(Light, ATasteWithoutALineAndAPagerWithoutAModeDoNothing) {
+    office.with("poslight", [&](Form& opened) {
+        auto& form = static_cast<LightHost&>(opened);
+        const QStringList tastes = shown(form, "menuctn", "mbtn", 8);
+        QTest::mouseClick(tasteButton(form, 2)->surface, Qt::LeftButton);
+        EXPECT_TRUE(form.sale.lines.empty());
+        EXPECT_FALSE(tasteButton(form, 2)->pselect);
+        EXPECT_TRUE(office.said().isEmpty());
+
+        // A goods pager whose mode was never set pages nothing.
+        auto* loose = static_cast<LightPager*>(makeTile("pointbtnt", form.host, "point1", &opened));
+        const HostState before = form.state;
+        EXPECT_TRUE(loose->next());
+        EXPECT_TRUE(loose->back());
+        EXPECT_EQ(form.state.ptskpagen, before.ptskpagen);
+        EXPECT_EQ(form.state.ptsgpagen, before.ptsgpagen);
+        EXPECT_EQ(shown(form, "kindctn", "kbtn", 6), (QStringList{"套餐", "飲料"}));
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 8), tastes);
+        delete loose;
         opened.close();
     });
 }
