@@ -72,6 +72,14 @@ protected:
             return edit->text();
         return form.findChild<QLabel*>(name)->text();
     }
+    /// A timed promotion of the goods through the year, every day until 23:59.
+    static Row timedPromotion(const char* code) {
+        return promotion1.blankRow()
+            .set(promotion1.goodno, Text(code))
+            .set(promotion1.begdate, Date(2025, 1, 1))
+            .set(promotion1.enddate, Date(2025, 12, 31))
+            .set(promotion1.endhour, 23);
+    }
     /// A line of the sale before the touches: one unit of the goods.
     static Row saleLine(int key, const char* code) {
         return opitem_v.blankRow()
@@ -231,12 +239,8 @@ TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
     mark('9', 299, '1');
     mark('9', 393, '1');
     // Sold only on Mondays from noon, at 50.
-    office.add(promotion1, {promotion1.blankRow()
-                                .set(promotion1.goodno, Text("T1"))
-                                .set(promotion1.begdate, Date(2025, 1, 1))
-                                .set(promotion1.enddate, Date(2025, 12, 31))
+    office.add(promotion1, {timedPromotion("T1")
                                 .set(promotion1.beghour, 12)
-                                .set(promotion1.endhour, 23)
                                 .set(promotion1.promprice, 50)
                                 .set(promotion1.day[0], 1)
                                 .set(promotion1.day[9], 1)});
@@ -262,12 +266,7 @@ TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
 TEST_F(Goods, ATimedPercentageAppliesOnlyToThePriceThisTouchSets) {
     mark('9', 299, '1');
     mark('9', 393, '1');
-    office.add(promotion1, {promotion1.blankRow()
-                                .set(promotion1.goodno, Text("K1"))
-                                .set(promotion1.begdate, Date(2025, 1, 1))
-                                .set(promotion1.enddate, Date(2025, 12, 31))
-                                .set(promotion1.endhour, 23)
-                                .set(promotion1.promdis, 80)});
+    office.add(promotion1, {timedPromotion("K1").set(promotion1.promdis, 80)});
     withHost({"K1"}, [&](GoodsHost& form) {
         touch(form, 1);
         ASSERT_EQ(form.sale.lines.size(), 1u);
