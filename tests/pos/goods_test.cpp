@@ -283,7 +283,7 @@ TEST_F(Goods, TheSecondScreenHoldsOneRowPerLineAndTheNewTax) {
     mark('6', 208, '1');
     mark('6', 308, '1');
     mark('9', 393, '1');
-    withHost({"A00001", "K1"}, [&](GoodsHost& form) {
+    withHost({"4710001", "K1"}, [&](GoodsHost& form) { // the second screen names the goods of the barcode
         form.findChild<QLineEdit*>("getkey11")->setText("三聯");
         touch(form, 1, 3);
         EXPECT_EQ(box(form, "getkey7"), "15");
@@ -347,8 +347,9 @@ TEST_F(Goods, AQuantityPromotionOffersItsAddOnOnceEnoughIsOrdered) {
 
 TEST_F(Goods, TheHostsHooksOpenWhenTheSettingsAskForThem) {
     mark('7', 255, '1');
-    office.add(goods, {goodsRow("O1", "客製", 10).set(goods.pgmark, 1)});
-    withHost({"O1", "T1"}, [&](GoodsHost& form) {
+    // The goods' options flag is read through the barcode the tile bears.
+    office.add(goods, {goodsRow("O1", "客製", 10).set(goods.pgmark, 1).set(goods.gbarcode, Text("4719999"))});
+    withHost({"4719999", "T1"}, [&](GoodsHost& form) {
         touch(form, 1);
         touch(form, 2);
         EXPECT_EQ(form.options, 1);
