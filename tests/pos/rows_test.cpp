@@ -243,7 +243,13 @@ TEST_F(Rows, TilesAreMadeByTheirClassNamesInAnyCase) {
     EXPECT_TRUE(dynamic_cast<CompactGoodsTile*>(makeTile("thobjp", host, "thobj2", &root)));
     EXPECT_TRUE(dynamic_cast<LightGoodsButton*>(makeTile("tgmenubtn", host, "tgbtn1", &root)));
     EXPECT_TRUE(dynamic_cast<TasteButton*>(makeTile("TaMenuBtn", host, "tabtn1", &root)));
-    EXPECT_TRUE(dynamic_cast<LightPager*>(makeTile("tapointbtn", host, "point1", &root)));
+    auto* tastes = dynamic_cast<LightPager*>(makeTile("tapointbtn", host, "point1", &root));
+    ASSERT_TRUE(tastes);
+    for (PagerFrame* frame : std::initializer_list<PagerFrame*>{pager, tastes}) { // the buttons bear their pictures
+        EXPECT_FALSE(frame->backbtn->icon().isNull());
+        EXPECT_FALSE(frame->nextbtn->icon().isNull());
+        EXPECT_EQ(frame->backbtn->text(), "上頁");
+    }
     EXPECT_FALSE(makeTile("tablebtnx", host, "t1", &root));
 
     // The table buttons take the map host and the table's key, and are named by the key.
