@@ -14,26 +14,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTableWidget>
 
 namespace revoz::pos {
-
-namespace {
-
-/// The stand-in picture of a goods without a photo of its own.
-QPixmap emplogo() {
-    QPixmap picture(160, 120);
-    picture.fill(QColor("#eef3e8"));
-    QPainter painter(&picture);
-    painter.setPen(QPen(QColor("#8a9a7a"), 3));
-    painter.drawRoundedRect(picture.rect().adjusted(8, 8, -8, -8), 10, 10);
-    painter.drawEllipse(QPoint(80, 52), 18, 18);
-    painter.drawLine(50, 96, 110, 96);
-    return picture;
-}
-
-} // namespace
 
 GoodsHost::GoodsHost(const Opening& opening, int tiles)
     : Form(opening, "商品點選"), host(*this, state, opening.app), wall_(new QFrame), tiles_(tiles) {
@@ -158,7 +141,9 @@ bool GoodsHost::touchGoods(GoodsTile& tile) {
     if (state.nPshowipicx == 1 && tile.kind != GoodsTileKind::Compact && added.added)
         if (auto* image = findChild<QLabel*>("image3")) {
             const QString photo = added.photo.str();
-            image->setPixmap(!photo.isEmpty() && QFileInfo(photo).isFile() ? QPixmap(photo) : emplogo());
+            image->setPixmap(!photo.isEmpty() && QFileInfo(photo).isFile()
+                                 ? QPixmap(photo)
+                                 : host.app.icon("emplogo.bmp").pixmap(160, 120));
         }
     if (added.options)
         findChild<TouchLayer*>("shape48")->click();

@@ -91,19 +91,8 @@ void TasteButton::refresh() {
 }
 
 LightPager::LightPager(Host& host, QWidget* parent, bool tastes)
-    : QFrame(parent), backbtn(new QPushButton("上頁", this)), nextbtn(new QPushButton("下頁", this)), host_(host),
-      tastes_(tastes) {
-    setObjectName("point1");
-    backbtn->setObjectName("backbtn");
-    nextbtn->setObjectName("nextbtn");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(backbtn);
-    layout->addWidget(nextbtn);
-    connect(backbtn, &QPushButton::clicked, this, [this] { back(); });
-    connect(nextbtn, &QPushButton::clicked, this, [this] { next(); });
+    : PagerFrame(host, parent), host_(host), tastes_(tastes) {
     refresh();
-    hide();
 }
 
 void LightPager::refresh() {

@@ -39,15 +39,13 @@ public:
 };
 
 /// `pointbtnt` (menus in mode 1, goods in mode 2) and `tapointbtn` (tastes).
-class LightPager : public QFrame {
+class LightPager : public PagerFrame {
 public:
     /// `tastes` makes it the taste pager.
     LightPager(Host& host, QWidget* parent, bool tastes = false);
     int ppmode = 0;
-    QPushButton* backbtn;
-    QPushButton* nextbtn;
-    bool back();
-    bool next();
+    bool back() override;
+    bool next() override;
     void refresh();
 
 private:

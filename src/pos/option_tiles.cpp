@@ -279,7 +279,7 @@ bool GroupTile::load() {
 }
 
 OptionPager::OptionPager(Host& host, bool setMeal, QWidget* parent)
-    : PagerFrame(parent), setMeal(setMeal), host_(host) {
+    : PagerFrame(host, parent), setMeal(setMeal), host_(host) {
     if (!setMeal)
         setFrameStyle(QFrame::Box | QFrame::Plain);
 }

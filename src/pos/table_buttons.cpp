@@ -10,6 +10,7 @@
 #include "pos/rules/second_screen.h"
 #include "pos/rules/table_map_messages.h"
 #include "pos/rules/table_map_tables.h"
+#include "pos/tile_classes.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -704,7 +705,7 @@ void TableButton::split() {
         drawSplit(*this, place, main, arrival, main[tstable.inpeople], main[tstable.tamount], state);
     }
     for (const AddedTable& table : added) {
-        auto* button = new TableButton(host_, table.key, host_.tablectn());
+        auto* button = static_cast<TableButton*>(makeTableButton("tablebtn", host_, table.key, host_.tablectn()));
         drawSplit(*button, table.place, main, Text(), 0, 0, Text());
     }
     host_.say(mapmsg::splitDone, number.str());

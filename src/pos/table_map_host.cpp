@@ -3,6 +3,7 @@
 #include "framework/layout.h"
 #include "framework/workspace.h"
 #include "pos/rules/table_map_tables.h"
+#include "pos/tile_classes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -136,7 +137,7 @@ void TableMapHost::loadArea(const Text& area) {
         delete old;
     if (kind == LightMap) {
         for (int k = 1; k <= lightTables; ++k) {
-            auto* button = new LightTableButton(host, k, tablectn_);
+            auto* button = static_cast<LightTableButton*>(makeTableButton("qztablebtn", host, k, tablectn_));
             button->pnowtableno = area + Text(QString::number(k));
             button->draw(QRect(20 + (k - 1) % 6 * 160, 20 + (k - 1) / 6 * 130, 140, 110), 20, 0, Text(),
                          button->pnowtableno.str());
@@ -160,7 +161,8 @@ void TableMapHost::loadArea(const Text& area) {
                 shown.setAt(column, row.value(column));
             host.setupView.push_back(shown);
         }
-        auto* button = new TableButton(host, row[tstable.pkno].toInt(), tablectn_);
+        auto* button =
+            static_cast<TableButton*>(makeTableButton("tablebtn", host, row[tstable.pkno].toInt(), tablectn_));
         const bool split = row[tstable.dpmark] == Decimal(1);
         const QRect place = split ? QRect(int(row[tstable.actleft].toInt()), int(row[tstable.acttop].toInt()),
                                           int(row[tstable.actwidth].toInt()), int(row[tstable.actheight].toInt()))

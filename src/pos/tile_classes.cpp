@@ -3,6 +3,7 @@
 #include "pos/goods_tiles.h"
 #include "pos/light_tiles.h"
 #include "pos/option_tiles.h"
+#include "pos/table_buttons.h"
 
 namespace revoz::pos {
 
@@ -25,6 +26,20 @@ TileFactory pager(Given... given) {
 template <class Kind>
 TileFactory parentFirst() {
     return [](Host& host, const QString& name, QWidget* parent) -> QWidget* { return new Kind(host, name, parent); };
+}
+
+template <class Kind>
+TableFactory table() {
+    return [](MapHost& host, std::int64_t key, QWidget* parent) -> TableButtonBase* {
+        return new Kind(host, key, parent);
+    };
+}
+
+/// The class's own entry of `classes`, found in any letter case; null when there is none.
+template <class Factory>
+const Factory* classOf(const std::map<QString, Factory>& classes, const QString& className) {
+    const auto found = classes.find(className.trimmed().toLower());
+    return found == classes.end() ? nullptr : &found->second;
 }
 
 TileFactory lightPager(bool tastes) {
@@ -58,8 +73,21 @@ const std::map<QString, TileFactory>& tileClasses() {
 }
 
 QWidget* makeTile(const QString& className, Host& host, const QString& name, QWidget* parent) {
-    const auto found = tileClasses().find(className.trimmed().toLower());
-    return found == tileClasses().end() ? nullptr : found->second(host, name, parent);
+    const TileFactory* factory = classOf(tileClasses(), className);
+    return factory ? (*factory)(host, name, parent) : nullptr;
+}
+
+const std::map<QString, TableFactory>& tableClasses() {
+    static const std::map<QString, TableFactory> classes{
+        {"tablebtn", table<TableButton>()},
+        {"qztablebtn", table<LightTableButton>()},
+    };
+    return classes;
+}
+
+TableButtonBase* makeTableButton(const QString& className, MapHost& host, std::int64_t key, QWidget* parent) {
+    const TableFactory* factory = classOf(tableClasses(), className);
+    return factory ? (*factory)(host, key, parent) : nullptr;
 }
 
 } // namespace revoz::pos

@@ -236,11 +236,15 @@ void DishButton::refresh() {
                                           QString::fromStdString(pprice.fixed(host_.state.decimals.price)));
 }
 
-PagerFrame::PagerFrame(QWidget* parent)
-    : QFrame(parent), backbtn(new QPushButton("上頁", this)), nextbtn(new QPushButton("下頁", this)) {
+PagerFrame::PagerFrame(Host& host, QWidget* parent)
+    : QFrame(parent), backbtn(new QPushButton(host.app.icon("qzback.bmp"), "上頁", this)),
+      nextbtn(new QPushButton(host.app.icon("qznext.bmp"), "下頁", this)) {
     setObjectName("point1");
     backbtn->setObjectName("backbtn");
     nextbtn->setObjectName("nextbtn");
+    for (QPushButton* button : {backbtn, nextbtn}) {
+        button->setIconSize(QSize(20, 20));
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(backbtn);
@@ -250,7 +254,7 @@ PagerFrame::PagerFrame(QWidget* parent)
     hide();
 }
 
-Pager::Pager(Host& host, QWidget* parent) : PagerFrame(parent), host_(host) {}
+Pager::Pager(Host& host, QWidget* parent) : PagerFrame(host, parent), host_(host) {}
 
 bool Pager::back() {
     const RowPlace& row = rowOf(ppmode);

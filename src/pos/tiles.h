@@ -92,7 +92,8 @@ public:
     std::function<void(DishButton&)> onTouch;
 };
 
-/// The back and next buttons of a row's pager, standing in the row's last slot as `point1`.
+/// The back and next buttons of a row's pager, standing in the row's last slot as `point1`, one above the other with
+/// their pictures `qzback` and `qznext` (a picture of that name in the program's picture folder wins).
 class PagerFrame : public QFrame {
 public:
     QPushButton* backbtn;
@@ -101,7 +102,7 @@ public:
     virtual bool next() = 0;
 
 protected:
-    explicit PagerFrame(QWidget* parent);
+    PagerFrame(Host& host, QWidget* parent);
 };
 
 /// `pointbtn`: the back and next buttons of a row; `ppmode` 1 the menus, 2 the categories, 3 the dishes.

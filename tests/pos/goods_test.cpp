@@ -72,6 +72,22 @@ protected:
             return edit->text();
         return form.findChild<QLabel*>(name)->text();
     }
+    /// A timed promotion of the goods through the year, every day until 23:59.
+    static Row timedPromotion(const char* code) {
+        return promotion1.blankRow()
+            .set(promotion1.goodno, Text(code))
+            .set(promotion1.begdate, Date(2025, 1, 1))
+            .set(promotion1.enddate, Date(2025, 12, 31))
+            .set(promotion1.endhour, 23);
+    }
+    /// A line of the sale before the touches: one unit of the goods.
+    static Row saleLine(int key, const char* code) {
+        return opitem_v.blankRow()
+            .set(opitem_v.line_no, key)
+            .set(opitem_v.pkno, key)
+            .set(opitem_v.goodno, Text(code))
+            .set(opitem_v.tradeqty, 1);
+    }
     void mark(char string, int position, char value) { office.app.marks.put(Mark{string, position}, value); }
     void mark(char string, int position, const char* value) {
         office.app.marks.put(Mark{string, position, int(std::strlen(value))}, Text(value));
@@ -124,6 +140,22 @@ TEST_F(Goods, PricesByPolicyBarcodeAndDiscountItem) {
                 });
             }
     EXPECT_TRUE(office.said().isEmpty());
+
+    // With accumulation on, a combined barcode still adds a line of its own each time, at its own price and note.
+    mark('3', 133, '0');
+    mark('5', 206, '1');
+    mark('9', 393, '1');
+    withHost({"A0000100150NT"}, [&](GoodsHost& form) {
+        touch(form, 1, 2);
+        ASSERT_EQ(form.sale.lines.size(), 2u);
+        for (const Row& line : form.sale.lines) {
+            EXPECT_EQ(line[opitem_v.goodno], Text("A00001"));
+            EXPECT_EQ(line[opitem_v.tradeqty], Decimal(1));
+            EXPECT_EQ(line[opitem_v.saleprice], Decimal(150));
+            EXPECT_EQ(line[opitem_v.rem], Text("NT"));
+        }
+        EXPECT_EQ(box(form, "getkey6"), "300");
+    });
 }
 
 TEST_F(Goods, QuantityBreaksTakeTheStepTheQuantityFallsIn) {
@@ -147,38 +179,40 @@ TEST_F(Goods, AccumulationRaisesTheLineAndItsOwnParts) {
     withHost({"P1", "A00001"}, [&](GoodsHost& form) {
         form.state._xSoftverno = Text("001");
         // A cancelled line and one that earned an add-on already are the goods' too, and are left alone.
-        form.sale.lines = {opitem_v.blankRow()
-                               .set(opitem_v.line_no, 1)
-                               .set(opitem_v.pkno, 1)
-                               .set(opitem_v.goodno, Text("A00001"))
-                               .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.okind, Text("刪")),
+        form.sale.lines = {saleLine(1, "A00001").set(opitem_v.okind, Text("刪")),
+                           saleLine(2, "A00001").set(opitem_v.gnote15, Text("Y")),
+                           // A lunch box that earned its add-on, with its own part: another line's parts.
+                           saleLine(3, "P1").set(opitem_v.gnote15, Text("Y")),
                            opitem_v.blankRow()
-                               .set(opitem_v.line_no, 2)
-                               .set(opitem_v.pkno, 2)
-                               .set(opitem_v.goodno, Text("A00001"))
-                               .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.gnote15, Text("Y"))};
-        form.sale.head.set(outp_v.imaxno, 2);
+                               .set(opitem_v.line_no, 4)
+                               .set(opitem_v.pkno, 4)
+                               .set(opitem_v.goodno, Text("X1"))
+                               .set(opitem_v.prodno, Text("P1"))
+                               .set(opitem_v.okind, Text("附"))
+                               .set(opitem_v.tradeqty, 3)
+                               .set(opitem_v.gnote15, Text("3"))};
+        form.sale.head.set(outp_v.imaxno, 4);
         touch(form, 2, 2);
-        ASSERT_EQ(form.sale.lines.size(), 3u);
-        EXPECT_EQ(form.sale.lines[2][opitem_v.tradeqty], Decimal(2));
+        ASSERT_EQ(form.sale.lines.size(), 5u);
+        EXPECT_EQ(form.sale.lines[4][opitem_v.tradeqty], Decimal(2));
         EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(1));
         EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(1));
 
         touch(form, 1);
-        ASSERT_EQ(form.sale.lines.size(), 5u);
-        const Row& part = form.sale.lines[4];
+        ASSERT_EQ(form.sale.lines.size(), 7u);
+        const Row& part = form.sale.lines[6];
         EXPECT_EQ(part[opitem_v.okind], Text("附"));
         EXPECT_EQ(part[opitem_v.prodno], Text("P1"));
         EXPECT_EQ(part[opitem_v.tradeqty], Decimal(3));
         EXPECT_EQ(part[opitem_v.gnote15].bytes(), std::string(12, ' ') + "3");
-        EXPECT_EQ(part[opitem_v.pkno], Decimal(5));
+        EXPECT_EQ(part[opitem_v.pkno], Decimal(7));
         touch(form, 1);
-        ASSERT_EQ(form.sale.lines.size(), 5u);
-        EXPECT_EQ(form.sale.lines[3][opitem_v.tradeqty], Decimal(2));
-        EXPECT_EQ(form.sale.lines[4][opitem_v.tradeqty], Decimal(6));
-        EXPECT_EQ(box(form, "stextbox8"), "5");
+        ASSERT_EQ(form.sale.lines.size(), 7u);
+        EXPECT_EQ(form.sale.lines[5][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(form.sale.lines[6][opitem_v.tradeqty], Decimal(6));
+        EXPECT_EQ(form.sale.lines[2][opitem_v.tradeqty], Decimal(1));
+        EXPECT_EQ(form.sale.lines[3][opitem_v.tradeqty], Decimal(3)); // the other line's part is left alone
+        EXPECT_EQ(box(form, "stextbox8"), "7");
     });
 }
 
@@ -205,12 +239,8 @@ TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
     mark('9', 299, '1');
     mark('9', 393, '1');
     // Sold only on Mondays from noon, at 50.
-    office.add(promotion1, {promotion1.blankRow()
-                                .set(promotion1.goodno, Text("T1"))
-                                .set(promotion1.begdate, Date(2025, 1, 1))
-                                .set(promotion1.enddate, Date(2025, 12, 31))
+    office.add(promotion1, {timedPromotion("T1")
                                 .set(promotion1.beghour, 12)
-                                .set(promotion1.endhour, 23)
                                 .set(promotion1.promprice, 50)
                                 .set(promotion1.day[0], 1)
                                 .set(promotion1.day[9], 1)});
@@ -233,11 +263,27 @@ TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
     });
 }
 
+TEST_F(Goods, ATimedPercentageAppliesOnlyToThePriceThisTouchSets) {
+    mark('9', 299, '1');
+    mark('9', 393, '1');
+    office.add(promotion1, {timedPromotion("K1").set(promotion1.promdis, 80)});
+    withHost({"K1"}, [&](GoodsHost& form) {
+        touch(form, 1);
+        ASSERT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(800));
+        touch(form, 1, 2); // the units added onto the line keep its price, not 80 percent of it again
+        ASSERT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(3));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(800));
+        EXPECT_EQ(box(form, "getkey6"), "2400");
+    });
+}
+
 TEST_F(Goods, TheSecondScreenHoldsOneRowPerLineAndTheNewTax) {
     mark('6', 208, '1');
     mark('6', 308, '1');
     mark('9', 393, '1');
-    withHost({"A00001", "K1"}, [&](GoodsHost& form) {
+    withHost({"4710001", "K1"}, [&](GoodsHost& form) { // the second screen names the goods of the barcode
         form.findChild<QLineEdit*>("getkey11")->setText("三聯");
         touch(form, 1, 3);
         EXPECT_EQ(box(form, "getkey7"), "15");
@@ -301,8 +347,9 @@ TEST_F(Goods, AQuantityPromotionOffersItsAddOnOnceEnoughIsOrdered) {
 
 TEST_F(Goods, TheHostsHooksOpenWhenTheSettingsAskForThem) {
     mark('7', 255, '1');
-    office.add(goods, {goodsRow("O1", "客製", 10).set(goods.pgmark, 1)});
-    withHost({"O1", "T1"}, [&](GoodsHost& form) {
+    // The goods' options flag is read through the barcode the tile bears.
+    office.add(goods, {goodsRow("O1", "客製", 10).set(goods.pgmark, 1).set(goods.gbarcode, Text("4719999"))});
+    withHost({"4719999", "T1"}, [&](GoodsHost& form) {
         touch(form, 1);
         touch(form, 2);
         EXPECT_EQ(form.options, 1);
@@ -361,22 +408,19 @@ TEST_F(Goods, TheCompactTileSpeaksEnglishAndAccumulates) {
         form.placeTiles(GoodsTileKind::Compact, {goodsRow("A00001", "綠茶", 100), goodsRow("NONE", "無", 0)});
         form.findChild<QLineEdit*>("fgetkey2")->setText("C7");
         form.findChild<QLineEdit*>("getkey11")->setText("Plus_tax");
-        form.sale.lines = {opitem_v.blankRow()
-                               .set(opitem_v.line_no, 1)
-                               .set(opitem_v.pkno, 1)
-                               .set(opitem_v.goodno, Text("A00001"))
-                               .set(opitem_v.tradeqty, 1)
-                               .set(opitem_v.okind, Text("刪"))};
+        form.sale.lines = {saleLine(1, "A00001").set(opitem_v.okind, Text("刪")),
+                           saleLine(2, "A00001").set(opitem_v.gnote15, Text("Y"))};
         touch(form, 1, 2);
-        ASSERT_EQ(form.sale.lines.size(), 2u);
-        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(2));
-        EXPECT_EQ(form.sale.lines[1][opitem_v.saleprice], Decimal(80));
-        EXPECT_EQ(form.sale.lines[1][opitem_v.cost], Decimal(30));
+        ASSERT_EQ(form.sale.lines.size(), 3u);
+        EXPECT_EQ(form.sale.lines[2][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(1)); // the line that earned an add-on
+        EXPECT_EQ(form.sale.lines[2][opitem_v.saleprice], Decimal(80));
+        EXPECT_EQ(form.sale.lines[2][opitem_v.cost], Decimal(30));
         EXPECT_EQ(box(form, "getkey6"), "160");
         EXPECT_EQ(box(form, "getkey7"), "8");
         touch(form, 2);
         EXPECT_EQ(office.said(), QStringList{"The absence of such goods, please re-enter"});
-        EXPECT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(form.sale.lines.size(), 3u);
     });
 }
 

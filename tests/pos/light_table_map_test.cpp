@@ -120,6 +120,18 @@ TEST_F(LightTableMap, AMoveToAnotherAreaCarriesEveryDecimalAndRefusesATableSeate
     EXPECT_EQ(stored(), "A||0|0.0||0|0.0|0\nB|09:30|0|0.0|12:00|3|450.5|11189196\n");
 }
 
+TEST_F(LightTableMap, ATableSeatedBeforeMidnightIsTimedFromYesterday) {
+    station.set("A", L::ttime(2), Text("23:50"));
+    station.set("A", lightTstable.usetime, Decimal(100));
+    station.office.app.clock = [] { return QDateTime(QDate(2025, 3, 16), QTime(0, 10)); };
+    station.withMap(Text("A"), [&](TableMapHost& map) {
+        LightTableButton* late = map.lightTable(2);
+        ASSERT_TRUE(late);
+        EXPECT_EQ(late->tbintime->text(), "23:50");
+        EXPECT_EQ(late->barWidth(), late->tableform->width() / 5); // 20 of 100 minutes
+    });
+}
+
 TEST_F(LightTableMap, EnglishModeSpeaksEnglish) {
     station.office.app.marks.put(Mark{'0', 97}, '!');
     station.withMap(Text("A"), [&](TableMapHost& map) {

@@ -3,6 +3,7 @@
 #include "pos/light_host.h"
 #include "pos/rules/host_tables.h"
 #include "pos/rules/light_tables.h"
+#include "pos/tile_classes.h"
 #include "support/office.h"
 #include "support/testing.h"
 
@@ -109,6 +110,64 @@ TEST_F(Light, MenusGoodsAndTastesPageByTheirOrder) {
         EXPECT_TRUE(shown(form, "goodctn", "gbtn", 12).isEmpty());
         EXPECT_EQ(form.state.ptsgpage, 0);
         EXPECT_TRUE(pager->isHidden());
+        opened.close();
+    });
+}
+
+TEST_F(Light, TheMenuPagerPagesTheListedMenusByNumber) {
+    // Seven listed menus beside the unlisted M3, stored out of order: five to a page of six buttons.
+    office.add(tsmenu, {menu("M8", "宵夜", 1), menu("M5", "炸物", 1), menu("M7", "甜點", 1), menu("M4", "湯品", 1),
+                        menu("M6", "麵食", 1)});
+    office.with("poslight", [&](Form& opened) {
+        auto& form = static_cast<LightHost&>(opened);
+        const QStringList first{"套餐", "飲料", "湯品", "炸物", "麵食"};
+        EXPECT_EQ(shown(form, "kindctn", "kbtn", 6), first);
+        auto* pager = form.host.slot<LightPager>("kindctn", "point", 1);
+        ASSERT_TRUE(pager);
+        EXPECT_EQ(pager->ppmode, 1);
+        EXPECT_FALSE(pager->isHidden());
+        EXPECT_EQ(form.state.ptskpage, 2);
+        QTest::mouseClick(pager->nextbtn, Qt::LeftButton);
+        EXPECT_EQ(shown(form, "kindctn", "kbtn", 6), (QStringList{"甜點", "宵夜"}));
+        EXPECT_EQ(form.state.ptskpagen, 2);
+        EXPECT_FALSE(pager->isHidden());
+        QTest::mouseClick(pager->nextbtn, Qt::LeftButton); // the last page again
+        EXPECT_EQ(form.state.ptskpagen, 2);
+        EXPECT_EQ(shown(form, "kindctn", "kbtn", 6), (QStringList{"甜點", "宵夜"}));
+        // A menu of the second page is the menu its button names.
+        QTest::mouseClick(form.host.slot<LightMenuButton>("kindctn", "kbtn", 2)->surface, Qt::LeftButton);
+        EXPECT_EQ(form.state.ptsmenuno, Text("M8"));
+        QTest::mouseClick(pager->backbtn, Qt::LeftButton);
+        EXPECT_EQ(shown(form, "kindctn", "kbtn", 6), first);
+        QTest::mouseClick(pager->backbtn, Qt::LeftButton); // the first page again
+        EXPECT_EQ(form.state.ptskpagen, 1);
+        EXPECT_EQ(shown(form, "kindctn", "kbtn", 6), first);
+        QTest::mouseClick(form.host.slot<LightMenuButton>("kindctn", "kbtn", 1)->surface, Qt::LeftButton);
+        EXPECT_EQ(form.state.ptsmenuno, Text("M1"));
+        EXPECT_EQ(shown(form, "goodctn", "gbtn", 12).size(), 11);
+        opened.close();
+    });
+}
+
+TEST_F(Light, ATasteWithoutALineAndAPagerWithoutAModeDoNothing) {
+    office.with("poslight", [&](Form& opened) {
+        auto& form = static_cast<LightHost&>(opened);
+        const QStringList tastes = shown(form, "menuctn", "mbtn", 8);
+        QTest::mouseClick(tasteButton(form, 2)->surface, Qt::LeftButton);
+        EXPECT_TRUE(form.sale.lines.empty());
+        EXPECT_FALSE(tasteButton(form, 2)->pselect);
+        EXPECT_TRUE(office.said().isEmpty());
+
+        // A goods pager whose mode was never set pages nothing.
+        auto* loose = static_cast<LightPager*>(makeTile("pointbtnt", form.host, "point1", &opened));
+        const HostState before = form.state;
+        EXPECT_TRUE(loose->next());
+        EXPECT_TRUE(loose->back());
+        EXPECT_EQ(form.state.ptskpagen, before.ptskpagen);
+        EXPECT_EQ(form.state.ptsgpagen, before.ptsgpagen);
+        EXPECT_EQ(shown(form, "kindctn", "kbtn", 6), (QStringList{"套餐", "飲料"}));
+        EXPECT_EQ(shown(form, "menuctn", "mbtn", 8), tastes);
+        delete loose;
         opened.close();
     });
 }

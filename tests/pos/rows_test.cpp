@@ -1,10 +1,13 @@
 // The ordering rows in the development host: a touch on a real menu or category tile fills the rows below it from
 // the menu tables, and the pagers step through the pages.
+#include "maintenance/rules/structure_update.h"
+#include "platform/os/files.h"
 #include "pos/development_host.h"
 #include "pos/goods_tiles.h"
 #include "pos/light_tiles.h"
 #include "pos/option_tiles.h"
 #include "pos/rules/host_tables.h"
+#include "pos/table_buttons.h"
 #include "pos/tile_classes.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -240,8 +243,43 @@ TEST_F(Rows, TilesAreMadeByTheirClassNamesInAnyCase) {
     EXPECT_TRUE(dynamic_cast<CompactGoodsTile*>(makeTile("thobjp", host, "thobj2", &root)));
     EXPECT_TRUE(dynamic_cast<LightGoodsButton*>(makeTile("tgmenubtn", host, "tgbtn1", &root)));
     EXPECT_TRUE(dynamic_cast<TasteButton*>(makeTile("TaMenuBtn", host, "tabtn1", &root)));
-    EXPECT_TRUE(dynamic_cast<LightPager*>(makeTile("tapointbtn", host, "point1", &root)));
+    auto* tastes = dynamic_cast<LightPager*>(makeTile("tapointbtn", host, "point1", &root));
+    ASSERT_TRUE(tastes);
+    for (PagerFrame* frame : std::initializer_list<PagerFrame*>{pager, tastes}) { // the buttons bear their pictures
+        EXPECT_FALSE(frame->backbtn->icon().isNull());
+        EXPECT_FALSE(frame->nextbtn->icon().isNull());
+        EXPECT_EQ(frame->backbtn->text(), "上頁");
+    }
     EXPECT_FALSE(makeTile("tablebtnx", host, "t1", &root));
+
+    // The table buttons take the map host and the table's key, and are named by the key.
+    TableMapState map;
+    QTimer timer1;
+    MapHost tables(root, state, map, office.app, timer1);
+    auto* full = dynamic_cast<TableButton*>(makeTableButton("TableBtn", tables, 7, &root));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->objectName(), "Tablebtn7");
+    EXPECT_EQ(full->ppkno, 7);
+    auto* light = dynamic_cast<LightTableButton*>(makeTableButton(" QZTABLEBTN", tables, 3, &root));
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->objectName(), "Tablebtn3");
+    EXPECT_EQ(tables.button<LightTableButton>(3), light);
+    EXPECT_FALSE(makeTableButton("thobj", tables, 1, &root));
+    EXPECT_FALSE(makeTile("tablebtn", host, "Tablebtn1", &root));
+}
+
+TEST_F(Rows, TheRegistersStructureUpdateLeavesTheHostTablesAlone) {
+    // A deleted row, which a rewritten table would no longer hold.
+    office.app.data.write([](Transaction& t) { t.remove(tsmenu, t.append(tsmenu, tsmenu.blankRow())); });
+    const Path menus = office.app.data.path() / tsmenu.fileName();
+    const std::string before = readFile(menus);
+    updateStructure(office.app, {.source = "BAK\\"});
+    EXPECT_TRUE(readFile(menus) == before); // byte for byte, its deleted row still there
+    EXPECT_EQ(
+        python(
+            "import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n    print(r['TSMNO'], r['TSMNAME'])",
+            menus),
+        "M2 飲料\nM1 午餐\n");
 }
 
 TEST(PosRows, PagesHoldOneSlotFewer) {
