@@ -84,7 +84,14 @@ void makeFolders(const Path& path) {
 
 void removeTree(const Path& path) {
     if (isFolder(path) && !std::filesystem::is_symlink(path)) {
-        for (const std::string& name : fileSystem().list(path))
+        std::vector<std::string> names;
+        try {
+            names = fileSystem().list(path);
+        } catch (const FileMissing&) {
+            // A share's client can still know a folder that another workstation has since removed; asking the server
+            // for it puts that right.
+        }
+        for (const std::string& name : names)
             removeTree(path / name);
     }
     fileSystem().remove(path);

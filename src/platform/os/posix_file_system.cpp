@@ -88,10 +88,30 @@ public:
         if (!onShare_)
             return;
         // A share's client can still know the name, for a second or so, as the file that another workstation has
-        // since replaced. The folder's listing, which comes from the server, tells which file the name is now.
-        for (int tries = 0; !(flags & O_DIRECTORY) && tries < 50 && !isListedAs(path); ++tries) {
+        // since replaced or removed. The folder's listing, which comes from the server, tells which file the name is
+        // now; on FUSE it also puts a replaced name right, so the first reopen mostly finds the new file, and only a
+        // slower client is waited for, a little longer each time, some five seconds in all.
+        auto pause = std::chrono::microseconds(0);
+        for (int tries = 0; !(flags & O_DIRECTORY) && tries < 60; ++tries) {
+            const Listed listed = listedAs(path);
+            if (listed == Listed::asThisFile)
+                break;
+            const bool gone = listed == Listed::not_ && goneFromServer();
             ::close(descriptor_);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (gone && !(flags & O_CREAT))
+                fail(path_, ENOENT);
+            if (gone) {
+                // The server, asked through the name, has said that it is gone; after that, an exclusive creation
+                // mostly makes the client ask the server for the name instead of believing what it knew.
+                descriptor_ =
+                    uninterrupted([&] { return ::open(path_.c_str(), flags | O_EXCL | O_CLOEXEC, permissions); });
+                if (descriptor_ >= 0)
+                    break;
+                if (errno != EEXIST)
+                    fail(path_);
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::clamp(pause * 2, std::chrono::microseconds(1000), std::chrono::microseconds(100'000));
             openAs(flags, permissions);
         }
         // A FUSE client keeps its cached pages across opens; an NFS client would drop them here.
@@ -108,27 +128,38 @@ public:
             fail(path_);
     }
 
-    /// Whether the folder lists the name as the file that is open. A client that gives no inode numbers in its
-    /// listings (sshfs) cannot tell, and is believed.
-    bool isListedAs(const Path& path) {
+    enum class Listed { asThisFile, asAnother, not_ };
+
+    /// How the folder lists the name. A client that gives no inode numbers in its listings (sshfs) cannot tell, and
+    /// is believed.
+    Listed listedAs(const Path& path) {
         struct stat status = {};
+        if (::fstat(descriptor_, &status) < 0)
+            return errno == ESTALE ? Listed::not_ : Listed::asThisFile; // the server knows the file no more
         DIR* folder = ::opendir((path.has_parent_path() ? path.parent_path() : Path(".")).c_str());
-        if (!folder || ::fstat(descriptor_, &status) < 0) {
-            if (folder)
-                ::closedir(folder);
-            return true;
-        }
-        bool same = false; // a name that is not listed was removed, and the client has yet to learn it
+        if (!folder)
+            return Listed::asThisFile;
+        Listed listed = Listed::not_;
         const std::string name = path.filename().string();
         while (const dirent* entry = ::readdir(folder)) {
             if (entry->d_name == name) {
-                same = entry->d_ino == status.st_ino || entry->d_ino == 0xFFFFFFFF || entry->d_ino == ino_t(-1);
+                listed = entry->d_ino == status.st_ino || entry->d_ino == 0xFFFFFFFF || entry->d_ino == ino_t(-1)
+                             ? Listed::asThisFile
+                             : Listed::asAnother;
                 break;
             }
         }
         ::closedir(folder);
-        return same;
+        return listed;
     }
+
+    /// Whether the server, asked for the open file's first byte, says that the file is no more.
+    bool goneFromServer() {
+        char first = 0;
+        ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_DONTNEED);
+        return uninterrupted([&] { return ::pread(descriptor_, &first, 1, 0); }) < 0 && errno == ESTALE;
+    }
+
     PosixFile(const PosixFile&) = delete;
     ~PosixFile() override { ::close(descriptor_); }
 
