@@ -2,8 +2,8 @@
 //
 // On the share test bed the work that goes wrong is a workstation of the second client, and the next workstation,
 // which reads and repairs what it left, one of the first. There each call costs a trip to the server, so the calls are
-// struck where they lead to a different outcome (`stepsOnShare`), and a recovery once for each course it can take;
-// a local disk strikes every call of every recovery.
+// struck where they lead to a different outcome (`stepsOnShare`), and a recovery by a dying process once for each
+// course it can take; a local disk strikes every call of every recovery.
 #include "platform/ledger.h"
 #include "support/faulty_disk.h"
 #include "support/processes.h"
@@ -31,23 +31,22 @@ bool looks(std::string_view call) {
     return looking.contains(call);
 }
 
-/// Of all n, those that can leave other files, or fail another way, than some other n does.
-/// - A process that dies in a call leaves the files as the call before left them, and half of a write: it matters
-///   only where the call before changed something (or, for a power cut, made something safe), or it is a write.
+/// The steps of a piece of work: of all n, those where it can end otherwise than at some other n.
+/// - A process that dies in a call leaves the files as the call before left them, and half of a write. It is struck
+///   after each change of a name, sync or growth, and at the first of each run of writes: the torn writes inside a
+///   run are what a local disk tries, and the share adds nothing to them.
 /// - A full disk refuses only what grows, so striking it at n is striking it at the next write, reserve or open.
 /// - A failure in a run of calls that only look leaves the files as it found them whichever of them fails, and goes
 ///   the same way back, so the first of the run stands for it.
 /// Past the last call every n counts, so that the run with nothing struck ends the search.
 std::vector<int> stepsOnShare(const std::vector<std::string>& calls, Fault fault) {
-    const auto changes = [&](std::string_view call) {
-        return !looks(call) && (fault == Fault::PowerCut || !call.starts_with("sync"));
-    };
     std::vector<int> steps;
     for (std::size_t at = 0; at < calls.size(); ++at) {
         const std::string_view call = calls[at], before = at ? std::string_view(calls[at - 1]) : "";
         const bool step = fault == Fault::DiskFull   ? call == "write" || call == "reserve" || call == "open"
                           : fault == Fault::FailOnce ? !looks(call) || !looks(before)
-                                                     : at == 0 || call == "write" || changes(before);
+                                                     : at == 0 || (call == "write" && before != "write") ||
+                                                           (!looks(before) && before != "write");
         if (step)
             steps.push_back(int(at) + 1);
     }
@@ -162,8 +161,12 @@ protected:
 
     static bool dies() { return GetParam() == Fault::Kill || GetParam() == Fault::PowerCut; }
 
-    /// Whatever the first reader would have made of a wreck, a later one makes of it too.
+    /// Whatever the first reader would have made of a wreck, a later one makes of it too. On a share, where each wreck
+    /// is recovered by the other client anyway, recoveries are struck only by a process that dies: one that fails
+    /// a call lives on and lets go of the lock as it would on any disk.
     void tryEveryCallOfRecovery(const std::set<FolderImage>& wrecks) {
+        if (onShare && !dies())
+            return;
         std::set<std::string> courses;
         for (const FolderImage& wreck : wrecks) {
             restore(wreck, folder.path());

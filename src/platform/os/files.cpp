@@ -19,8 +19,12 @@ bool isListed(const Path& path) {
     const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
     if (!fileSystem().onShare(folder))
         return isFile(path);
-    const std::vector<std::string> names = fileSystem().list(folder);
-    return std::ranges::binary_search(names, path.filename().string());
+    try {
+        const std::vector<std::string> names = fileSystem().list(folder);
+        return std::ranges::binary_search(names, path.filename().string());
+    } catch (const FileMissing&) {
+        return false; // as on a local disk, a name in a folder that is gone is not there
+    }
 }
 
 std::string readFile(const Path& path) {

@@ -96,7 +96,7 @@ public:
             const Listed listed = listedAs(path);
             if (listed == Listed::asThisFile)
                 break;
-            const bool gone = listed == Listed::not_ && goneFromServer();
+            const bool gone = listed == Listed::absent && goneFromServer();
             ::close(descriptor_);
             if (gone && !(flags & O_CREAT))
                 fail(path_, ENOENT);
@@ -120,6 +120,8 @@ public:
 
     void openAs(int flags, mode_t permissions) {
         descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
+        if (descriptor_ < 0 && errno == ENOENT && (flags & O_DIRECTORY)) // see `list`
+            descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
         for (int tries = 0; descriptor_ < 0 && errno == ESTALE && tries < 50; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
@@ -128,24 +130,26 @@ public:
             fail(path_);
     }
 
-    enum class Listed { asThisFile, asAnother, not_ };
+    enum class Listed { asThisFile, asAnother, absent };
 
     /// How the folder lists the name. A client that gives no inode numbers in its listings (sshfs) cannot tell, and
     /// is believed.
     Listed listedAs(const Path& path) {
         struct stat status = {};
-        if (::fstat(descriptor_, &status) < 0)
-            return errno == ESTALE ? Listed::not_ : Listed::asThisFile; // the server knows the file no more
+        const bool known = ::fstat(descriptor_, &status) == 0; // else the server knows the file no more
+        if (!known && errno != ESTALE)
+            return Listed::asThisFile;
         DIR* folder = ::opendir((path.has_parent_path() ? path.parent_path() : Path(".")).c_str());
         if (!folder)
             return Listed::asThisFile;
-        Listed listed = Listed::not_;
+        Listed listed = Listed::absent;
         const std::string name = path.filename().string();
         while (const dirent* entry = ::readdir(folder)) {
             if (entry->d_name == name) {
-                listed = entry->d_ino == status.st_ino || entry->d_ino == 0xFFFFFFFF || entry->d_ino == ino_t(-1)
-                             ? Listed::asThisFile
-                             : Listed::asAnother;
+                listed =
+                    known && (entry->d_ino == status.st_ino || entry->d_ino == 0xFFFFFFFF || entry->d_ino == ino_t(-1))
+                        ? Listed::asThisFile
+                        : Listed::asAnother;
                 break;
             }
         }
@@ -290,8 +294,14 @@ public:
     std::vector<std::string> list(const Path& folder) override {
         std::vector<std::string> names;
         std::error_code error;
-        for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
-            names.push_back(at->path().filename().string());
+        // A share's client can still know the name as a folder that another workstation has since replaced. Opening
+        // it asks the server, which then puts the client right, so a second try finds the new folder.
+        for (int tries = 0; tries == 0 || (tries == 1 && error.value() == ENOENT); ++tries) {
+            names.clear();
+            error.clear();
+            for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
+                names.push_back(at->path().filename().string());
+        }
         if (error)
             fail(folder, error.value());
         std::ranges::sort(names);
@@ -309,8 +319,18 @@ public:
     }
 
     void makeFolder(const Path& path) override {
-        if (::mkdir(path.c_str(), 0777) < 0 && (errno != EEXIST || kindOf(path) != EntryKind::Folder))
-            fail(path);
+        for (int tries = 0; ::mkdir(path.c_str(), 0777) < 0; ++tries) {
+            if (errno != EEXIST)
+                fail(path);
+            // A share's client can still know a folder that another workstation has removed; opening it asks the
+            // server, which puts the client right.
+            if (DIR* folder = ::opendir(path.c_str())) {
+                ::closedir(folder);
+                return;
+            }
+            if (tries > 0 || (errno != ENOENT && errno != ESTALE))
+                fail(path, errno == ENOENT ? EEXIST : errno);
+        }
     }
 
     void syncFolder(const Path& path) override { PosixFile(path, O_RDONLY | O_DIRECTORY).syncAsFolder(); }
