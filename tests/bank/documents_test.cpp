@@ -2,6 +2,7 @@
 #include "bank/rules/documents.h"
 #include "framework/rules/record_logic.h"
 #include "support/office.h"
+#include "support/processes.h"
 #include "support/testing.h"
 
 #include "framework/controls/grid_view.h"
@@ -127,48 +128,81 @@ TEST_F(BankDocuments, ASaveReplacesTheStoredEffectByTheNewOne) {
     }
 }
 
+/// A clerk at a workstation of their own, with the form open, who does what the test names. The answer is what the
+/// program told them meanwhile, one box a line, and then the form's state and account.
+Station::Acts clerkAt(const Path& folder) {
+    const auto office = std::make_shared<Office>(folder);
+    Form& form = office->open("bankio"); // it lives as long as the office
+    const std::map<std::string, std::function<void()>> acts{
+        {"edit", [&] { alt(form, 'E'); }},
+        {"next", [&] { alt(form, 'I'); }},
+        {"delete", [&] { alt(form, 'D'); }},
+        {"yes to all",
+         [=] {
+             office->dialogs.answers = {Answer::Yes, Answer::Yes};
+         }},
+        {"800, a line of 100, save",
+         [&] {
+             retype(form, 0, 3, "800");
+             press(form, Qt::Key_Down);
+             retype(form, 1, 2, "加一行");
+             retype(form, 1, 3, "100");
+             press(form, Qt::Key_F3);
+         }},
+        {"to A2, save",
+         [&] {
+             fill(form, bankio.accno, "A2\n");
+             press(form, Qt::Key_F3);
+         }},
+        {"900, save",
+         [&] {
+             retype(form, 0, 3, "900");
+             press(form, Qt::Key_F3);
+         }},
+    };
+    return [office, &form, acts](const std::string& act) {
+        acts.at(act)();
+        std::string answer;
+        for (const QString& text : office->said())
+            answer += text.toStdString() + '\n';
+        const std::map<FormState, std::string> states{{FormState::Add, "add"},
+                                                      {FormState::Browse, "browse"},
+                                                      {FormState::Edit, "edit"},
+                                                      {FormState::Delete, "delete"},
+                                                      {FormState::Undo, "undo"}};
+        return answer + states.at(form.state()) + ' ' + form.get(bankio.accno).str().toStdString();
+    };
+}
+
 TEST_F(BankDocuments, OfTwoWorkstationsTheLaterSaveWinsWholeAndADocumentGoneFailsWithoutEffect) {
     store("D", "A1", 500);
-    Form &one = office.open("bankio"), &two = office.open("bankio");
-    alt(one, 'E');
-    alt(two, 'E');
-    retype(one, 0, 3, "800");
-    press(one, Qt::Key_Down);
-    retype(one, 1, 2, "加一行");
-    retype(one, 1, 3, "100");
-    press(one, Qt::Key_F3);
+    const Path folder = office.app.folder;
+    Station one([&] { return clerkAt(folder); }), two([&] { return clerkAt(folder); });
+    EXPECT_EQ(one("edit"), "edit A1");
+    EXPECT_EQ(two("edit"), "edit A1");
+    EXPECT_EQ(one("800, a line of 100, save"), "browse A1");
     EXPECT_THAT(balances(), ElementsAre(50 + 900, 0));
-    fill(two, bankio.accno, "A2\n");
-    press(two, Qt::Key_F3); // over the lines it read: one line of 500, now on A2
+    EXPECT_EQ(two("to A2, save"), "browse A2"); // over the lines it read: one line of 500, now on A2
     EXPECT_THAT(balances(), ElementsAre(50, 500));
     EXPECT_THAT(office.all(bkioitem.accno), ElementsAre("A2"));
-    EXPECT_THAT(office.said(), IsEmpty());
 
-    alt(one, 'E'); // reads the document again
-    EXPECT_EQ(one.get(bankio.accno), "A2");
-    office.dialogs.answers = {Answer::Yes};
-    alt(two, 'D');
-    EXPECT_THAT(office.said(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_EQ(one("edit"), "edit A2"); // reads the document again
+    EXPECT_EQ(two("yes to all"), "browse A2");
+    EXPECT_EQ(two("delete"), "確定刪除本筆資料\ndelete ");
     EXPECT_THAT(balances(), ElementsAre(50, 0));
-    retype(one, 0, 3, "900");
-    press(one, Qt::Key_F3);
-    EXPECT_THAT(office.said(), ElementsAre("存檔不成功,請重存!"));
-    EXPECT_EQ(one.state(), FormState::Browse);
+    EXPECT_EQ(one("900, save"), "存檔不成功,請重存!\nbrowse ");
     EXPECT_THAT(office.all(bkioitem), IsEmpty());
     EXPECT_THAT(balances(), ElementsAre(50, 0));
 
     store("E", "A1", 70);
-    alt(one, 'I');
-    alt(two, 'I');
-    office.dialogs.answers = {Answer::Yes, Answer::Yes};
-    alt(one, 'D');
-    alt(two, 'D'); // already gone: nothing comes off twice
-    EXPECT_THAT(office.said(), ElementsAre("確定刪除本筆資料", "確定刪除本筆資料", "存檔不成功,請重存!"));
+    EXPECT_EQ(one("next"), "browse A1");
+    EXPECT_EQ(two("next"), "delete A1");
+    EXPECT_EQ(one("yes to all"), "browse A1");
+    EXPECT_EQ(one("delete"), "確定刪除本筆資料\ndelete ");
+    EXPECT_EQ(two("delete"), "確定刪除本筆資料\n存檔不成功,請重存!\ndelete "); // already gone: nothing comes off twice
     EXPECT_THAT(balances(), ElementsAre(50, 0));
-    alt(one, 'D');
-    alt(one, 'E');
-    EXPECT_THAT(office.said(), ElementsAre("檔內無任何資料", "檔內無任何資料"));
-    EXPECT_EQ(one.state(), FormState::Browse);
+    EXPECT_EQ(one("delete"), "檔內無任何資料\ndelete ");
+    EXPECT_EQ(one("edit"), "檔內無任何資料\nbrowse ");
 }
 
 TEST_F(BankDocuments, OnlyRowsWithNothingTypedAreDroppedAndNumbersAreMadeUnique) {

@@ -1,4 +1,9 @@
 // Something goes wrong at the nth call to the disk, for every n: the data must stay wholly old or wholly new.
+//
+// On the share test bed the work that goes wrong is a workstation of the second client, and the next workstation,
+// which reads and repairs what it left, one of the first. There each call costs a trip to the server, so the calls are
+// struck where they lead to a different outcome (`stepsOnShare`), and a recovery by a dying process once for each
+// course it can take; a local disk strikes every call of every recovery.
 #include "platform/ledger.h"
 #include "support/faulty_disk.h"
 #include "support/processes.h"
@@ -12,6 +17,41 @@ using Fault = FaultyDisk::Fault;
 using Work = std::function<void(Ledger&)>;
 
 enum Outcome { succeeded = 1, failed = 2, neverStruck = 4 };
+
+const bool onShare = shareMounts().has_value();
+
+/// The calls that a piece of work makes of the disk, such as "write", when nothing goes wrong.
+struct Calls {
+    std::vector<std::string> kinds;
+    std::string course; // each call and the file it is made on
+};
+
+bool looks(std::string_view call) {
+    static const std::set<std::string_view> looking{"read", "size", "kindOf", "list", "lock"};
+    return looking.contains(call);
+}
+
+/// The steps of a piece of work: of all n, those where it can end otherwise than at some other n.
+/// - A process that dies in a call leaves the files as the call before left them, and half of a write. It is struck
+///   after each change of a name, sync or growth, and at the first of each run of writes: the torn writes inside a
+///   run are what a local disk tries, and the share adds nothing to them.
+/// - A full disk refuses only what grows, so striking it at n is striking it at the next write, reserve or open.
+/// - A failure in a run of calls that only look leaves the files as it found them whichever of them fails, and goes
+///   the same way back, so the first of the run stands for it.
+/// Past the last call every n counts, so that the run with nothing struck ends the search.
+std::vector<int> stepsOnShare(const std::vector<std::string>& calls, Fault fault) {
+    std::vector<int> steps;
+    for (std::size_t at = 0; at < calls.size(); ++at) {
+        const std::string_view call = calls[at], before = at ? std::string_view(calls[at - 1]) : "";
+        const bool step = fault == Fault::DiskFull   ? call == "write" || call == "reserve" || call == "open"
+                          : fault == Fault::FailOnce ? !looks(call) || !looks(before)
+                                                     : at == 0 || (call == "write" && before != "write") ||
+                                                           (!looks(before) && before != "write");
+        if (step)
+            steps.push_back(int(at) + 1);
+    }
+    return steps;
+}
 
 void saveDocument(Ledger& data) {
     data.write([](Transaction& db) {
@@ -54,11 +94,27 @@ protected:
         restore(image, folder.path());
         const auto run = [&] {
             FaultyDisk disk(GetParam(), nth);
-            Ledger data(folder.path());
-            const int outcome = errorOf([&] { work(data); }).empty() ? succeeded : failed;
+            Ledger data(throughSecondMount(folder.path()));
+            const std::string error = errorOf([&] { work(data); });
+            if (!disk.struck() && !error.empty())
+                std::fprintf(stderr, "with nothing struck: %s\n", error.c_str());
+            const int outcome = error.empty() ? succeeded : failed;
             return disk.struck() ? outcome : outcome | neverStruck;
         };
-        return dies() ? Child(run).wait() : run();
+        return dies() || onShare ? Child(run).wait() : run();
+    }
+
+    Calls callsOf(const FolderImage& image, const Work& work) {
+        restore(image, folder.path());
+        Calls calls;
+        FaultyDisk disk;
+        disk.before = [&](std::string_view call, const Path& path) {
+            calls.kinds.emplace_back(call);
+            calls.course += std::string(call) + ' ' + path.lexically_relative(folder.path()).string() + '\n';
+        };
+        Ledger data(folder.path());
+        work(data);
+        return calls;
     }
 
     /// Returns the different states in which the files were left.
@@ -69,8 +125,12 @@ protected:
             work(data);
         }
         after = contents();
+        const std::vector<std::string> calls = onShare ? callsOf(start, work).kinds : std::vector<std::string>{};
+        const std::vector<int> steps = stepsOnShare(calls, GetParam());
         std::set<FolderImage> wrecks;
         for (int nth = 1, outcome = 0; outcome == Child::killed || !(outcome & neverStruck); ++nth) {
+            if (nth <= int(calls.size()) && !std::ranges::binary_search(steps, nth))
+                continue;
             outcome = attempt(start, nth, work);
             wrecks.insert(imageOf(folder.path()));
             const std::string found = contents();
@@ -78,6 +138,8 @@ protected:
                 EXPECT_THAT(found, testing::AnyOf(before, after)) << "call " << nth;
             else
                 EXPECT_EQ(found, outcome & succeeded ? after : before) << "call " << nth;
+            EXPECT_TRUE(outcome == Child::killed || !(outcome & neverStruck) || outcome & succeeded)
+                << "nothing went wrong, and yet the work failed";
             if (HasFailure())
                 break;
         }
@@ -86,31 +148,35 @@ protected:
 
     /// All calls of a recovery; but a process that dies in a run of calls that only look leaves the same files
     /// wherever in the run it dies, so the first of them stands for all.
-    std::vector<int> callsWorthStriking(const FolderImage& wreck) {
-        static const std::set<std::string_view> looking{"read", "size", "kindOf", "list", "lock"};
-        restore(wreck, folder.path());
-        std::vector<int> calls;
-        bool justLooked = false;
-        FaultyDisk disk;
-        disk.before = [&](std::string_view call, const Path&) {
-            if (!std::exchange(justLooked, looking.contains(call)) || !justLooked || !dies())
-                calls.push_back(disk.calls() + 1);
-        };
-        Ledger data(folder.path());
-        recover(data);
-        return calls;
+    std::vector<int> callsWorthStriking(const std::vector<std::string>& calls) {
+        if (onShare)
+            return stepsOnShare(calls, GetParam());
+        std::vector<int> worth;
+        for (std::size_t at = 0; at < calls.size(); ++at) {
+            if (!dies() || !looks(calls[at]) || at == 0 || !looks(calls[at - 1]))
+                worth.push_back(int(at) + 1);
+        }
+        return worth;
     }
 
     static bool dies() { return GetParam() == Fault::Kill || GetParam() == Fault::PowerCut; }
 
-    /// Whatever the first reader would have made of a wreck, a later one makes of it too.
+    /// Whatever the first reader would have made of a wreck, a later one makes of it too. On a share, where each wreck
+    /// is recovered by the other client anyway, recoveries are struck only by a process that dies: one that fails
+    /// a call lives on and lets go of the lock as it would on any disk.
     void tryEveryCallOfRecovery(const std::set<FolderImage>& wrecks) {
+        if (onShare && !dies())
+            return;
+        std::set<std::string> courses;
         for (const FolderImage& wreck : wrecks) {
             restore(wreck, folder.path());
             const std::string recovered = contents();
             if (imageOf(folder.path()) == wreck)
                 continue; // there was nothing to recover
-            for (const int nth : callsWorthStriking(wreck)) {
+            const Calls calls = callsOf(wreck, recover);
+            if (onShare && !courses.insert(calls.course).second)
+                continue; // it goes the way of one tried already
+            for (const int nth : callsWorthStriking(calls.kinds)) {
                 attempt(wreck, nth, recover);
                 ASSERT_EQ(contents(), recovered) << "call " << nth << " of the recovery";
             }

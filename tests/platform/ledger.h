@@ -129,7 +129,8 @@ inline void restore(const FolderImage& image, const Path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         std::filesystem::remove_all(entry.path());
     for (const auto& [name, bytes] : image) {
-        std::filesystem::create_directories((folder / name).parent_path());
+        for (Path inner = folder; const Path& part : Path(name).parent_path())
+            nativeFileSystem().makeFolder(inner /= part);
         const auto file = nativeFileSystem().open(folder / name, OpenMode::Replace);
         file->write(0, bytes);
         if (nativeFileSystem().onShare(folder)) // so that the other clients see it

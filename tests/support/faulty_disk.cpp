@@ -12,6 +12,18 @@ FileSystem& real() {
     return nativeFileSystem();
 }
 
+/// Whether the name is there as the server has it: a share's client can still know, for a second, a name that
+/// another workstation has removed.
+bool isThere(const Path& path) {
+    if (!real().onShare(path.parent_path()))
+        return fs::exists(path);
+    try {
+        return std::ranges::binary_search(real().list(path.parent_path()), path.filename().string());
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 class FaultyDisk::FaultyFile : public File {
@@ -80,7 +92,9 @@ private:
         std::string old(length, '\0');
         const std::uint64_t oldSize = file_->size();
         file_->read(offset, old);
-        const std::shared_ptr<File> file = real().open(path(), OpenMode::Write);
+        if (!undoBy_) // it outlives this file, which may be closed before the power goes
+            undoBy_ = real().open(path(), OpenMode::Write);
+        const std::shared_ptr<File> file = undoBy_;
         const auto undo = [=](bool torn) {
             const std::size_t kept = torn ? length / 2 : 0;
             if (!torn && offset >= oldSize && file->size() == offset + length)
@@ -94,6 +108,7 @@ private:
     FaultyDisk& disk_;
     std::unique_ptr<File> file_;
     bool onShare_;
+    std::shared_ptr<File> undoBy_;
 };
 
 FaultyDisk::FaultyDisk(Fault fault, int nth, int luck) : fault_(fault), nth_(nth), random_(nth + 7919 * luck) {
@@ -137,7 +152,7 @@ void FaultyDisk::cutPower() {
 void FaultyDisk::rememberName(const Path& path, const Path& movedFrom) {
     if (fault_ != Fault::PowerCut || fs::is_directory(path))
         return;
-    std::shared_ptr<File> replaced = fs::exists(path) ? real().open(path, OpenMode::Read) : nullptr;
+    std::shared_ptr<File> replaced = isThere(path) ? real().open(path, OpenMode::Read) : nullptr;
     const auto undo = [=](bool) {
         if (!movedFrom.empty()) {
             fs::create_directories(movedFrom.parent_path());
@@ -156,7 +171,7 @@ void FaultyDisk::rememberName(const Path& path, const Path& movedFrom) {
 
 std::unique_ptr<File> FaultyDisk::open(const Path& path, OpenMode mode) {
     call("open", path);
-    if (mode != OpenMode::Read && mode != OpenMode::Write && !fs::exists(path)) {
+    if (mode != OpenMode::Read && mode != OpenMode::Write && !isThere(path)) {
         if (full())
             throw FileError(path, "磁碟空間不足");
         rememberName(path);
@@ -187,7 +202,7 @@ void FaultyDisk::rename(const Path& from, const Path& to) {
 
 void FaultyDisk::remove(const Path& path) {
     call("remove", path);
-    if (fs::exists(path))
+    if (isThere(path))
         rememberName(path);
     real().remove(path);
 }

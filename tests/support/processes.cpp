@@ -3,13 +3,16 @@
 #include "support/temp_folder.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +65,74 @@ int Child::wait() {
 void Child::kill() {
     ::kill(id_, SIGKILL);
     wait();
+}
+
+namespace {
+
+void send(int socket, const std::string& text) {
+    const std::uint32_t length = std::uint32_t(text.size());
+    const std::string message = std::string(reinterpret_cast<const char*>(&length), sizeof length) + text;
+    for (std::size_t done = 0; done < message.size();) {
+        const ssize_t count = ::send(socket, message.data() + done, message.size() - done, MSG_NOSIGNAL);
+        if (count <= 0)
+            throw std::runtime_error("the other process is gone");
+        done += std::size_t(count);
+    }
+}
+
+bool readAll(int socket, char* into, std::size_t length) {
+    for (std::size_t done = 0; done < length;) {
+        const ssize_t count = ::recv(socket, into + done, length - done, 0);
+        if (count <= 0)
+            return false;
+        done += std::size_t(count);
+    }
+    return true;
+}
+
+/// Nothing when the other end was closed.
+std::optional<std::string> receive(int socket) {
+    std::uint32_t length = 0;
+    if (!readAll(socket, reinterpret_cast<char*>(&length), sizeof length))
+        return std::nullopt;
+    std::string text(length, '\0');
+    if (!readAll(socket, text.data(), length))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+Station::Station(const std::function<Acts()>& begin) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) < 0)
+        throw std::runtime_error("cannot connect to another process");
+    child_ = std::make_unique<Child>([&] {
+        ::close(ends[0]);
+        const Acts acts = begin();
+        while (const std::optional<std::string> act = receive(ends[1])) {
+            std::string answer;
+            try {
+                answer = acts(*act);
+            } catch (const std::exception& error) {
+                answer = std::string("threw: ") + error.what();
+            }
+            send(ends[1], answer);
+        }
+        return 0;
+    });
+    ::close(ends[1]);
+    socket_ = ends[0];
+}
+
+Station::~Station() {
+    ::close(socket_); // it ends when it hears no more
+    child_->wait();
+}
+
+std::string Station::operator()(const std::string& act) {
+    send(socket_, act);
+    return receive(socket_).value_or("threw: the workstation ended");
 }
 
 std::vector<int> inProcesses(int count, const std::function<int(int)>& work) {

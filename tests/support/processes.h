@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace revoz {
@@ -22,6 +24,26 @@ public:
 
 private:
     int id_;
+};
+
+/// A workstation in a process of its own (a Child), which does one thing at a time when the test names it, and
+/// answers with text, such as what it showed. Two made one after the other are workstations of the share's two
+/// clients on the share test bed.
+class Station {
+public:
+    using Acts = std::function<std::string(const std::string& act)>;
+    /// `begin` runs in the new process, once, and returns what does each act there.
+    explicit Station(const std::function<Acts()>& begin);
+    Station(const Station&) = delete;
+    /// Ends it, when it has done what it was asked.
+    ~Station();
+
+    /// Its answer; "threw: …" when the act threw.
+    std::string operator()(const std::string& act);
+
+private:
+    int socket_ = -1;
+    std::unique_ptr<Child> child_;
 };
 
 /// Runs `work(0)` to `work(count - 1)` at once, each in a process of its own, and returns their results.

@@ -19,8 +19,12 @@ bool isListed(const Path& path) {
     const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
     if (!fileSystem().onShare(folder))
         return isFile(path);
-    const std::vector<std::string> names = fileSystem().list(folder);
-    return std::ranges::binary_search(names, path.filename().string());
+    try {
+        const std::vector<std::string> names = fileSystem().list(folder);
+        return std::ranges::binary_search(names, path.filename().string());
+    } catch (const FileMissing&) {
+        return false; // as on a local disk, a name in a folder that is gone is not there
+    }
 }
 
 std::string readFile(const Path& path) {
@@ -84,7 +88,14 @@ void makeFolders(const Path& path) {
 
 void removeTree(const Path& path) {
     if (isFolder(path) && !std::filesystem::is_symlink(path)) {
-        for (const std::string& name : fileSystem().list(path))
+        std::vector<std::string> names;
+        try {
+            names = fileSystem().list(path);
+        } catch (const FileMissing&) {
+            // A share's client can still know a folder that another workstation has since removed; asking the server
+            // for it puts that right.
+        }
+        for (const std::string& name : names)
             removeTree(path / name);
     }
     fileSystem().remove(path);

@@ -88,10 +88,30 @@ public:
         if (!onShare_)
             return;
         // A share's client can still know the name, for a second or so, as the file that another workstation has
-        // since replaced. The folder's listing, which comes from the server, tells which file the name is now.
-        for (int tries = 0; !(flags & O_DIRECTORY) && tries < 50 && !isListedAs(path); ++tries) {
+        // since replaced or removed. The folder's listing, which comes from the server, tells which file the name is
+        // now; on FUSE it also puts a replaced name right, so the first reopen mostly finds the new file, and only a
+        // slower client is waited for, a little longer each time, some five seconds in all.
+        auto pause = std::chrono::microseconds(0);
+        for (int tries = 0; !(flags & O_DIRECTORY) && tries < 60; ++tries) {
+            const Listed listed = listedAs(path);
+            if (listed == Listed::asThisFile)
+                break;
+            const bool gone = listed == Listed::absent && goneFromServer();
             ::close(descriptor_);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (gone && !(flags & O_CREAT))
+                fail(path_, ENOENT);
+            if (gone) {
+                // The server, asked through the name, has said that it is gone; after that, an exclusive creation
+                // mostly makes the client ask the server for the name instead of believing what it knew.
+                descriptor_ =
+                    uninterrupted([&] { return ::open(path_.c_str(), flags | O_EXCL | O_CLOEXEC, permissions); });
+                if (descriptor_ >= 0)
+                    break;
+                if (errno != EEXIST)
+                    fail(path_);
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::clamp(pause * 2, std::chrono::microseconds(1000), std::chrono::microseconds(100'000));
             openAs(flags, permissions);
         }
         // A FUSE client keeps its cached pages across opens; an NFS client would drop them here.
@@ -100,6 +120,8 @@ public:
 
     void openAs(int flags, mode_t permissions) {
         descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
+        if (descriptor_ < 0 && errno == ENOENT && (flags & O_DIRECTORY)) // see `list`
+            descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
         for (int tries = 0; descriptor_ < 0 && errno == ESTALE && tries < 50; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, permissions); });
@@ -108,27 +130,40 @@ public:
             fail(path_);
     }
 
-    /// Whether the folder lists the name as the file that is open. A client that gives no inode numbers in its
-    /// listings (sshfs) cannot tell, and is believed.
-    bool isListedAs(const Path& path) {
+    enum class Listed { asThisFile, asAnother, absent };
+
+    /// How the folder lists the name. A client that gives no inode numbers in its listings (sshfs) cannot tell, and
+    /// is believed.
+    Listed listedAs(const Path& path) {
         struct stat status = {};
+        const bool known = ::fstat(descriptor_, &status) == 0; // else the server knows the file no more
+        if (!known && errno != ESTALE)
+            return Listed::asThisFile;
         DIR* folder = ::opendir((path.has_parent_path() ? path.parent_path() : Path(".")).c_str());
-        if (!folder || ::fstat(descriptor_, &status) < 0) {
-            if (folder)
-                ::closedir(folder);
-            return true;
-        }
-        bool same = false; // a name that is not listed was removed, and the client has yet to learn it
+        if (!folder)
+            return Listed::asThisFile;
+        Listed listed = Listed::absent;
         const std::string name = path.filename().string();
         while (const dirent* entry = ::readdir(folder)) {
             if (entry->d_name == name) {
-                same = entry->d_ino == status.st_ino || entry->d_ino == 0xFFFFFFFF || entry->d_ino == ino_t(-1);
+                listed =
+                    known && (entry->d_ino == status.st_ino || entry->d_ino == 0xFFFFFFFF || entry->d_ino == ino_t(-1))
+                        ? Listed::asThisFile
+                        : Listed::asAnother;
                 break;
             }
         }
         ::closedir(folder);
-        return same;
+        return listed;
     }
+
+    /// Whether the server, asked for the open file's first byte, says that the file is no more.
+    bool goneFromServer() {
+        char first = 0;
+        ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_DONTNEED);
+        return uninterrupted([&] { return ::pread(descriptor_, &first, 1, 0); }) < 0 && errno == ESTALE;
+    }
+
     PosixFile(const PosixFile&) = delete;
     ~PosixFile() override { ::close(descriptor_); }
 
@@ -259,8 +294,14 @@ public:
     std::vector<std::string> list(const Path& folder) override {
         std::vector<std::string> names;
         std::error_code error;
-        for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
-            names.push_back(at->path().filename().string());
+        // A share's client can still know the name as a folder that another workstation has since replaced. Opening
+        // it asks the server, which then puts the client right, so a second try finds the new folder.
+        for (int tries = 0; tries == 0 || (tries == 1 && error.value() == ENOENT); ++tries) {
+            names.clear();
+            error.clear();
+            for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
+                names.push_back(at->path().filename().string());
+        }
         if (error)
             fail(folder, error.value());
         std::ranges::sort(names);
@@ -278,8 +319,18 @@ public:
     }
 
     void makeFolder(const Path& path) override {
-        if (::mkdir(path.c_str(), 0777) < 0 && (errno != EEXIST || kindOf(path) != EntryKind::Folder))
-            fail(path);
+        for (int tries = 0; ::mkdir(path.c_str(), 0777) < 0; ++tries) {
+            if (errno != EEXIST)
+                fail(path);
+            // A share's client can still know a folder that another workstation has removed; opening it asks the
+            // server, which puts the client right.
+            if (DIR* folder = ::opendir(path.c_str())) {
+                ::closedir(folder);
+                return;
+            }
+            if (tries > 0 || (errno != ENOENT && errno != ESTALE))
+                fail(path, errno == ENOENT ? EEXIST : errno);
+        }
     }
 
     void syncFolder(const Path& path) override { PosixFile(path, O_RDONLY | O_DIRECTORY).syncAsFolder(); }
