@@ -59,12 +59,21 @@ const SortChoice* BrowseWindow::currentChoice() const {
 void BrowseWindow::returnToKey() {
     if (key_.empty())
         return;
+    // The key's row is found by its record, not by reading row after row, so that a new order of a large register
+    // comes back to it at once. Only a row that the list leaves out (a view's filter) is looked for along the list.
+    if (!table_->locate(list.answer, key_)) {
+        table_->first();
+        return;
+    }
+    if (table_->position() < table_->count() && (*table_)[list.answer].trimmed() == key_)
+        return;
     for (int position = 0, count = table_->count(); position < count; ++position) {
         if (table_->at(position)[list.answer].trimmed() == key_) {
             table_->moveTo(position);
             return;
         }
     }
+    table_->first();
 }
 
 void BrowseWindow::opened() {
