@@ -43,25 +43,17 @@ OrderingHost::OrderingHost(const Opening& opening, int menus, int categories, in
 }
 
 QWidget* OrderingHost::row(const QString& container, const QString& prefix, int slots, int mode, int columns) {
-    auto* box = new QFrame;
-    box->setObjectName(container);
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
-    for (int i = 1; i <= slots; ++i) {
-        const QString name = prefix + QString::number(i);
-        QWidget* tile = makeTile(mode == 1 ? "mmenubtn" : mode == 2 ? "kmenubtn" : "gmenubtn", host, name, box);
-        if (auto* dish = dynamic_cast<DishButton*>(tile))
-            dish->onTouch = [this](DishButton& touched) { touchDish(touched); };
-        grid->addWidget(tile, (i - 1) / columns, (i - 1) % columns);
-    }
-    // The pager stands where the last slot is: a row that pages shows one entry fewer.
-    QWidget* pager = makeTile("pointbtn", host, "point1", box);
-    grid->addWidget(pager, (slots - 1) / columns, (slots - 1) % columns);
-    pager->raise();
-    return box;
+    return makeTileRow(host, container,
+                       mode == 1   ? "mmenubtn"
+                       : mode == 2 ? "kmenubtn"
+                                   : "gmenubtn",
+                       prefix, slots, columns, "pointbtn", [this](QWidget& tile) {
+                           if (auto* dish = dynamic_cast<DishButton*>(&tile))
+                               dish->onTouch = [this](DishButton& touched) { touchDish(touched); };
+                       });
 }
 
-QWidget* OrderingHost::salePanel() {
+QWidget* OrderingHost::salePanel(std::initializer_list<const char*> unused) {
     auto* panel = new QFrame;
     panel->setObjectName("salepanel");
     panel->setFixedWidth(400);
@@ -95,6 +87,8 @@ QWidget* OrderingHost::salePanel() {
     for (auto* edit : panel->findChildren<QLineEdit*>())
         if (edit->objectName() != "fgetkey2" && edit->objectName() != "getkey11")
             edit->setAlignment(Qt::AlignRight);
+    for (const char* name : unused)
+        form->setRowVisible(panel->findChild<QWidget*>(name), false);
     return panel;
 }
 

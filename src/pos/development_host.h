@@ -33,8 +33,9 @@ public:
     void touchDish(DishButton& tile);
     /// The sale's totals and counts in the boxes, and its lines in the grid.
     void showSale(const Text& dishName);
-    /// The sale's boxes and its line grid, under the names the tiles know them by.
-    static QWidget* salePanel();
+    /// The sale's boxes and its line grid, under the names the tiles know them by; the boxes named `unused` are left
+    /// out of sight, for a host whose tiles write none of them.
+    static QWidget* salePanel(std::initializer_list<const char*> unused = {});
     /// The line the last touch made current.
     std::size_t currentLine = 0;
     /// `shape7`: the quantity pad for the current line.

@@ -43,11 +43,8 @@ GoodsHost::GoodsHost(const Opening& opening, int tiles)
     auto* choose = new TouchLayer("shape48", photo);
     choose->onClick = [this] { ++options; };
     side->setMinimumSize(860, 560);
-    QWidget* panel = OrderingHost::salePanel();
     // The dish buttons' boxes: the goods tiles write neither.
-    if (auto* boxes = static_cast<QFormLayout*>(panel->layout()))
-        for (const char* unused : {"stextbox4", "stextbox5"})
-            boxes->setRowVisible(panel->findChild<QWidget*>(unused), false);
+    QWidget* panel = OrderingHost::salePanel({"stextbox4", "stextbox5"});
     setContent(Beside{custom(panel), custom(side)});
     placeTiles(GoodsTileKind::Full, {});
 }

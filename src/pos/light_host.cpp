@@ -31,11 +31,8 @@ LightHost::LightHost(const Opening& opening, int menus, int goods, int tastes)
     layout->addWidget(row("goodctn", "gbtn", goods, LightRow::Goods, (goods + 1) / 2), 1);
     layout->addWidget(row("menuctn", "mbtn", tastes, LightRow::Tastes, tastes));
     body->setMinimumSize(900, 560);
-    QWidget* panel = OrderingHost::salePanel();
     // The goods tiles' boxes: the light edition writes neither.
-    if (auto* boxes = static_cast<QFormLayout*>(panel->layout()))
-        for (const char* unused : {"stextbox2", "stextbox9"})
-            boxes->setRowVisible(panel->findChild<QWidget*>(unused), false);
+    QWidget* panel = OrderingHost::salePanel({"stextbox2", "stextbox9"});
     setContent(Beside{custom(panel), custom(body)});
     auto* grid = panel->findChild<QTableWidget*>("xbrowse1");
     connect(grid, &QTableWidget::currentCellChanged, this, [this](int current) {
@@ -45,33 +42,19 @@ LightHost::LightHost(const Opening& opening, int menus, int goods, int tastes)
 }
 
 QWidget* LightHost::row(const QString& container, const QString& prefix, int slots, LightRow kind, int columns) {
-    auto* box = new QFrame;
-    box->setObjectName(container);
-    auto* grid = new QGridLayout(box);
-    grid->setSpacing(4);
-    for (int i = 1; i <= slots; ++i) {
-        const QString name = prefix + QString::number(i);
-        Tile* tile = nullptr;
-        if (kind == LightRow::Menus) {
-            tile = static_cast<Tile*>(makeTile("tmenubtn", host, name, box));
-        } else if (kind == LightRow::Goods) {
-            auto* goodsButton = static_cast<LightGoodsButton*>(makeTile("tgmenubtn", host, name, box));
-            goodsButton->onTouch = [this](DishButton& touched) { touchGoods(touched); };
-            tile = goodsButton;
-        } else {
-            auto* tasteButton = static_cast<TasteButton*>(makeTile("tamenubtn", host, name, box));
-            tasteButton->onTouch = [this](TasteButton& touched) { touchTaste(touched); };
-            tile = tasteButton;
-        }
-        grid->addWidget(tile, (i - 1) / columns, (i - 1) % columns);
-    }
-    auto* pager =
-        static_cast<LightPager*>(makeTile(kind == LightRow::Tastes ? "tapointbtn" : "pointbtnt", host, "point1", box));
+    const QString tileClass = kind == LightRow::Menus   ? "tmenubtn"
+                              : kind == LightRow::Goods ? "tgmenubtn"
+                                                        : "tamenubtn";
+    QWidget* frame = makeTileRow(host, container, tileClass, prefix, slots, columns,
+                                 kind == LightRow::Tastes ? "tapointbtn" : "pointbtnt", [this](QWidget& tile) {
+                                     if (auto* goodsButton = dynamic_cast<LightGoodsButton*>(&tile))
+                                         goodsButton->onTouch = [this](DishButton& touched) { touchGoods(touched); };
+                                     else if (auto* tasteButton = dynamic_cast<TasteButton*>(&tile))
+                                         tasteButton->onTouch = [this](TasteButton& touched) { touchTaste(touched); };
+                                 });
     if (kind == LightRow::Menus)
-        pager->ppmode = 1;
-    grid->addWidget(pager, (slots - 1) / columns, (slots - 1) % columns);
-    pager->raise();
-    return box;
+        frame->findChild<LightPager*>("point1")->ppmode = 1;
+    return frame;
 }
 
 bool LightHost::english() const {

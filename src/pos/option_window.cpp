@@ -61,21 +61,14 @@ OptionWindow::OptionWindow(const Opening& opening, bool setMeal)
 
 /// `kind` 1: the size row (no pager); 2: a group row; 3: an item row.
 QWidget* OptionWindow::row(const QString& container, const QString& prefix, int slots, int kind, int columns) {
-    auto* frame = new QFrame;
-    frame->setObjectName(container);
-    auto* grid = new QGridLayout(frame);
-    grid->setSpacing(4);
-    for (int i = 1; i <= slots; ++i) {
-        const QString name = prefix + QString::number(i);
-        QWidget* tile = makeTile(kind != 2 ? "gmenubtns" : setMeal ? "gmenubtnp" : "gmenubtno", host, name, frame);
-        grid->addWidget(tile, (i - 1) / columns, (i - 1) % columns);
-    }
-    if (kind != 1) {
-        QWidget* pager = makeTile(setMeal ? "pointbtnp" : "pointbtns", host, "point1", frame);
-        grid->addWidget(pager, (slots - 1) / columns, (slots - 1) % columns);
-        pager->raise();
-    }
-    return frame;
+    return makeTileRow(host, container,
+                       kind != 2 ? "gmenubtns"
+                       : setMeal ? "gmenubtnp"
+                                 : "gmenubtno",
+                       prefix, slots, columns,
+                       kind == 1 ? QString()
+                       : setMeal ? "pointbtnp"
+                                 : "pointbtns");
 }
 
 void OptionWindow::opened() {

@@ -3,7 +3,10 @@
 #include "pos/goods_tiles.h"
 #include "pos/light_tiles.h"
 #include "pos/option_tiles.h"
+
 #include "pos/table_buttons.h"
+#include <QFrame>
+#include <QGridLayout>
 
 namespace revoz::pos {
 
@@ -88,6 +91,26 @@ const std::map<QString, TableFactory>& tableClasses() {
 TableButtonBase* makeTableButton(const QString& className, MapHost& host, std::int64_t key, QWidget* parent) {
     const TableFactory* factory = classOf(tableClasses(), className);
     return factory ? (*factory)(host, key, parent) : nullptr;
+}
+
+QWidget* makeTileRow(Host& host, const QString& container, const QString& tileClass, const QString& prefix, int slots,
+                     int columns, const QString& pagerClass, const std::function<void(QWidget& tile)>& made) {
+    auto* frame = new QFrame;
+    frame->setObjectName(container);
+    auto* grid = new QGridLayout(frame);
+    grid->setSpacing(4);
+    for (int i = 1; i <= slots; ++i) {
+        QWidget* tile = makeTile(tileClass, host, prefix + QString::number(i), frame);
+        if (made)
+            made(*tile);
+        grid->addWidget(tile, (i - 1) / columns, (i - 1) % columns);
+    }
+    if (!pagerClass.isEmpty()) {
+        QWidget* pager = makeTile(pagerClass, host, "point1", frame);
+        grid->addWidget(pager, (slots - 1) / columns, (slots - 1) % columns);
+        pager->raise();
+    }
+    return frame;
 }
 
 } // namespace revoz::pos

@@ -34,4 +34,10 @@ const std::map<QString, TableFactory>& tableClasses();
 /// there is none of.
 TableButtonBase* makeTableButton(const QString& className, MapHost& host, std::int64_t key, QWidget* parent);
 
+/// A row of `slots` tiles of one class, named `prefix`1, `prefix`2 …, `columns` to a line, in a frame named
+/// `container`; `made` is told of each tile. With a pager class, its pager `point1` stands over the last slot: a row
+/// that pages shows one entry fewer.
+QWidget* makeTileRow(Host& host, const QString& container, const QString& tileClass, const QString& prefix, int slots,
+                     int columns, const QString& pagerClass = {}, const std::function<void(QWidget& tile)>& made = {});
+
 } // namespace revoz::pos
