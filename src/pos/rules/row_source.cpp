@@ -8,22 +8,20 @@
 
 namespace revoz::pos {
 
-namespace {
-
-bool same(const Value& stored, const Value& wanted) {
-    if (stored.is<Text>() && wanted.is<Text>())
-        return stored.as<Text>().trimmed() == wanted.as<Text>().trimmed();
-    return stored == wanted;
+Value trimmedValue(const Value& value) {
+    return value.is<Text>() ? Value(value.as<Text>().trimmed()) : value;
 }
 
-} // namespace
+bool sameValue(const Value& stored, const Value& wanted) {
+    return trimmedValue(stored) == trimmedValue(wanted);
+}
 
 std::vector<Row> FileSource::rows(const Table& table, const std::vector<Equal>& equal,
                                   const std::optional<AnyField>& order, int limit) {
     std::vector<Row> found;
     auto keep = [&](const Row& row) {
         return std::all_of(equal.begin(), equal.end(),
-                           [&](const Equal& e) { return same(row.value(e.first), e.second); });
+                           [&](const Equal& e) { return sameValue(row.value(e.first), e.second); });
     };
     // The first equality that a tag serves narrows the walk.
     Rows candidates = equal.empty() ? reader_.all(table)
@@ -45,7 +43,7 @@ std::vector<Row> ServerSource::rows(const Table& table, const std::vector<Equal>
     std::vector<Value> parameters;
     for (const auto& [field, value] : equal) {
         conditions << QString::fromStdString(field.name()) + " = ?";
-        parameters.push_back(value.is<Text>() ? Value(value.as<Text>().trimmed()) : value);
+        parameters.push_back(trimmedValue(value));
     }
     QString sql = "select * from " + QString::fromStdString(names_ ? names_(table) : serverName(table));
     if (!conditions.isEmpty())

@@ -21,6 +21,11 @@ namespace revoz::pos {
 /// A field and the value it must have.
 using Equal = std::pair<AnyField, Value>;
 
+/// A value as it is compared and sent to the server: a text without its blanks, since stored texts are padded.
+Value trimmedValue(const Value& value);
+/// Whether a stored value is the one wanted, texts compared without their blanks.
+bool sameValue(const Value& stored, const Value& wanted);
+
 class RowSource {
 public:
     virtual ~RowSource() = default;

@@ -10,14 +10,6 @@ namespace revoz::pos {
 
 namespace {
 
-Value bound(const Value& value) {
-    return value.is<Text>() ? Value(value.as<Text>().trimmed()) : value;
-}
-
-bool same(const Value& stored, const Value& wanted) {
-    return bound(stored) == bound(wanted);
-}
-
 class FileStore : public MapStore {
 public:
     explicit FileStore(Transaction& transaction) : transaction_(transaction), source_(transaction) {}
@@ -66,7 +58,7 @@ public:
         std::vector<Value> parameters;
         for (const auto& [field, value] : changes) {
             sets << QString::fromStdString(field.name()) + " = ?";
-            parameters.push_back(bound(value));
+            parameters.push_back(trimmedValue(value));
         }
         return connection_.execute("update " + name(table) + " set " + sets.join(", ") + filter(where, parameters),
                                    parameters);
@@ -77,8 +69,9 @@ public:
         for (const Column& column : table.shape().columns()) {
             columns << QString::fromStdString(column.name());
             marks << "?";
-            parameters.push_back(bound(row.shape().find(column.name()) ? row.valueAt(*row.shape().find(column.name()))
-                                                                       : table.blankRow().valueAt(column)));
+            parameters.push_back(trimmedValue(row.shape().find(column.name())
+                                                  ? row.valueAt(*row.shape().find(column.name()))
+                                                  : table.blankRow().valueAt(column)));
         }
         connection_.execute("insert into " + name(table) + " (" + columns.join(", ") + ") values (" + marks.join(", ") +
                                 ")",
@@ -91,7 +84,7 @@ public:
     std::int64_t newKeys(const Text& area, std::int64_t highest, int count) override {
         // The counter is raised first, which holds its row against other splits until the commit, and then read.
         const QString counter = name(tsarea);
-        const Value key = bound(area);
+        const Value key = trimmedValue(area);
         if (connection_.execute("update " + counter +
                                     " set imaxno = case when imaxno > ? then imaxno else ? end + ? where areano = ?",
                                 {Decimal(highest), Decimal(highest), Decimal(count), key}) == 0)
@@ -112,11 +105,11 @@ private:
             switch (condition.test) {
             case Condition::Is:
                 tests << field + " = ?";
-                parameters.push_back(bound(condition.value));
+                parameters.push_back(trimmedValue(condition.value));
                 break;
             case Condition::IsNot:
                 tests << "(" + field + " <> ? or " + field + " is null)";
-                parameters.push_back(bound(condition.value));
+                parameters.push_back(trimmedValue(condition.value));
                 break;
             case Condition::IsBlank: tests << "coalesce(rtrim(" + field + "), '') = ''"; break;
             }
@@ -135,8 +128,8 @@ bool meets(const Row& row, const std::vector<Condition>& where) {
     return std::all_of(where.begin(), where.end(), [&](const Condition& condition) {
         const Value stored = row.value(condition.field);
         switch (condition.test) {
-        case Condition::Is: return same(stored, condition.value);
-        case Condition::IsNot: return !same(stored, condition.value);
+        case Condition::Is: return sameValue(stored, condition.value);
+        case Condition::IsNot: return !sameValue(stored, condition.value);
         case Condition::IsBlank: return stored.as<Text>().trimmed().empty();
         }
         return false;
