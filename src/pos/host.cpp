@@ -29,14 +29,14 @@ DataFolder& Host::data() const {
     return app.data;
 }
 
-bool readOnHostPath(Host& host, const std::function<void(RowSource&)>& work) {
+bool readOnHostPath(Host& host, const std::function<void(RowSource&)>& work, const ServerNames& names) {
     if (!host.state.psqlquery) {
         fileRows(host.data())(work);
         return true;
     }
     try {
         if (RemoteConnection* connection = sharedConnection(host.app)) {
-            serverRows (*connection)(work);
+            serverRows(*connection, names)(work);
             return true;
         }
     } catch (const RemoteError&) {

@@ -42,9 +42,10 @@ private:
     QWidget& root_;
 };
 
-/// Runs `work` on the rows of the host's path: the data folder, or the server when `psqlquery` is set. False when a
-/// statement on the server failed, which has then been said ("無法建立通道,請重新進入系統").
-bool readOnHostPath(Host& host, const std::function<void(RowSource&)>& work);
+/// Runs `work` on the rows of the host's path: the data folder, or the server when `psqlquery` is set, under `names`
+/// there (the ordering tables' own when empty). False when a statement on the server failed, which has then been
+/// said ("無法建立通道,請重新進入系統").
+bool readOnHostPath(Host& host, const std::function<void(RowSource&)>& work, const ServerNames& names = {});
 /// The same with a result; none when the server failed.
 template <class Work>
 auto readOnHost(Host& host, Work&& work) -> std::optional<decltype(work(std::declval<RowSource&>()))> {

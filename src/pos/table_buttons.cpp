@@ -89,15 +89,8 @@ RemoteConnection& MapHost::server() {
 }
 
 void MapHost::readRows(const std::function<void(RowSource&)>& work) {
-    try {
-        if (state.psqlquery)
-            serverRows(server(), mapServerName)(work);
-        else
-            fileRows(app.data)(work);
-    } catch (const RemoteError&) {
-        app.say(pos::msg::noChannel);
+    if (!readOnHostPath(*this, work, mapServerName))
         throw ClickEnded{};
-    }
 }
 
 void MapHost::write(const std::function<void(MapStore&)>& work) {
