@@ -61,7 +61,7 @@ std::string& Marks::string(char suffix) {
 
 char Marks::at(Mark place) const {
     const std::string& bytes = string(place.string);
-    return std::size_t(place.start) <= bytes.size() ? bytes[place.start - 1] : ' ';
+    return place.start >= 1 && std::size_t(place.start) <= bytes.size() ? bytes[place.start - 1] : ' ';
 }
 
 int Marks::digit(Mark place) const {

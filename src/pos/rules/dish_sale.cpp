@@ -23,53 +23,41 @@ std::optional<Row> categoryRow(RowSource& source, const DishPlace& place) {
     return source.first(tsmmk, {{tsmmk.tsmno, place.menu.trimmed()}, {tsmmk.pkno, Decimal(place.category)}});
 }
 
-/// The next serial of the head's counter.
-std::int64_t take(Row& head, const NumberField& counter) {
-    const std::int64_t next = head[counter].toInt() + 1;
-    head.set(counter, next);
-    return next;
-}
-
 std::int64_t flag(const std::optional<Row>& row, const NumberField& field) {
     return row ? (*row)[field].toInt() : 0;
-}
-
-bool on(const Marks& marks, const char* string, int position, char value = '1') {
-    const std::string mark = marks.getNmark(string, position, 1);
-    return !mark.empty() && mark[0] == value;
 }
 
 } // namespace
 
 DishSettings dishSettings(const Marks& marks, int costFlag, const Path& workFolder) {
     DishSettings settings;
-    settings.standardCost = on(marks, "", costFlag, '0');
-    settings.honourNoDiscount = on(marks, "3", 381);
-    settings.customerDiscount = on(marks, "8", 317);
-    settings.timedSale = on(marks, "8", 362);
-    settings.timedPromotion = on(marks, "8", 363);
-    settings.quantityPromotion = on(marks, "8", 364);
-    settings.amountPromotion = on(marks, "8", 365);
-    settings.combinationPromotion = on(marks, "8", 366);
-    settings.taxRateFromHead = on(marks, "4", 235, '!');
-    if (!workFolder.empty() && on(marks, "3", 91, '2') && on(marks, "8", 390))
+    settings.standardCost = marks.at(Mark{'1', costFlag}) == '0';
+    settings.honourNoDiscount = marks.at(Mark{'3', 381}) == '1';
+    settings.customerDiscount = marks.at(Mark{'8', 317}) == '1';
+    settings.timedSale = marks.at(Mark{'8', 362}) == '1';
+    settings.timedPromotion = marks.at(Mark{'8', 363}) == '1';
+    settings.quantityPromotion = marks.at(Mark{'8', 364}) == '1';
+    settings.amountPromotion = marks.at(Mark{'8', 365}) == '1';
+    settings.combinationPromotion = marks.at(Mark{'8', 366}) == '1';
+    settings.taxRateFromHead = marks.at(Mark{'4', 235}) == '!';
+    if (!workFolder.empty() && marks.at(Mark{'3', 91}) == '2' && marks.at(Mark{'8', 390}) == '1')
         settings.secondScreen = workFolder;
     return settings;
 }
 
 DishPoleLayout dishPoleLayout(const Marks& marks) {
     DishPoleLayout layout;
-    const std::string kind = marks.getNmark("7", 367, 1);
-    layout.layout = kind.empty() || kind[0] == ' ' ? '0' : kind[0];
-    layout.english =
-        !on(marks, "8", 396, '0') && !marks.getNmark("8", 396, 1).empty() && marks.getNmark("8", 396, 1)[0] != ' ';
+    const char kind = marks.at(Mark{'7', 367});
+    layout.layout = kind == ' ' ? '0' : kind;
+    const char english = marks.at(Mark{'8', 396});
+    layout.english = english != '0' && english != ' ';
     const int cells = std::atoi(marks.getNmark("8", 397, 2).c_str());
     layout.width = cells > 0 ? cells : 30;
     return layout;
 }
 
 bool dishPoleOn(const Marks& marks) {
-    return on(marks, "3", 91);
+    return marks.at(Mark{'3', 91}) == '1';
 }
 
 Shape choiceTableShape() {
@@ -247,7 +235,7 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
     const std::int64_t noDiscount = settings.honourNoDiscount ? flag(looked.dish, tsmmg.notdis) : 0;
 
     Row& head = sale.head;
-    const std::int64_t pkno = take(head, outp_v.imaxno), bpkno = take(head, outp_v.bmaxno);
+    const std::int64_t pkno = takeSerial(head, outp_v.imaxno), bpkno = takeSerial(head, outp_v.bmaxno);
     Row dish = opitem_v.blankRow();
     dish.set(opitem_v.line_no, lastLineNumber(sale.lines) + 1)
         .set(opitem_v.goodno, goodno)
@@ -340,8 +328,8 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
             if (other[opitem_v.tsmno].trimmed() == place.menu.trimmed() && other[opitem_v.tsgno] == Decimal(place.dish))
                 other.set(opitem_v.gnote15, Text("Y"));
         added.set(opitem_v.line_no, lastLineNumber(sale.lines) + 1)
-            .set(opitem_v.pkno, take(head, outp_v.imaxno))
-            .set(opitem_v.bpkno, take(head, outp_v.bmaxno))
+            .set(opitem_v.pkno, takeSerial(head, outp_v.imaxno))
+            .set(opitem_v.bpkno, takeSerial(head, outp_v.bmaxno))
             .set(opitem_v.okind, Text(words::promoted.chinese));
         sale.lines.push_back(added);
         if (settings.secondScreen)
@@ -420,7 +408,7 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
     std::int64_t number = lastLineNumber(sale.lines);
     for (Row& part : parts) {
         part.set(opitem_v.line_no, ++number)
-            .set(opitem_v.pkno, take(head, outp_v.imaxno))
+            .set(opitem_v.pkno, takeSerial(head, outp_v.imaxno))
             .set(opitem_v.bpkno, bpkno)
             .set(opitem_v.tsmno, place.menu.trimmed())
             .set(opitem_v.tskno, place.category)

@@ -12,11 +12,6 @@ namespace revoz::pos {
 
 namespace {
 
-char at(const Marks& marks, const char* string, int position) {
-    const std::string mark = marks.getNmark(string, position, 1);
-    return mark.empty() ? ' ' : mark[0];
-}
-
 int number(const Marks& marks, const char* string, int position, int width) {
     return std::atoi(marks.getNmark(string, position, width).c_str());
 }
@@ -24,18 +19,12 @@ int number(const Marks& marks, const char* string, int position, int width) {
 /// Pole layout from its type, text and cells a line (0 for 30).
 DishPoleLayout poleLayout(const Marks& marks, int type, int text, int cells) {
     DishPoleLayout layout;
-    const char kind = at(marks, "6", type);
+    const char kind = marks.at(Mark{'6', type});
     layout.layout = kind == '1' || kind == '2' ? kind : '0';
-    layout.english = at(marks, "6", text) != '0';
+    layout.english = marks.at(Mark{'6', text}) != '0';
     const int width = number(marks, "6", cells, 2);
     layout.width = width > 0 ? width : 30;
     return layout;
-}
-
-std::int64_t take(Row& head) {
-    const std::int64_t next = head[outp_v.imaxno].toInt() + 1;
-    head.set(outp_v.imaxno, next);
-    return next;
 }
 
 Decimal rate(Decimal percent) {
@@ -120,48 +109,49 @@ GoodsSettings goodsSettings(const Marks& marks, GoodsTileKind kind, const Text& 
     settings.dateStyle = marks.dateStyle();
     switch (kind) {
     case GoodsTileKind::Full: {
-        settings.dealerLevels = at(marks, "", flags.dealerLevel) != '0';
-        settings.standardCost = at(marks, "", flags.cost) == '0';
-        settings.pricePolicy = at(marks, "3", 133);
-        if (at(marks, "5", 206) == '1')
+        settings.dealerLevels = marks.at(Mark{'1', flags.dealerLevel}) != '0';
+        settings.standardCost = marks.at(Mark{'1', flags.cost}) == '0';
+        settings.pricePolicy = marks.at(Mark{'3', 133});
+        if (marks.at(Mark{'5', 206}) == '1')
             settings.combined =
                 BarcodeParts{number(marks, "5", 207, 2), number(marks, "5", 209, 2), number(marks, "5", 211, 2),
                              number(marks, "5", 213, 2), number(marks, "5", 215, 2), number(marks, "5", 217, 2)};
-        settings.accumulate = at(marks, "9", 393) == '1';
-        settings.stockWarning = at(marks, "9", 397) == '1';
-        settings.quantityBreaks = at(marks, "9", 392) == '1';
-        settings.bomParts = softverno.trimmed() == Text("001") && at(marks, "7", 84) == '1';
-        settings.timedPromotion = at(marks, "9", 299) == '1';
-        settings.quantityPromotion = at(marks, "9", 300) == '1';
-        settings.invoiceFromLines = at(marks, "5", 394) == '!';
-        if (at(marks, "6", 208) == '1' && !workFolder.empty()) {
+        settings.accumulate = marks.at(Mark{'9', 393}) == '1';
+        settings.stockWarning = marks.at(Mark{'9', 397}) == '1';
+        settings.quantityBreaks = marks.at(Mark{'9', 392}) == '1';
+        settings.bomParts = softverno.trimmed() == Text("001") && marks.at(Mark{'7', 84}) == '1';
+        settings.timedPromotion = marks.at(Mark{'9', 299}) == '1';
+        settings.quantityPromotion = marks.at(Mark{'9', 300}) == '1';
+        settings.invoiceFromLines = marks.at(Mark{'5', 394}) == '!';
+        if (marks.at(Mark{'6', 208}) == '1' && !workFolder.empty()) {
             settings.secondScreen = workFolder;
-            settings.secondScreenLines = at(marks, "6", 308) == '1';
+            settings.secondScreenLines = marks.at(Mark{'6', 308}) == '1';
         }
-        if (at(marks, "3", 91) >= '1')
+        if (marks.at(Mark{'3', 91}) >= '1')
             settings.pole = poleLayout(marks, 380, 381, 382);
-        settings.editAfter = at(marks, "7", 255) == '1';
+        settings.editAfter = marks.at(Mark{'7', 255}) == '1';
         break;
     }
     case GoodsTileKind::Server:
-        settings.dealerLevels = at(marks, "", flags.dealerLevel) != '0';
-        settings.standardCost = at(marks, "", flags.cost) == '0';
-        settings.pricePolicy = at(marks, "4", 79);
+        settings.dealerLevels = marks.at(Mark{'1', flags.dealerLevel}) != '0';
+        settings.standardCost = marks.at(Mark{'1', flags.cost}) == '0';
+        settings.pricePolicy = marks.at(Mark{'4', 79});
         settings.bomParts = true;
-        settings.invoiceFromLines = at(marks, "3", 386) == '!';
-        if (at(marks, "4", 80) == '1')
+        settings.invoiceFromLines = marks.at(Mark{'3', 386}) == '!';
+        if (marks.at(Mark{'4', 80}) == '1')
             settings.pole = poleLayout(marks, 376, 377, 378);
-        settings.editAfter = at(marks, "4", 81) == '1';
+        settings.editAfter = marks.at(Mark{'4', 81}) == '1';
         break;
     case GoodsTileKind::Compact:
         settings.english = marks.english();
-        settings.standardCost = at(marks, "6", 40) == '1';
-        settings.pricePolicy = at(marks, "6", 32);
-        settings.accumulate = at(marks, "6", 34) == '1';
-        settings.invoiceFromLines = at(marks, "6", 41) == '1';
-        if (at(marks, "", flags.pole) == '1')
-            settings.pole = at(marks, "", 387) == '0' ? DishPoleLayout{'1', false, 30} : DishPoleLayout{'0', true, 20};
-        settings.editAfter = at(marks, "6", 33) == '1';
+        settings.standardCost = marks.at(Mark{'6', 40}) == '1';
+        settings.pricePolicy = marks.at(Mark{'6', 32});
+        settings.accumulate = marks.at(Mark{'6', 34}) == '1';
+        settings.invoiceFromLines = marks.at(Mark{'6', 41}) == '1';
+        if (marks.at(Mark{'1', flags.pole}) == '1')
+            settings.pole =
+                marks.at(Mark{'1', 387}) == '0' ? DishPoleLayout{'1', false, 30} : DishPoleLayout{'0', true, 20};
+        settings.editAfter = marks.at(Mark{'6', 33}) == '1';
         break;
     }
     return settings;
@@ -273,7 +263,7 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
                 part.set(opitem_v.tradeqty, (each * quantity).rounded(decimals.quantity));
             }
         } else {
-            key = take(head);
+            key = takeSerial(head, outp_v.imaxno);
             Row line = opitem_v.blankRow();
             line.set(opitem_v.line_no, lastLineNumber(sale.lines) + 1)
                 .set(opitem_v.goodno, code)
@@ -310,7 +300,7 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
             for (const Row& part : source.rows(bitem, {{bitem.prodno, code}}, bitem.line_no)) {
                 const Text partCode = part[bitem.goodno].trimmed();
                 std::optional<Row> partGoods = source.first(goods, {{goods.goodno, partCode}});
-                const std::int64_t serial = take(head);
+                const std::int64_t serial = takeSerial(head, outp_v.imaxno);
                 Row line = opitem_v.blankRow();
                 line.set(opitem_v.line_no, serial)
                     .set(opitem_v.pkno, serial)
@@ -387,7 +377,7 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
                                 ? offer.lnPromprice
                                 : (offer.lnPromdis * "0.01"_dec * offer.lnRet_listprice).rounded(decimals.price);
                         Row line = opitem_v.blankRow();
-                        line.set(opitem_v.pkno, take(head))
+                        line.set(opitem_v.pkno, takeSerial(head, outp_v.imaxno))
                             .set(opitem_v.line_no, lastLine + 1)
                             .set(opitem_v.goodno, offer.lcRet_goodno)
                             .set(opitem_v.goodname2, offer.lcRet_goodname)

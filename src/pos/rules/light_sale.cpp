@@ -94,8 +94,7 @@ void addLightGoods(const ReadRows& read, Sale& sale, const LightTouch& touch, co
         price = item[tsmenui.proprice];
 
     Row& head = sale.head;
-    const std::int64_t serial = head[outp_v.imaxno].toInt() + 1, group = head[outp_v.bmaxno].toInt() + 1;
-    head.set(outp_v.imaxno, serial).set(outp_v.bmaxno, group);
+    const std::int64_t serial = takeSerial(head, outp_v.imaxno), group = takeSerial(head, outp_v.bmaxno);
     std::int64_t number = lastLineNumber(sale.lines) + 1;
     Row main = opitem_v.blankRow();
     main.set(opitem_v.goodname2, touch.name.trimmed())
@@ -127,11 +126,8 @@ void addLightGoods(const ReadRows& read, Sale& sale, const LightTouch& touch, co
     }
     // Lines without a serial take the next ones, in the sale's order.
     for (Row& line : sale.lines)
-        if (line[opitem_v.pkno].isZero()) {
-            const std::int64_t next = head[outp_v.imaxno].toInt() + 1;
-            head.set(outp_v.imaxno, next);
-            line.set(opitem_v.pkno, next);
-        }
+        if (line[opitem_v.pkno].isZero())
+            line.set(opitem_v.pkno, takeSerial(head, outp_v.imaxno));
 }
 
 bool hasTaste(const std::string& stored, const Text& code) {

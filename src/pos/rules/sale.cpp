@@ -67,4 +67,10 @@ std::int64_t lastLineNumber(const std::vector<Row>& lines) {
     return last;
 }
 
+std::int64_t takeSerial(Row& head, const NumberField& counter) {
+    const std::int64_t next = head[counter].toInt() + 1;
+    head.set(counter, next);
+    return next;
+}
+
 } // namespace revoz::pos

@@ -40,5 +40,7 @@ Text dishNote(const Text& sizeNames, const Text& seasoningNames);
 
 /// The highest line number of the sale, 0 when it has none.
 std::int64_t lastLineNumber(const std::vector<Row>& lines);
+/// The next serial of one of the head's counters (`imaxno` for lines, `bmaxno` for groups), which it then holds.
+std::int64_t takeSerial(Row& head, const NumberField& counter);
 
 } // namespace revoz::pos

@@ -11,26 +11,21 @@ int numberAt(const Marks& marks, std::string_view string, int start, int count) 
     return QString::fromStdString(marks.getNmark(string, start, count)).trimmed().toInt();
 }
 
-bool charIs(const Marks& marks, std::string_view string, int position, char wanted) {
-    const std::string at = marks.getNmark(string, position, 1);
-    return !at.empty() && at[0] == wanted;
-}
-
 } // namespace
 
 MapSettings mapSettings(const Marks& marks) {
     MapSettings s;
-    s.english = charIs(marks, "0", 97, '!');
-    s.machineName = charIs(marks, "0", 96, '!');
-    s.secondScreen = charIs(marks, "3", 91, '2');
+    s.english = marks.at(Mark{'0', 97}) == '!';
+    s.machineName = marks.at(Mark{'0', 96}) == '!';
+    s.secondScreen = marks.at(Mark{'3', 91}) == '2';
     s.percent = numberAt(marks, "7", 258, 5);
-    s.staffFormClass2 = charIs(marks, "7", 323, '0');
-    s.amountShown = charIs(marks, "7", 340, '1');
-    s.compactSplit = charIs(marks, "7", 350, '0');
+    s.staffFormClass2 = marks.at(Mark{'7', 323}) == '0';
+    s.amountShown = marks.at(Mark{'7', 340}) == '1';
+    s.compactSplit = marks.at(Mark{'7', 350}) == '0';
     const int first = numberAt(marks, "8", 358, 2);
     s.firstWarning = first == 0 ? 80 : first;
     s.secondWarning = numberAt(marks, "8", 360, 2);
-    s.askStaff = charIs(marks, "8", 369, '0');
+    s.askStaff = marks.at(Mark{'8', 369}) == '0';
     return s;
 }
 
