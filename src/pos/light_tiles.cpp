@@ -129,10 +129,7 @@ bool LightPager::step(int by) {
     const std::optional<std::vector<TileEntry>> found = lightEntries(host_, row);
     if (!found)
         return false;
-    std::vector<TileEntry> page;
-    const int perPage = state.*place.slots - 1;
-    for (int i = perPage * (shown - 1); i < perPage * shown && i < int(found->size()); ++i)
-        page.push_back((*found)[std::size_t(i)]);
+    const std::vector<TileEntry> page = pageSlice(*found, shown, state.*place.slots - 1);
     fillLightRow(host_, row, page, !page.empty());
     return true;
 }

@@ -42,14 +42,6 @@ OptionPager* pagerOf(Host& host, const OptionRow& row) {
     return host.slot<OptionPager>(row.container, "point", 1);
 }
 
-/// The entries of page `page` of a row: k = slots − 1 a page, the pager taking the last slot.
-std::vector<OptionEntry> pageSlice(const std::vector<OptionEntry>& entries, int page, int perPage) {
-    std::vector<OptionEntry> shown;
-    for (int i = perPage * (page - 1); i >= 0 && i < perPage * page && i < int(entries.size()); ++i)
-        shown.push_back(entries[std::size_t(i)]);
-    return shown;
-}
-
 /// The item's own colours and font (6/55 "1"), else the defaults the clearing left.
 void styleItem(Host& host, OptionTile& tile, const OptionEntry& entry) {
     if (host.app.marks.getNmark("6", 55, 1) != "1")

@@ -278,12 +278,8 @@ bool Pager::showPage(int page) {
     const std::optional<std::vector<TileEntry>> found = entriesOf(host_, ppmode);
     if (!found)
         return false;
-    const std::vector<TileEntry>& entries = *found;
-    // Pages past the first always leave the last slot to the pager.
-    std::vector<TileEntry> shown;
-    const int perPage = host_.state.*row.slots - 1;
-    for (int i = perPage * (page - 1); i < perPage * page && i < int(entries.size()); ++i)
-        shown.push_back(entries[i]);
+    // A page the pager turns to always leaves the last slot to the pager.
+    const std::vector<TileEntry> shown = pageSlice(*found, page, host_.state.*row.slots - 1);
     fillRow(host_, ppmode, shown, shown.empty() ? 0 : 2);
     return true;
 }

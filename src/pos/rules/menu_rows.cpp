@@ -17,12 +17,7 @@ int pageCount(int entries, int slots) {
 
 std::vector<TileEntry> pageOf(const std::vector<TileEntry>& entries, int page, int slots) {
     const int pages = pageCount(int(entries.size()), slots);
-    const int perPage = pages > 1 ? slots - 1 : slots;
-    std::vector<TileEntry> shown;
-    for (int i = perPage * (page - 1); i < perPage * page && i < int(entries.size()); ++i)
-        if (i >= 0)
-            shown.push_back(entries[i]);
-    return shown;
+    return pageSlice(entries, page, pages > 1 ? slots - 1 : slots);
 }
 
 std::vector<TileEntry> menuEntries(RowSource& source) {

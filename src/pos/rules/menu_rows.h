@@ -28,7 +28,15 @@ Text menuKey(const Text& menu);
 
 /// Entries ÷ (slots − 1), rounded up.
 int pageCount(int entries, int slots);
-/// The entries of page `page` (from 1) of a row of `slots`, `pages` pages long.
+/// The entries of page `page` (from 1), `perPage` to a page.
+template <class Entry>
+std::vector<Entry> pageSlice(const std::vector<Entry>& entries, int page, int perPage) {
+    std::vector<Entry> shown;
+    for (int i = perPage * (page - 1); i >= 0 && i < perPage * page && i < int(entries.size()); ++i)
+        shown.push_back(entries[std::size_t(i)]);
+    return shown;
+}
+/// The entries of page `page` (from 1) of a row of `slots`: all of them on one page, else slots − 1 a page.
 std::vector<TileEntry> pageOf(const std::vector<TileEntry>& entries, int page, int slots);
 
 /// All menus, by number.
