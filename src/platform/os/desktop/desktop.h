@@ -41,7 +41,8 @@ public:
     virtual void playSound(const Path& path) = 0;
     /// Puts a launcher on the user's desktop.
     virtual void createShortcut(const Shortcut& shortcut) = 0;
-    /// Only Windows has layouts to switch; elsewhere the input method is the user's to choose.
+    /// Turns the input method on for Chinese and off for English. Does nothing, and never fails, where no input
+    /// method that can be switched is running: typing goes on as the user left it.
     virtual void activateKeyboardLayout(KeyboardLayout) {}
 };
 
