@@ -7,6 +7,7 @@
 #include "platform/remote/server_browse.h"
 #include "schema/st.h"
 #include "support/faulty_disk.h"
+#include "support/fax_server.h"
 #include "support/office.h"
 #include "support/processes.h"
 #include "support/testing.h"
@@ -205,11 +206,50 @@ TEST(Fax, EachStepLeavesItsStatusAndAStepAfterAFailedOneCallsNothing) {
     MSFaxsend(office.app, failed, {"王先生", "02-1234"});
     EXPECT_EQ(failed.npassokmark, -3);
     EXPECT_EQ(down.calls.size(), 1);
+}
 
-    const auto none = systemFaxService();
-    FaxSession here(*none);
-    MSFaxon(here);
-    EXPECT_EQ(here.npassokmark, -1);
+TEST(Fax, ADocumentSentWaitsInTheQueueOfARealServer) {
+    if (!FaxServer::canRun())
+        GTEST_SKIP() << "HylaFAX's servers run only for root, as its fax user";
+    FaxServer server;
+    Office office;
+    const TempFolder documents;
+    replaceFile(documents / "對帳單.ps", "%!PS\nshowpage\n");
+    const auto hylafax = systemFaxService();
+
+    FaxSession session(*hylafax);
+    MSFaxon(session, server.address() + " 其餘不看");
+    ASSERT_EQ(session.npassokmark, 1);
+    MSFaxSetdoc(office.app, session, (documents / "沒有這個.ps").c_str());
+    EXPECT_EQ(session.npassokmark, -2);
+    MSFaxSetdoc(office.app, session, (documents / "對帳單.ps").c_str());
+    EXPECT_EQ(session.npassokmark, 2);
+    // An "@" in the name would move the rest of it into the number.
+    MSFaxsend(office.app, session, {"王@大明", "02-2345-6789", "李小姐", "02-8765-4321"});
+    ASSERT_EQ(session.npassokmark, 3);
+    const int job = session.njobno;
+    EXPECT_THAT(server.jobs(), HasSubstr(std::to_string(job) + "|02-2345-6789|王＠大明|李小姐\n"));
+    const std::string queued = server.queueFile(job);
+    EXPECT_THAT(queued, HasSubstr("\ntsi:02-8765-4321\n"));
+    EXPECT_THAT(queued, HasSubstr("\ncoverpages:0\n"));
+    MSFaxsend(office.app, session, {"陳先生", "03-1111"});
+    EXPECT_EQ(session.npassokmark, 3);
+    EXPECT_EQ(session.njobno, job + 1);
+
+    // A server that cannot queue the job refuses it, and the status says so.
+    server.stopScheduler();
+    MSFaxsend(office.app, session, {"陳先生", "03-1111"});
+    EXPECT_EQ(session.npassokmark, -3);
+    MSFaxoff(session);
+    EXPECT_THAT(server.jobs(), testing::Not(HasSubstr("\n" + std::to_string(job + 2) + "|")));
+
+    // No server answers on a port that is closed.
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QString nobody = "127.0.0.1:" + QString::number(closed.serverPort());
+    closed.close();
+    MSFaxon(session, nobody);
+    EXPECT_EQ(session.npassokmark, -1);
 }
 
 } // namespace
