@@ -75,14 +75,12 @@ QStringList touchEverywhere(const std::vector<TileKind>& kinds) {
     return missed;
 }
 
-/// Whether a tickable tile's tick moves at each touch.
+/// Whether a tickable tile's tick moved at each touch, from the tick it had when the table of kinds was made.
 std::function<bool()> toggles(std::function<bool()> ticked) {
-    auto last = std::make_shared<std::optional<bool>>();
+    auto last = std::make_shared<bool>(ticked());
     return [=] {
         const bool now = ticked();
-        const bool moved = !last->has_value() || **last != now;
-        *last = now;
-        return moved;
+        return std::exchange(*last, now) != now;
     };
 }
 
