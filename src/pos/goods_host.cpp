@@ -98,6 +98,7 @@ bool GoodsHost::touchGoods(GoodsTile& tile) {
                            invoice == Text(words::plusTax.in(english))};
     const GoodsSettings settings =
         goodsSettings(app.marks, tile.kind, state._xSoftverno, flags, app.resolve("scr2_data.dbf").parent_path());
+    const SaleKept kept(sale, *this, d);
     GoodsAdded added;
     try {
         RemoteConnection* server = onServer ? sharedConnection(app) : nullptr;

@@ -1,6 +1,7 @@
 // tour DIR [form ...]: writes every screen to DIR/forms/<name>.png and every report to DIR/reports/<layout>.pdf, from
 // a fresh installation with the sample company. It fails on an unexpected message, a Qt warning, or a form that does
-// not fit 1366 x 768. Set QT_SCALE_FACTOR=2 to see the screens at 200 %.
+// not fit 1366 x 768. Set QT_SCALE_FACTOR=2 to see the screens at 200 %. `tour --till FORM FOLDER` instead opens one
+// development ordering host at the real screen (till.cpp).
 #include "tour.h"
 
 #include "framework/controls/choice_editors.h"
@@ -148,9 +149,18 @@ std::map<QString, Scene>& scenes() {
     return all;
 }
 
+std::map<QString, Till>& tills() {
+    static std::map<QString, Till> all;
+    return all;
+}
+
+int runTill(int argc, char** argv);
+
 } // namespace revoz
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--till")
+        return revoz::runTill(argc, argv);
     revoz::useNoDisplay();
     qunsetenv("QT_LOGGING_RULES");
     qInstallMessageHandler(revoz::noteWarning);
