@@ -131,6 +131,12 @@ inline constexpr Message chartDone{Wait, {"圖表整理完成         ", "Chart 
 
 // Table repair.
 inline constexpr Message tableOpenError{Warning, {"表格開啟確誤!", "Table open error!"}};
+/// %1 is the file as it was named.
+inline constexpr Message notATable{
+    Warning, {"%1 不是可修復的資料表,未作任何修改", "%1 is not a table that can be repaired; nothing was changed"}};
+/// %1 is the copy, %2 the cause.
+inline constexpr Message repairCopyFailed{
+    Warning, {"無法建立備份檔 %1,未作任何修改\n%2", "The backup copy %1 cannot be made; nothing was changed\n%2"}};
 inline constexpr Message repairStart{
     WaitForKey,
     {"------開始檢查文件錯誤\r1、檢查文件類型字節", "------Start check the file error\r1、check file type"}};
