@@ -124,6 +124,11 @@ inline constexpr Message transactionRetry{Wait,
 inline constexpr Message commitFailed{
     Warning,
     {"存檔通道連結不成功(Set Commit. Error),請重存", "Save connection is not successful(Set Commit. Error),請重存"}};
+/// %1 is the keyword of the connection settings.
+inline constexpr Message keywordRefused{Warning,
+                                        {"連線設定的關鍵字「%1」不可使用,帳號、密碼、伺服器及資料庫只取自各自的設定",
+                                         "The connection keyword \"%1\" is not allowed: the login, the server and the "
+                                         "database come only from their own settings"}};
 inline constexpr Message logChannelFailed{Warning, {"LOG通道無法建立", "Log connection can not be established"}};
 
 inline constexpr Message chartBusy{Wait, {"圖表整理中,請稍後", "Chart finishing, please wait.."}};
