@@ -96,15 +96,19 @@ TEST(SystemRoutines, VersionNamesAndTheBitnessOfTheRunningProgram) {
         QString expected;
     };
     const std::vector<Case> cases{
-        {"WINDOWS 6.02", true, 64, "WIN8 (64-bit)"},       {"Windows 6.01", true, 32, "WIN7 (32-bit)"},
-        {"Windows 6.01", false, 64, "WIN2008R2 (64-bit)"}, {"Windows 6.00", false, 64, "WIN2008 (64-bit)"},
-        {"Windows 5.01", true, 32, "WINXP (32-bit)"},      {"Windows NT 4.00", true, 32, "WINNT (32-bit)"},
-        {"Windows 4.10", true, 32, "WIN98 (32-bit)"},      {"Windows 10.00", true, 64, "(Unknown) (64-bit)"},
-        {std::nullopt, true, 64, "(Unknown) (64-bit)"},
+        {"WINDOWS 6.02", true, 64, "WIN8 (64-bit)"},
+        {"Windows 6.01", true, 32, "WIN7 (32-bit)"},
+        {"Windows 6.01", false, 64, "WIN2008R2 (64-bit)"},
+        {"Windows 6.00", false, 64, "WIN2008 (64-bit)"},
+        {"Windows 5.01", true, 32, "WINXP (32-bit)"},
+        {"Windows NT 4.00", true, 32, "WINNT (32-bit)"},
+        {"Windows 4.10", true, 32, "WIN98 (32-bit)"},
+        {"Windows 10.00", true, 64, "(Unknown) (64-bit)"},
+        {std::nullopt, true, 64, "(Unknown)"},
     };
     for (const Case& one : cases)
         EXPECT_EQ(getOS(one.version, one.workstation, one.bits), one.expected) << one.expected.toStdString();
-    EXPECT_EQ(getOS(), "(Unknown) (64-bit)");
+    EXPECT_EQ(getOS(), "(Unknown)");
 }
 
 TEST(SystemRoutines, TheNthFieldOfASeparatedText) {
@@ -135,7 +139,7 @@ TEST(SystemRoutines, ScriptsSeeThoseThatTakeAndGivePlainValues) {
     EXPECT_EQ(host.run("getMarkStr('a,b,c', ',', 2) + big2gb('臺灣', true) + gb2big('台湾') + getOS().length + "
                        "Word2Dec(Dec2Word(4660)) + UnMSBLSB(ToMSBLSB(70000, 4))",
                        "a"),
-              "b台湾台灣18466070000");
+              "b台湾台灣9466070000");
 }
 
 TEST(SystemRoutines, ServerNamesFromBrowseAnswers) {

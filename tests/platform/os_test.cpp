@@ -53,6 +53,22 @@ TEST(Mail, ReachesTheComposerAsArgumentsAndNeverAShell) {
     EXPECT_THROW(nativeDesktop().composeMail({}), Error);
 }
 
+TEST(Mail, AControlCharacterInTheAddressOrTheSubjectReachesNoMailProgram) {
+    const FakeProgram composer("xdg-email"), mailer("sendmail");
+    for (const char16_t control : {u'\0', u'\t', u'\x1F', u'\x7F', u'\x85', u'\x9B', u'\u2028', u'\u2029'}) {
+        const QString inside = "a@example.com" + QString(QChar(control)) + "Bcc: b@example.com";
+        SCOPED_TRACE(int(control));
+        for (const Mail& mail : {Mail{inside, "對帳單"}, Mail{"a@example.com", inside}}) {
+            EXPECT_THROW(nativeDesktop().composeMail(mail), Error);
+            EXPECT_THROW(nativeDesktop().sendMail(mail), Error);
+        }
+    }
+    EXPECT_FALSE(isFile(composer / "xdg-email.arguments"));
+    EXPECT_FALSE(isFile(mailer / "sendmail.arguments"));
+    nativeDesktop().sendMail({"a@example.com", "三月份對帳單"});
+    EXPECT_TRUE(isFile(mailer / "sendmail.input"));
+}
+
 TEST(Mail, WithoutAWindowIsAMessageThatAnotherProgramCanRead) {
     const FakeProgram mailer("sendmail");
     replaceFile(mailer / "對帳單.bin", std::string("\0\xFF.", 3));

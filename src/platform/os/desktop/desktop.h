@@ -50,7 +50,8 @@ Desktop& nativeDesktop();
 
 /// The message as a mail program takes it on its standard input.
 QByteArray mimeMessage(const Mail& mail);
-/// A line break in the address or the subject would start a header of the writer's choosing: this throws instead.
+/// A line break in the address or the subject would start a header of the writer's choosing, and another control
+/// character can cut it short: this throws on any of them (C0, DEL, C1, and the line and paragraph separators).
 void requireSingleLineHeaders(const Mail& mail);
 
 } // namespace revoz
