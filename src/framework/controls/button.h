@@ -43,6 +43,7 @@ public:
     void setCaption(const QString& caption) override;
     bool visible() const override;
     bool isTabStop() const override { return tabStop_; }
+    bool isBox() const override { return false; }
     bool keyPressed(QKeyEvent& key) override;
     bool rightClicked() override;
 
