@@ -63,7 +63,7 @@ void FocusGate::step(bool forward) {
 
 void FocusGate::advance() {
     // Out of a grid Enter goes on to the next box, never to a button that the next Enter would press.
-    move(true, dynamic_cast<const Grid*>(current_) ? Stops::Boxes : Stops::BoxesFirst);
+    move(true, dynamic_cast<const Grid*>(current_) ? Stops::Boxes : Stops::PastHelpers);
 }
 
 void FocusGate::move(bool forward, Stops stops) {
@@ -93,14 +93,16 @@ void FocusGate::settle() {
 Control* FocusGate::following(const Control* from, bool forward, Stops stops) const {
     const int count = int(order_.size());
     const int start = int(std::ranges::find(order_, from) - order_.begin());
-    const auto stopsAt = [](const Control* control, bool boxesOnly) {
-        return control->enterable() && control->isTabStop() && (!boxesOnly || control->isBox());
+    const auto stopsAt = [](const Control* control, Stops stops) {
+        const auto* button = dynamic_cast<const Button*>(control);
+        return control->enterable() && control->isTabStop() && (stops != Stops::Boxes || control->isBox()) &&
+               (stops != Stops::PastHelpers || !button || !button->isAside());
     };
     if (stops == Stops::BoxesFirst) {
         // A box further on, before the order starts again; else whatever follows, as Tab goes.
         const int step = forward ? 1 : -1;
         for (int at = start == count ? (forward ? 0 : count - 1) : start + step; at >= 0 && at < count; at += step) {
-            if (stopsAt(order_[at], true))
+            if (stopsAt(order_[at], Stops::Boxes))
                 return order_[at];
         }
         stops = Stops::Any;
@@ -108,7 +110,7 @@ Control* FocusGate::following(const Control* from, bool forward, Stops stops) co
     int at = start == count && forward ? -1 : start;
     for (int tried = 0; tried < count; ++tried) {
         at = (at + (forward ? 1 : count - 1)) % count;
-        if (stopsAt(order_[at], stops == Stops::Boxes))
+        if (stopsAt(order_[at], stops))
             return order_[at];
     }
     return nullptr;

@@ -26,7 +26,7 @@ public:
     void place(Control* target);
     /// Tab's step: to the next stop of any kind.
     void step(bool forward);
-    /// Enter's step: to the next box, passing the buttons among the boxes; past the last box on to what follows.
+    /// Enter's step: as Tab, but past the helper buttons beside boxes (Button::aside), and out of a grid to a box.
     void advance();
     /// Drops what was typed and not yet committed.
     void discard();
@@ -41,7 +41,7 @@ public:
 
 private:
     /// Which stops a step may land on.
-    enum class Stops { Any, Boxes, BoxesFirst };
+    enum class Stops { Any, Boxes, BoxesFirst, PastHelpers };
 
     void enter(Control* control, Control::Arrival arrival);
     void move(bool forward, Stops stops);

@@ -1,5 +1,5 @@
-// The keys that hold on every form: Enter from box to box, Tab to every button, access keys that nothing takes, date
-// boxes under a stray key, and pages turned by keyboard.
+// The keys that hold on every form: Enter from box to box past a helper, Tab to every button, access keys that nothing
+// takes, date boxes under a stray key, and pages turned by keyboard.
 #include "framework/focus_gate.h"
 #include "framework/test_forms.h"
 
@@ -16,7 +16,7 @@ const DateField dayBox("day");
 class Panel : public Form {
 public:
     explicit Panel(const Opening& opening) : Form(opening, "面板"), rows(Shape{firstBox}) {
-        setContent(Stack{Section{"", Line{text(firstBox, "甲").beside(button(".....", [] {}).named("helper"))},
+        setContent(Stack{Section{"", Line{text(firstBox, "甲").beside(button(".....", [] {}).named("helper").aside())},
                                  Line{date(dayBox, "日期")}, Line{text(secondBox, "乙")}},
                          grid(rows, {GridColumn(firstBox, "清單")})});
         setFooter(Beside{space(), button("查詢", [this] { ++queries; }).named("querybtn"),
