@@ -40,12 +40,15 @@ struct Wording {
 struct Message {
     MessageKind kind;
     Wording words;
+    /// A question whose Yes destroys data: No is preselected, so that a stray Enter destroys nothing.
+    bool destroys = false;
 };
 
 /// A message with its values in place, ready for its box.
 struct Said {
     MessageKind kind;
     QString text;
+    bool destroys = false;
 };
 
 namespace words {
