@@ -37,7 +37,13 @@ class Screen:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
+        # The window manager is up once it answers for the current desktop; windows opened before would not be
+        # activated.
+        end = time.monotonic() + 60
+        while subprocess.run(["xdotool", "get_desktop"], env=self.env, capture_output=True).returncode != 0:
+            if time.monotonic() > end or self.manager.poll() is not None:
+                raise AssertionError("the window manager did not come up on " + self.display)
+            time.sleep(0.05)
 
     def close(self):
         for process in (self.manager, self.server):
