@@ -67,7 +67,10 @@ public:
     /// The next job as it came out of the printer's driver, as a PDF.
     QString nextPrintout() {
         ++jobs_;
-        const auto done = [&] { return std::ranges::count(lpstat({"-W", "completed", "-o"}), '\n') >= jobs_; };
+        const auto done = [&] {
+            const QString completed = QString::fromStdString("\n" + lpstat({"-W", "completed", "-o"}));
+            return completed.count("\nOffice-") >= jobs_;
+        };
         if (const auto printed = waitFor("job " + std::to_string(jobs_) + " to come out of the printer", done);
             !printed) {
             throw std::runtime_error(std::string(printed.message()) + "; the server says:\n" + lpstat({"-t"}) + log());
