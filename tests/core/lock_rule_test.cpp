@@ -45,11 +45,12 @@ TEST(LockRuleDeathTest, StopsAMessageBoxWhileTheDataLockIsAwaited) {
         DataLock lock(data);
         lock.acquire(LockKind::Exclusive);
         replaceFile(taken, "");
-        std::this_thread::sleep_for(std::chrono::seconds(2)); // then the read goes on, and nothing stops it
+        // Held until the test ends it; should the rule not stop the read, it goes on after this.
+        std::this_thread::sleep_for(patience);
         lock.release();
         return 0;
     });
-    ASSERT_TRUE(waitUntil([&] { return isFile(taken); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitFor("the other process to take the lock", [&] { return isFile(taken); }));
     EXPECT_FALSE(lockrule::inside());
     // Only painting runs while the read waits; a box from there is what the rule forbids.
     setPaintHook([&] { office.app.say(msg::saved); });

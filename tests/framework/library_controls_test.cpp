@@ -95,7 +95,9 @@ TEST_F(LibraryControls, TheDateStripsButtonsDoWhatTheFormGivesThem) {
 }
 
 TEST_F(LibraryControls, PicturesAreShownAndABitmapIsKeptWholeInItsMemo) {
-    const Path jpeg = picture(office.app.folder, "one.jpg", "JPEG", 32);
+    // Deep enough that the whole path never fits the 40 bytes of the box, wherever the working folder lies.
+    makeFolders(office.app.folder / "pictures/of/the/company");
+    const Path jpeg = picture(office.app.folder, "pictures/of/the/company/one.jpg", "JPEG", 32);
     // Three pixels make rows that end in padding, so the file ends in zero bytes.
     const Path bitmap = picture(office.app.folder, "one.bmp", "BMP", 3);
     const std::string bytes = readFile(bitmap);
@@ -103,24 +105,44 @@ TEST_F(LibraryControls, PicturesAreShownAndABitmapIsKeptWholeInItsMemo) {
     office.with("library", [&](Form& form) {
         auto& library = dynamic_cast<Library&>(form);
         office.dialogs.files = {jpeg, bitmap};
-        const auto choose = [&] {
+        const auto choose = [&](bool photoToo) {
             for (QPushButton* button : form.findChildren<QPushButton*>()) {
-                if (button->toolTip() == "選擇" || button->text() == "新增")
+                if (button->toolTip() == "選擇" || (photoToo && button->text() == "新增"))
                     button->click();
             }
         };
         library.enter(FormState::Browse);
-        choose(); // refused while browsing
+        choose(true); // refused while browsing
         EXPECT_EQ(office.dialogs.files.size(), 2u);
         library.enter(FormState::Edit);
-        choose();
-        EXPECT_EQ(form.get(path).str(), QString::fromStdString(jpeg.string()));
+        choose(true);
+        EXPECT_EQ(form.get(path).str(), "pictures/of/the/company/one.jpg"); // below the working folder
         EXPECT_EQ(photoBytes(form.get(gphoto)), bytes);
         form.refresh();
         int pictures = 0;
         for (const QLabel* label : form.findChildren<QLabel*>())
             pictures += !label->pixmap().isNull();
         EXPECT_EQ(pictures, 2);
+        EXPECT_THAT(office.said(), IsEmpty());
+
+        // A path that fits is kept whole, as stored rows have it; one that fits neither way is refused, never cut.
+        const std::string deep = "pictures/of/the/company/and/its/branches/one.jpg";
+        const TempFolder outside;
+        const std::pair<Path, const char*> cases[] = {{"/srv/pictures/one.jpg", "/srv/pictures/one.jpg"},
+                                                      {office.app.folder / deep, nullptr},
+                                                      {outside / deep, nullptr}};
+        for (const auto& [chosen, kept] : cases) {
+            form.set(path, Text("before.jpg"));
+            office.dialogs.files = {chosen};
+            choose(false);
+            EXPECT_EQ(form.get(path).str(), kept ? kept : "before.jpg") << chosen;
+            const QStringList said = office.said();
+            EXPECT_EQ(said.size(), kept ? 0 : 1) << chosen;
+            if (!kept) {
+                EXPECT_TRUE(said.value(0).contains(QString::fromStdString(chosen.string()) + ")超過40個字元"))
+                    << said.value(0).toStdString();
+            }
+        }
     });
 
     // A change made in the picture program comes back once the form is active again.

@@ -1,5 +1,4 @@
 #include "framework/windows/dialog.h"
-#include "platform/os/waiting.h"
 #include "support/office.h"
 #include "support/testing.h"
 
@@ -95,20 +94,21 @@ TEST(ModalAnswers, ComeByCallbackAfterTheOpenerHasGoneOn) {
         happened << "returned";
     };
 
-    office.whenOpens("asking", [](Form& form) {
-        QTest::qWait(30); // the clerk takes a moment
+    office.whenOpens("asking", [&](Form& form) {
+        // The clerk takes a moment, in which the poll ticks.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, int(patience.count())));
         type(form, "甲");
         click(form, "Command1");
     });
     ask();
     ASSERT_EQ(happened, QStringList{"returned"});
     EXPECT_TRUE(office.app.activeForm()->isModal()) << "modal all the same";
-    EXPECT_TRUE(waitUntil([&] { return QTest::qWait(5), happened.size() == 2; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return happened.size() == 2; }, int(patience.count())));
     EXPECT_EQ(happened.value(1), "answered 甲 after some ticks");
 
     office.whenOpens("asking", [](Form& form) { press(form, Qt::Key_Escape); });
     ask();
-    EXPECT_TRUE(waitUntil([&] { return QTest::qWait(5), happened.size() == 4; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return happened.size() == 4; }, int(patience.count())));
     EXPECT_EQ(happened.value(3), "answered nothing after some ticks");
     EXPECT_THAT(office.said(), IsEmpty());
     EXPECT_EQ(office.app.activeForm(), nullptr);

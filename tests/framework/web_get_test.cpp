@@ -1,17 +1,16 @@
 #include "framework/poll_timer.h"
 #include "framework/web_get.h"
+#include "support/testing.h"
 #include "support/web_stand_in.h"
 
 #include <QEventLoop>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 namespace revoz {
 namespace {
 
 WebRequest to(const WebStandIn& peer, std::vector<std::pair<QString, Text>> query = {}) {
-    return {"127.0.0.1", peer.port(), "SmQueryGet.asp", std::move(query), std::chrono::milliseconds(1500)};
+    return {"127.0.0.1", peer.port(), "SmQueryGet.asp", std::move(query), patience};
 }
 
 TEST(WebGet, SendsEveryValueAsItsBig5BytesWithBlanksAsPercent20) {
@@ -46,7 +45,7 @@ TEST(WebGet, TellsNoPeerAFailingPeerAndASilentOneApart) {
         gone.listen(QHostAddress::LocalHost);
         closedPort = gone.serverPort();
     }
-    EXPECT_FALSE(networkGet({"127.0.0.1", closedPort, "x", {}, std::chrono::milliseconds(1500)}).reached);
+    EXPECT_FALSE(networkGet({"127.0.0.1", closedPort, "x", {}, patience}).reached);
     EXPECT_FALSE(networkGet({"", 80, "x"}).reached);
 }
 
@@ -58,9 +57,12 @@ TEST(PollTimer, LetsTicksGoWhileItsWorkWaitsInAWindowOfItsOwn) {
     PollTimer timer(std::chrono::milliseconds(10), [&] {
         ++runs;
         deepest = std::max(deepest, ++depth);
-        if (runs == 1) { // as a modal window would: the event loop runs, and so does the timer
+        if (runs == 1) { // as a modal window would: the event loop runs, and a tick comes meanwhile
             QEventLoop wait;
-            QTimer::singleShot(200, &wait, &QEventLoop::quit);
+            QTimer::singleShot(0, &wait, [&] {
+                self->tick();
+                wait.quit();
+            });
             wait.exec();
             EXPECT_TRUE(self->busy());
         }
@@ -68,10 +70,10 @@ TEST(PollTimer, LetsTicksGoWhileItsWorkWaitsInAWindowOfItsOwn) {
     });
     self = &timer;
     timer.start();
-    QTest::qWait(400);
+    // However long the machine keeps it from running, the live timer goes on once the work is done.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 3; }, int(patience.count())));
     timer.stop();
     EXPECT_EQ(deepest, 1);
-    EXPECT_GT(runs, 3); // ticking goes on once the work is done
     EXPECT_FALSE(timer.busy());
 }
 

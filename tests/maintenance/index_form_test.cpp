@@ -173,7 +173,7 @@ TEST_F(IndexForm, AnotherWorkstationOnItsDesktopKeepsMaintenanceRestoreAndTheUpd
         waitUntil([&] { return isFile(throughSecondMount(stop)); });
         return 0;
     });
-    ASSERT_TRUE(waitUntil([&] { return isFile(started); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(waitFor("the other workstation to start", [&] { return isFile(started); }));
     const auto before = contentsOf(data);
     for (const char* button : {"maintain", "restructure"})
         EXPECT_EQ(run(button, "BAK\\"), "本系統目前有使用使用中,請使用者離線後,再執行");

@@ -21,7 +21,7 @@ void inNextEditor(std::function<void(QWidget&)> work) {
         QWidget& window = *QApplication::activeModalWidget();
         // A dialog calls itself active as soon as its parent is, but its shortcuts need the real thing.
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, int(patience.count())));
         work(window);
         QTest::keyClick(&window, Qt::Key_Escape);
     });

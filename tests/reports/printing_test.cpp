@@ -1,7 +1,6 @@
 // Printing for real, to a print server of the test's own on the loopback address.
 #include "platform/banded/layout_file.h"
 #include "platform/os/files.h"
-#include "platform/os/waiting.h"
 #include "reports/output_choice.h"
 #include "reports/printing.h"
 #include "reports/runner.h"
@@ -14,40 +13,44 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <dlfcn.h>
+
 namespace revoz {
 namespace {
 
-using namespace std::chrono_literals;
+/// The CUPS library of this process keeps the first server it was told of, whatever CUPS_SERVER says later: each
+/// test's own server is named to it anew, and the default again when the test is done. Opened by its name, it is the
+/// library that the print support uses.
+void pointCupsAt(const char* server) {
+    using SetServer = void (*)(const char*);
+    static const SetServer set = [] {
+        void* library = ::dlopen("libcups.so.2", RTLD_NOW);
+        return library ? reinterpret_cast<SetServer>(::dlsym(library, "cupsSetServer")) : nullptr;
+    }();
+    if (!set)
+        throw std::runtime_error("no CUPS library in this process");
+    set(server);
+}
 
 /// Its one printer, "Office", keeps what its driver was handed.
 class PrintServer {
 public:
     PrintServer() {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        const std::string address = "127.0.0.1:" + std::to_string(probe.serverPort()), root = folder_.path();
-        probe.close();
+        const std::string root = folder_.path();
         std::filesystem::permissions(root, std::filesystem::perms(0755));
         for (const char* name : {"spool", "state", "cache", "out"})
             makeFolders(folder_ / name);
         std::filesystem::permissions(folder_ / "out", std::filesystem::perms::all);
-        replaceFile(folder_ / "cupsd.conf",
-                    "Listen " + address +
-                        "\nBrowsing No\nWebInterface No\nDefaultAuthType None\nPreserveJobFiles Yes\n"
-                        "<Location />\nOrder allow,deny\nAllow all\n</Location>\n<Policy default>\n<Limit All>\nOrder "
-                        "deny,allow\n</Limit>\n</Policy>\n");
         replaceFile(folder_ / "cups-files.conf", "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nStateDir " +
                                                      root + "/state\nCacheDir " + root + "/cache\nErrorLog " + root +
                                                      "/log\nAccessLog " + root + "/log\nPageLog " + root +
                                                      "/log\nPrintcap " + root + "/printcap\nFileDevice Yes\n");
-        qputenv("CUPS_SERVER", address.c_str());
-        server_.start("/usr/sbin/cupsd",
-                      {"-f", "-c", (folder_ / "cupsd.conf").c_str(), "-s", (folder_ / "cups-files.conf").c_str()});
-        waitUntil(
-            [] {
-                return outputOf("sh", {"-c", "LC_ALL=C lpstat -r 2>&1; true"}).find("is running") != std::string::npos;
-            },
-            30s);
+        // The free port it is given can be taken by another program before the server listens there: then it ends,
+        // and tries another.
+        for (int attempt = 1; !start(); ++attempt) {
+            if (attempt == 3)
+                throw std::runtime_error("the print server would not start: " + log());
+        }
         outputOf("/usr/sbin/lpadmin",
                  {"-p", "Office", "-E", "-v", QString("file://") + (folder_ / "out/job.ps").c_str(), "-P",
                   "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"});
@@ -56,18 +59,22 @@ public:
 
     ~PrintServer() {
         server_.terminate();
-        server_.waitForFinished();
+        server_.waitForFinished(-1);
         qunsetenv("CUPS_SERVER");
+        pointCupsAt(nullptr);
     }
 
     /// The next job as it came out of the printer's driver, as a PDF.
     QString nextPrintout() {
         ++jobs_;
-        waitUntil(
-            [&] {
-                return std::ranges::count(outputOf("lpstat", {"-W", "completed", "-o"}), '\n') >= jobs_;
-            },
-            60s);
+        const auto done = [&] {
+            const QString completed = QString::fromStdString("\n" + lpstat({"-W", "completed", "-o"}));
+            return completed.count("\nOffice-") >= jobs_;
+        };
+        if (const auto printed = waitFor("job " + std::to_string(jobs_) + " to come out of the printer", done);
+            !printed) {
+            throw std::runtime_error(std::string(printed.message()) + "; the server says:\n" + lpstat({"-t"}) + log());
+        }
         const QString pdf = (folder_ / "job.pdf").c_str();
         outputOf("ps2pdf", {"-dAutoRotatePages=/None", (folder_ / "out/job.ps").c_str(), pdf});
         return pdf;
@@ -76,6 +83,44 @@ public:
     QString lastJob() const { return QString::asprintf("%s/spool/d%05d-001", folder_.path().c_str(), jobs_); }
 
 private:
+    /// Whether it answers on a free port of the loopback address.
+    bool start() {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        const std::string address = "127.0.0.1:" + std::to_string(probe.serverPort());
+        probe.close();
+        replaceFile(folder_ / "cupsd.conf",
+                    "Listen " + address +
+                        "\nBrowsing No\nWebInterface No\nDefaultAuthType None\nPreserveJobFiles Yes\n"
+                        "<Location />\nOrder allow,deny\nAllow all\n</Location>\n<Policy default>\n<Limit All>\nOrder "
+                        "deny,allow\n</Limit>\n</Policy>\n");
+        qputenv("CUPS_SERVER", address.c_str());
+        pointCupsAt(address.c_str());
+        server_.start("/usr/sbin/cupsd",
+                      {"-f", "-c", (folder_ / "cupsd.conf").c_str(), "-s", (folder_ / "cups-files.conf").c_str()});
+        const auto answers = [&] { return lpstat({"-r"}).find("is running") != std::string::npos; };
+        const auto settled = waitFor("the print server to answer or end",
+                                     [&] { return server_.state() == QProcess::NotRunning || answers(); });
+        if (!settled)
+            throw std::runtime_error(std::string(settled.message()) + ": " + log());
+        if (server_.state() != QProcess::NotRunning)
+            return true;
+        server_.waitForFinished(-1);
+        return false;
+    }
+
+    /// What lpstat says, failing or not, in the C locale.
+    static std::string lpstat(const QStringList& arguments) {
+        return outputOf("sh", QStringList{"-c", "LC_ALL=C lpstat \"$@\" 2>&1; true", "lpstat"} + arguments);
+    }
+    /// The end of the server's log, and what it wrote to its error output.
+    std::string log() {
+        const Path file = folder_ / "log";
+        std::string text = isFile(file) ? readFile(file) : std::string();
+        text = text.substr(text.size() > 3000 ? text.size() - 3000 : 0);
+        return text + server_.readAllStandardError().toStdString();
+    }
+
     TempFolder folder_;
     QProcess server_;
     int jobs_ = 0;

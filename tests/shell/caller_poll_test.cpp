@@ -63,6 +63,10 @@ protected:
         QApplication::processEvents();
         desktop = app.activeForm();
         timer = dynamic_cast<PollTimer*>(desktop->findChild<QObject*>("calltimer"));
+        // The test gives every tick itself: a live one would come whenever a step took longer than a second.
+        startedByTheDesktop = timer && timer->isActive();
+        if (timer)
+            timer->stop();
     }
 
     void tick() {
@@ -86,10 +90,11 @@ protected:
     std::unique_ptr<MainWindow> window;
     Form* desktop = nullptr;
     PollTimer* timer = nullptr;
+    bool startedByTheDesktop = false;
 };
 
 TEST_F(CallerPoll, OpensTheCallersEditorAgainAfterItClosesWhileTheCallWaits) {
-    ASSERT_TRUE(timer && timer->isActive());
+    ASSERT_TRUE(timer && startedByTheDesktop);
     tick(); // no table: nothing
     EXPECT_FALSE(panel().isVisible());
     writeCalls(app.resolve("host"), "('0912345678', '1', '1', 0)");
@@ -138,6 +143,31 @@ TEST_F(CallerPoll, AnEditorOpenedByHandOrAMissingRightKeepsToThePanel) {
     tick();
     EXPECT_THAT(office.said(), IsEmpty());
     EXPECT_TRUE(panel().isVisible());
+}
+
+TEST_F(CallerPoll, WaitsWhileAWindowOpenedFromTheDesktopIsUp) {
+    app.marks.put(mark::mail, '1');
+    app.marks.put(mark::sms, '1');
+    writeCalls(app.resolve("host"), "('0912345678', '1', '1', 0)");
+    for (const char* window : {"addmail", "addmsg2", "registry"}) {
+        bool up = false;
+        office.whenOpens(window, [&](Form& form) {
+            up = true;
+            tick();
+            EXPECT_EQ(panel().name(), "甲公司") << "the call shows all the same";
+            form.finish();
+        });
+        click(*desktop, window);
+        EXPECT_TRUE(up) << window;
+        EXPECT_THAT(office.said(), IsEmpty()) << "no editor over " << window;
+        bool opened = false;
+        office.whenOpens("ctm", [&](Form& form) {
+            opened = true;
+            form.finish();
+        });
+        tick();
+        EXPECT_TRUE(opened) << "once " << window << " has closed";
+    }
 }
 
 TEST_F(CallerPoll, AnUnlistedCallerGetsTheCallerWindowAgainWhileTheCallWaits) {

@@ -96,7 +96,7 @@ TEST_F(Shell, ArrowKeysWalkTheDiagramAndF10ReachesTheMenuFromAForm) {
     }
     press(desktop, Qt::Key_Space);
     ASSERT_TRUE(app.isnullobj("checkin"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), int(patience.count())));
     press(*app.activeForm(), Qt::Key_F10);
     EXPECT_EQ(window->menuBar()->activeAction(), window->menuBar()->actions().first());
 }
@@ -299,7 +299,7 @@ TEST_F(Shell, TheMenusHelpBarAndTheSalesFormsHelpButtonOpenTheGuideAtTheirTopics
     ASSERT_TRUE(pad);
     QTest::mouseClick(&menuBar, Qt::LeftButton, {}, menuBar.actionGeometry(pad).center());
     QMenu& menu = *pad->menu();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, int(patience.count())));
     QAction* help = named(menu.actions(), "系統操作說明");
     ASSERT_TRUE(help);
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(help).center());

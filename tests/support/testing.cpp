@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QProcess>
 
+#include <thread>
+
 namespace revoz {
 
 std::string outputOf(const QString& program, const QStringList& arguments) {
@@ -25,6 +27,21 @@ std::string errorOf(const std::function<void()>& work) try {
     return {};
 } catch (const Error& error) {
     return error.what();
+}
+
+::testing::AssertionResult waitFor(const std::string& what, const std::function<bool()>& happened,
+                                   std::chrono::milliseconds deadline) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    for (auto pause = std::chrono::milliseconds(1); !happened(); pause = std::min(pause * 2, decltype(pause)(50))) {
+        if (Clock::now() - start >= deadline) {
+            return ::testing::AssertionFailure()
+                   << "waited " << std::chrono::duration_cast<std::chrono::seconds>(deadline).count() << " s for "
+                   << what;
+        }
+        std::this_thread::sleep_for(pause);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace revoz

@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
@@ -37,5 +40,12 @@ std::string python(const QString& script, const Path& argument);
 
 /// The text of the Error that `work` throws; no text when it throws none.
 std::string errorOf(const std::function<void()>& work);
+
+/// How long a test waits for what another program or process does, on a machine that is busy with other work.
+inline constexpr std::chrono::milliseconds patience = std::chrono::minutes(2);
+/// Waits until `happened`, such as a file that a child process writes, looking at a pace that leaves the machine to
+/// the others. Fails with what it waited for when the deadline passes.
+::testing::AssertionResult waitFor(const std::string& what, const std::function<bool()>& happened,
+                                   std::chrono::milliseconds deadline = patience);
 
 } // namespace revoz

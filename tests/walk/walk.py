@@ -10,6 +10,7 @@ FOLDER, pictures of the failing step are left there.
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -35,9 +36,17 @@ class Screen:
             self.display = ":" + answer.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
+        self.kept = {}  # character: the spare key it is on
+        self.spare = None
         self.manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
+        # The window manager is up once it answers for the current desktop; windows opened before would not be
+        # activated.
+        end = time.monotonic() + 60
+        while subprocess.run(["xdotool", "get_desktop"], env=self.env, capture_output=True).returncode != 0:
+            if time.monotonic() > end or self.manager.poll() is not None:
+                raise AssertionError("the window manager did not come up on " + self.display)
+            time.sleep(0.05)
 
     def close(self):
         for process in (self.manager, self.server):
@@ -53,8 +62,32 @@ class Screen:
             time.sleep(pause)
 
     def type(self, text):
+        self.keep_keys_for(text)
         self.xdotool("type", "--delay", "80", text)
         time.sleep(0.2)
+
+    def keep_keys_for(self, text):
+        """xdotool lends a character that the keyboard lacks a key only for the moment of its press, and a program that
+        reads the keyboard's changed map later than that, as a busy one does, loses the character. So each such
+        character gets a spare key of its own, for good, before it is typed."""
+        missing = [c for c in dict.fromkeys(text) if ord(c) > 0x7e and c not in self.kept]
+        if not missing:
+            return
+        keymap = subprocess.run(["xkbcomp", "-xkb", self.display, "-"], env=self.env, capture_output=True, text=True,
+                                check=True).stdout
+        if self.spare is None:
+            named = re.findall(r"<(\w+)>\s*=\s*\d+;", re.search(r"xkb_keycodes[^{]*{(.*?)\n};", keymap, re.S)[1])
+            used = set(re.findall(r"key\s+<(\w+)>", re.search(r"xkb_symbols[^{]*{(.*?)\n};", keymap, re.S)[1]))
+            self.spare = [name for name in named if name not in used]
+        keys = []
+        for c in missing:
+            if not self.spare:
+                raise AssertionError(f"no spare key left for '{c}'")
+            self.kept[c] = self.spare.pop(0)
+            keys.append(f"    key <{self.kept[c]}> {{ [ U{ord(c):04X} ] }};")
+        keymap = re.sub(r"xkb_symbols[^{]*{", lambda start: start[0] + "\n" + "\n".join(keys), keymap, count=1)
+        subprocess.run(["xkbcomp", "-w", "0", "-", self.display], input=keymap, env=self.env, capture_output=True,
+                       text=True, check=True)
 
     def active(self):
         return self.xdotool("getactivewindow", "getwindowname")

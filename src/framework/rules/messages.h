@@ -97,6 +97,10 @@ inline constexpr Message emptyOrAtLast{
 inline constexpr Message saveFailedRecordNotice{
     Information, {"存檔不成功!請檢查及重新輸入!(%1)", "Save unsuccessful,please check and re-input!!(%1)"}};
 inline constexpr Message deleteFailedNotice{Information, {"存檔不成功!請重存!", "Save unsuccessful re-deposit!"}};
+inline constexpr Message picturePathTooLong{Warning,
+                                            {"照片檔名(%1)超過%2個字元,無法存入,請將圖檔移到系統資料夾下再選",
+                                             "The picture's path (%1) is longer than %2 characters and cannot be kept: "
+                                             "move the picture into the system's folder and choose it again"}};
 inline constexpr Message adjustScriptFaulty{Warning,
                                             {"調整程式%1有誤,請修正", "Adjustment program %1 errors,please modify"}};
 

@@ -96,6 +96,24 @@ private:
     std::string bytes_;
 };
 
+/// What the box keeps of a chosen picture: its whole path where the field holds it, as stored rows have it; else the
+/// path below the working folder, which the picture is loaded through. Nothing when neither fits, since a cut path
+/// names another file.
+std::optional<Text> picturePathToKeep(const Path& chosen, const Path& folder, const TextField& field) {
+    const auto fits = [&](const Path& path) -> std::optional<Text> {
+        Text text(QString::fromStdString(path.string()));
+        return field.type == FieldType::Memo || text.width() <= field.width ? std::optional(std::move(text))
+                                                                            : std::nullopt;
+    };
+    if (auto whole = fits(chosen))
+        return whole;
+    const Path below =
+        chosen.lexically_normal().lexically_relative(std::filesystem::absolute(folder).lexically_normal());
+    if (below.empty() || *below.begin() == "..")
+        return std::nullopt;
+    return fits(below);
+}
+
 } // namespace
 
 Item dbgetkey(Form& form, const TextField& first, const TextField& second) {
@@ -143,8 +161,12 @@ Item getimage(Form& form, const TextField& path) {
         const FileQuestion question{
             FileQuestion::Kind::Open,           pictureTitle(form), form.app.folder, "JPG (*.jpg *.JPG *.jpeg)", {},
             form.app.pick(words::choosePicture)};
-        if (const auto chosen = form.app.dialogs.chooseFile(question))
-            form.set(path, Text(QString::fromStdString(chosen->string())));
+        if (const auto chosen = form.app.dialogs.chooseFile(question)) {
+            if (const std::optional<Text> kept = picturePathToKeep(*chosen, form.app.folder, path))
+                form.set(path, *kept);
+            else
+                form.app.say(msg::picturePathTooLong, QString::fromStdString(chosen->string()), path.width);
+        }
     });
     choose.enabledWhen([&form] { return editing(form); });
     return Section{"", Line{form.text(path, form.app.pick(words::picturePath)), choose}, Line{picture}};

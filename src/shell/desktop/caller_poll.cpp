@@ -4,6 +4,7 @@
 #include "contacts/rules/caller_id.h"
 #include "framework/look.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -77,8 +78,10 @@ void pollCalls(Workspace& app, CallerPanel& panel) {
         main->showMaximized(); // a minimised program comes back to the screen
     const Caller caller = app.data.read([&](Reader& db) { return findCaller(db, *call); });
     panel.showCall(call->str(), caller.kind ? caller.name.str() : QString(unknownCaller));
-    // While a call window is open, from this poll or opened by hand, nothing more opens.
-    if (!app.marks.isOn(mark::answerCalls) || app._xtelstatus != 0)
+    // While a call window is open, from this poll or opened by hand, nothing more opens; nor over a modal window
+    // (the mail or SMS window, the message list, a box), where the clerk is in the middle of something. The editor
+    // comes at the first tick after it closes, while the call still waits.
+    if (!app.marks.isOn(mark::answerCalls) || app._xtelstatus != 0 || QApplication::activeModalWidget())
         return;
     if (!caller.kind) {
         if (app.forms.find(unknownCallerWindow.form))
