@@ -158,13 +158,13 @@ TEST_F(ReportOutput, TheExportGivesCsvOrMakesAProgramThatWorks) {
     exportData({});
     EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("ex_pckin.prg 第2行"));
 
-    // A field that the listing library cannot find is told at the line of the program that called it.
+    // A field that the listing library cannot find is told at the line of the program that declared its column.
     const std::string shipped = readFile(folder / "prg/stdrptexport.prg");
     const auto lines = std::ranges::count(shipped, '\n') + 1;
     replaceFile(folder / "prg/ex_pckin.prg", shipped + "\ncFldtype1 = 'C,0,  10,21,10,  ,x,nosuchfield';\neprint();");
     exportData({});
     EXPECT_THAT(office.said().join("").toStdString(),
-                HasSubstr("ex_pckin.prg 第" + std::to_string(lines + 2) + "行:ReferenceError: nosuchfield"));
+                HasSubstr("ex_pckin.prg 第" + std::to_string(lines + 1) + "行:ReferenceError: nosuchfield"));
 }
 
 TEST_F(ReportOutput, WithNoProgramForTheFileTheExportSaysWhereItIs) {
