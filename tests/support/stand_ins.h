@@ -104,6 +104,8 @@ public:
     std::string failure;
     /// Kinds of document, such as ".csv", for which no program is installed.
     QStringList unopenable;
+    /// Whether a file manager is installed.
+    bool foldersOpen = true;
 
     std::vector<Mail> mails;
     /// "compose" or "send" for each of them.
@@ -127,10 +129,13 @@ public:
     }
     void startCalculator() override { record(opened, "calculator"); }
     void openDocument(const Path& path) override {
+        if (!foldersOpen && std::filesystem::is_directory(path))
+            throw Error("沒有可開啟此資料夾的程式(" + path.string() + ")");
         if (unopenable.contains(QString::fromStdString(path.extension().string()), Qt::CaseInsensitive))
             throw Error("沒有可開啟此檔案的程式(" + path.string() + ")");
         record(opened, path.c_str());
     }
+    bool opensFolders() override { return foldersOpen; }
     void openWebPage(const QString& address) override { record(opened, address); }
     void createShortcut(const Shortcut& shortcut) override { record(opened, shortcut.name); }
     void playSound(const Path& path) override { record(opened, path.c_str()); }
