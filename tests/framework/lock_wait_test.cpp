@@ -66,6 +66,8 @@ TEST(WaitForTheData, TheWaitWindowKeepsTryingAndTheWriteGoesOnByItselfOnceTheLoc
         retry->stop();
         retry->tick();
         seen << (shownWaitWindow() ? "still up" : "gone");
+        // Other work meanwhile, such as a timer's, gives up at once rather than opening a window of its own.
+        EXPECT_THROW(clerk.app.data.read([](Reader&) { return 0; }), LockWaitEnded);
         other("let go");
         retry->tick();
         seen << (shownWaitWindow() ? "still up" : "gone");

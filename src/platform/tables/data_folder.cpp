@@ -40,9 +40,18 @@ public:
         if (std::exchange(folder.busy_, true))
             throw std::logic_error("the data lock is never nested");
         try {
+            // Work that comes up while the clerk is shown a wait, such as a timer's, tries once and gives up at
+            // once: it neither stops the wait window nor opens one of its own.
             using Patience = std::optional<std::chrono::milliseconds>;
-            while (!folder.lock_->acquire(kind, folder.onLockWait ? Patience(folder.lockPatience) : std::nullopt))
+            const bool meanwhile = folder.waiting_ > 0;
+            const Patience patience = meanwhile           ? Patience(0)
+                                      : folder.onLockWait ? Patience(folder.lockPatience)
+                                                          : std::nullopt;
+            while (!folder.lock_->acquire(kind, patience)) {
+                if (meanwhile)
+                    throw LockWaitEnded();
                 awaitFree(kind);
+            }
         } catch (...) {
             folder.busy_ = false;
             throw;
@@ -63,7 +72,7 @@ public:
     }
 
 private:
-    /// Out of the lock, so that the clerk may be told and may give up. A timer's read meanwhile waits in its own turn.
+    /// Out of the lock, so that the clerk may be told and may give up.
     void awaitFree(LockKind kind) {
         folder_.busy_ = false;
         ++folder_.waiting_;

@@ -70,7 +70,8 @@ public:
     std::function<void(const FileError&)> onWarning;
     /// Called when another workstation kept the lock for `lockPatience`, with nothing held or awaited: it tells the
     /// clerk, asks `looksFree()` now and then, and returns true once that says yes, or false when the clerk ends the
-    /// wait, which throws LockWaitEnded. Without it, the wait goes on silently until the lock is free.
+    /// wait, which throws LockWaitEnded. Meanwhile other work tries the lock once, and throws LockWaitEnded when it
+    /// is taken. Without it, the wait goes on silently until the lock is free.
     std::function<bool(const std::function<bool()>& looksFree)> onLockWait;
     std::chrono::milliseconds lockPatience{1000};
     /// Told with true as a repair of what a workstation left unfinished begins, and with false when it is over, and
