@@ -14,10 +14,40 @@ var excelon, exceloff, listdata, listtitle, eprint, eprint_s, eprint_e, eprint_l
     const pick = (chinese, english) => getNmark("0", 97, 1) == "!" ? english : chinese;
     const compiled = new Map();
 
+    // Where the program set each column's layout, found from the setter's caller, so that an expression that fails
+    // is told at that line rather than at the line that called eprint().
+    const declared = {}, declaredAt = new Map();
+    const callerOutside = () => {
+        for (const frame of String(new Error().stack).split("\n")) {
+            const found = /@(.*):(\d+)$/.exec(frame);
+            const file = found ? decodeURIComponent(found[1].replace(/^file:/, "")) : "listing.js";
+            if (file != "listing.js")
+                return { file: file, line: Number(found[2]) };
+        }
+        return null;
+    };
+    for (let n = 1; n <= 255; n++) {
+        let value = globals["cFldtype" + n];
+        Object.defineProperty(globals, "cFldtype" + n, {
+            configurable: true, enumerable: true,
+            get: () => value,
+            set: given => { value = given; declared[n] = callerOutside(); }
+        });
+    }
+
     function evaluate(expression) {
-        if (!compiled.has(expression))
-            compiled.set(expression, new Function("return (" + expression + ")"));
-        return compiled.get(expression)();
+        try {
+            if (!compiled.has(expression))
+                compiled.set(expression, new Function("return (" + expression + ")"));
+            return compiled.get(expression)();
+        } catch (error) {
+            const where = declaredAt.get(expression);
+            if (where && error instanceof Object && error.declaredLine === undefined) {
+                error.declaredFile = where.file;
+                error.declaredLine = where.line;
+            }
+            throw error;
+        }
     }
 
     /// False when the hook is not set.
@@ -45,9 +75,12 @@ var excelon, exceloff, listdata, listtitle, eprint, eprint_s, eprint_e, eprint_l
                 msgbox(pick("D欄位設定格式錯誤!", "DField is set to the malformed!") + column);
                 return null;
             }
+            const expression = parts.slice(7).join(",");
+            if (declared[n] && !declaredAt.has(expression))
+                declaredAt.set(expression, declared[n]);
             columns.push({
                 summed: "ST".includes(column[0]), decimals: Number(parts[1]), look: parts[3] + "," + parts[4],
-                width: column[0] == "X" ? 0.01 : Number(parts[2]) || 8.38, caption: parts[6], expression: parts.slice(7).join(",")
+                width: column[0] == "X" ? 0.01 : Number(parts[2]) || 8.38, caption: parts[6], expression: expression
             });
         }
         return columns;

@@ -11,6 +11,15 @@ Context::Context(const Path& folder, std::vector<const Database*> databases, Dia
     for (const char suffix : Marks::suffixes)
         markSnapshot.string(suffix).assign(Marks::length, '0');
     data.onWarning = [this](const FileError& error) { say(msg::savedUnfinished, QString(error.what())); };
+    data.onLockWait = [this](const std::function<bool()>& looksFree) {
+        return this->dialogs.waitUntilDone(pick(msg::fileLocked.words), pick(words::stopWaiting), looksFree);
+    };
+    data.onRepair = [this](bool begun) {
+        if (begun)
+            this->dialogs.showProgress(pick(words::repairingData), 0, 0);
+        else
+            this->dialogs.clearWait();
+    };
 }
 
 void Context::saveSettings(const Settings& changed) {
@@ -76,6 +85,8 @@ bool Context::attempt(const std::function<void()>& action) {
     try {
         action();
         return true;
+    } catch (const LockWaitEnded&) {
+        // The user ended it, and knows.
     } catch (const Error& error) {
         say({MessageKind::Warning, error.what()});
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -55,6 +56,12 @@ public:
         lockrule::require("a wait window");
         showText(text, untilKey);
     }
+    /// A wait window that keeps trying: it shows `text` and asks `done()` a few times a second, until that says yes
+    /// (true), or until the user ends the wait with the button `stop` (false).
+    bool waitUntilDone(const QString& text, const QString& stop, const std::function<bool()>& done) {
+        lockrule::require("a wait window");
+        return keepTrying(text, stop, done);
+    }
     std::optional<Path> chooseFile(const FileQuestion& question) {
         lockrule::require("a file dialog");
         return choose(question);
@@ -75,6 +82,7 @@ public:
 protected:
     virtual Answer answer(const MessageBox& box) = 0;
     virtual void showText(const QString& text, bool untilKey) = 0;
+    virtual bool keepTrying(const QString& text, const QString& stop, const std::function<bool()>& done) = 0;
     virtual std::optional<Path> choose(const FileQuestion& question) = 0;
 };
 

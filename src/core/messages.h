@@ -72,6 +72,11 @@ inline constexpr Wording loggedAbort{"放棄", "Abort"};
 inline constexpr Wording loggedPrint{"列印", "Print"};
 inline constexpr Wording loggedAdjust{"調整", "Adjustment"};
 
+// The waits for the data.
+inline constexpr Wording stopWaiting{"停止等候", "Stop waiting"};
+inline constexpr Wording repairingData{"正在修復上次未正常結束留下的資料,請稍候…",
+                                       "Repairing what an unfinished run left, please wait..."};
+
 inline constexpr Wording passwordPrompt{"請輸入資料庫密碼", "Database password"};
 // Table repair's file question.
 inline constexpr Wording chooseTable{"選擇需要修復的表格", "Select need to fix table"};

@@ -1,10 +1,12 @@
 #include "framework/window_dialogs.h"
 
 #include "framework/look.h"
+#include "framework/poll_timer.h"
 #include "platform/os/waiting.h"
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 
 namespace revoz {
@@ -181,6 +184,41 @@ void WindowDialogs::showText(const QString& text, bool untilKey) {
         wait_->waitForInput();
     else
         keepPainting();
+}
+
+// A window of its own rather than the one-line wait window, which any key ends: here only the button, Esc or the
+// window's close end the wait, and a key typed by chance does not.
+bool WindowDialogs::keepTrying(const QString& text, const QString& stop, const std::function<bool()>& done) {
+    clearWait();
+    if (done())
+        return true;
+    QDialog window(QApplication::activeWindow());
+    window.setObjectName("keepTrying");
+    window.setWindowTitle(text);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(24, 16, 24, 16);
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    column->addWidget(label);
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 0); // moves for as long as the wait lasts
+    bar->setTextVisible(false);
+    bar->setMinimumWidth(240);
+    column->addWidget(bar);
+    auto* button = new QPushButton(stop);
+    button->setObjectName("stop");
+    column->addWidget(button, 0, Qt::AlignRight);
+    QObject::connect(button, &QPushButton::clicked, &window, &QDialog::reject);
+    auto* retry = new PollTimer(
+        std::chrono::milliseconds(250),
+        [&] {
+            if (done())
+                window.accept();
+        },
+        &window);
+    retry->setObjectName("retry");
+    retry->start();
+    return window.exec() == QDialog::Accepted;
 }
 
 void WindowDialogs::showProgress(const QString& text, std::int64_t done, std::int64_t total) {

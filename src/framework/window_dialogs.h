@@ -22,6 +22,7 @@ public:
 private:
     Answer answer(const MessageBox& box) override;
     void showText(const QString& text, bool untilKey) override;
+    bool keepTrying(const QString& text, const QString& stop, const std::function<bool()>& done) override;
     std::optional<Path> choose(const FileQuestion& question) override;
 
     class WaitWindow;

@@ -8,6 +8,8 @@
 namespace revoz {
 namespace {
 
+const TextField sourceField("source", 254), targetField("target", 254);
+
 struct FolderBox {
     QString label;
     /// The folder it starts with, in the working folder.
@@ -19,14 +21,16 @@ struct FolderBox {
 struct Copy {
     QString caption;
     FolderBox source, target;
+    /// The box of the data folder, which the refusal for a file in use names.
+    const TextField* dataBox;
+    /// Refused before anything is asked while anybody else is in the data folder.
+    bool needsDataAlone = false;
     void (*check)(const Context&, const FolderPair&);
     void (*run)(Context&, const FolderPair&);
     Message success;
     /// Said with the cause when a copy fails for other reasons than a file in use.
     Message failure;
 };
-
-const TextField sourceField("source", 254), targetField("target", 254);
 
 class CopyForm : public Form {
 public:
@@ -80,7 +84,18 @@ private:
         return app.dialogs.ask(MessageBox::cautious(question.text, app.pick(words::choiceWindow))) == Answer::Yes;
     }
 
+    /// Somebody else is in the data folder, which the copy would replace.
+    bool refusedAsInUse() {
+        const Path data = app.resolve(typed(*copy_.dataBox));
+        if (!copy_.needsDataAlone || typed(*copy_.dataBox).isEmpty() || !isFolder(data) || !othersInData(app, data))
+            return false;
+        app.say(msg::copySourceBusy, typed(*copy_.dataBox));
+        return true;
+    }
+
     void confirm() {
+        if (refusedAsInUse())
+            return;
         if (app.say(msg::othersMustLeave) != Answer::Yes)
             return;
         if (typed(sourceField).isEmpty() || typed(targetField).isEmpty())
@@ -93,7 +108,7 @@ private:
             const Progress progress(app.dialogs, "資料整理中,請稍後!");
             copy_.run(app, folders);
         } catch (const FileInUse&) {
-            app.say(msg::copySourceBusy, typed(sourceField));
+            app.say(msg::copySourceBusy, typed(*copy_.dataBox));
             return;
         } catch (const FileError& error) {
             // A full disk or a refused permission is no matter of other users.
@@ -114,6 +129,7 @@ void registerBackupForms(FormRegistry& forms) {
                         Copy{.caption = "資料庫備份",
                              .source = {"資料庫來源", "DATA", &words::sourceFolderMissing},
                              .target = storage,
+                             .dataBox = &sourceField,
                              .check = checkBackupFolders,
                              .run = backUp,
                              .success = msg::backupDone,
@@ -122,6 +138,8 @@ void registerBackupForms(FormRegistry& forms) {
                         Copy{.caption = "資料庫還原",
                              .source = storage,
                              .target = {"資料還原目錄", "DATA", &words::restoreFolderMissing},
+                             .dataBox = &targetField,
+                             .needsDataAlone = true,
                              .check = checkRestoreFolders,
                              .run = restore,
                              .success = msg::restoreDone,

@@ -146,6 +146,7 @@ inline constexpr Message scriptFaulty{Warning, {"程式%1編寫錯誤,請修正"
 
 inline constexpr Message fileWritten{
     YesNo, {"%1檔案已寫入:%2\n是否開啟檔案所在的資料夾?", "%1The file is written:%2\nOpen the folder that holds it?"}};
+inline constexpr Message fileWrittenThere{Information, {"%1檔案已寫入:%2", "%1The file is written:%2"}};
 
 } // namespace msg
 } // namespace revoz

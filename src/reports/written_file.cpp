@@ -6,8 +6,11 @@
 namespace revoz {
 namespace {
 
+/// Where no program opens a folder, the box only says where the file is.
 void offerFolder(Workspace& app, const Path& file, const QString& before) {
     const QString where = QString::fromStdString(std::filesystem::absolute(file).string());
+    if (!app.desktop.opensFolders())
+        return void(app.say(msg::fileWrittenThere, before, where));
     if (app.say(msg::fileWritten, before, where) == Answer::Yes)
         app.desktop.openDocument(std::filesystem::absolute(file).parent_path());
 }

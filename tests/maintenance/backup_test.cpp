@@ -50,7 +50,9 @@ TEST_F(Backup, GoesThereAndBackWithTheSettings) {
     addPair(office.app.data, "B");
     office.app.settings._xtitle = "乙";
     office.app.settings.save(office.app.resolve(Settings::fileName));
-    EXPECT_EQ(run("preduce", {" bak ", "data"}), "bak資料被暫用，請確定其他人都退出系統");
+    // Refused before the question, naming the data folder that somebody is in.
+    EXPECT_EQ(run("preduce", {" bak ", " data "}), "data資料被暫用，請確定其他人都退出系統");
+    EXPECT_EQ(office.dialogs.told.size(), 1u);
     EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
     EXPECT_EQ(pairsIn(data), "許A許B/A/B");
     EXPECT_EQ(Settings::load(settings)._xtitle, "乙");

@@ -158,13 +158,13 @@ TEST_F(ReportOutput, TheExportGivesCsvOrMakesAProgramThatWorks) {
     exportData({});
     EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("ex_pckin.prg 第2行"));
 
-    // A field that the listing library cannot find is told at the line of the program that called it.
+    // A field that the listing library cannot find is told at the line of the program that declared its column.
     const std::string shipped = readFile(folder / "prg/stdrptexport.prg");
     const auto lines = std::ranges::count(shipped, '\n') + 1;
     replaceFile(folder / "prg/ex_pckin.prg", shipped + "\ncFldtype1 = 'C,0,  10,21,10,  ,x,nosuchfield';\neprint();");
     exportData({});
     EXPECT_THAT(office.said().join("").toStdString(),
-                HasSubstr("ex_pckin.prg 第" + std::to_string(lines + 2) + "行:ReferenceError: nosuchfield"));
+                HasSubstr("ex_pckin.prg 第" + std::to_string(lines + 1) + "行:ReferenceError: nosuchfield"));
 }
 
 TEST_F(ReportOutput, WithNoProgramForTheFileTheExportSaysWhereItIs) {
@@ -186,6 +186,19 @@ TEST_F(ReportOutput, WithNoProgramForTheFileTheExportSaysWhereItIs) {
     office.said();
     exportData({});
     EXPECT_THAT(office.said(), ElementsAre(written("pckin_20250315_094200.xlsx")));
+
+    // Where no program opens a folder either, the box only tells where the file is, and asks nothing.
+    office.desktop.foldersOpen = false;
+    office.desktop.opened.clear();
+    exportData({Answer::Yes});
+    EXPECT_THAT(
+        office.said(),
+        ElementsAre(
+            QString("本機沒有可開啟此類檔案的程式。\n檔案已寫入:%1")
+                .arg(std::filesystem::absolute(office.app.temporaryFolder / "pckin_20250315_094200_2.xlsx").c_str())));
+    EXPECT_EQ(office.dialogs.told.back().buttons.size(), 1u);
+    EXPECT_EQ(office.dialogs.lastLook(), "訊息視窗 information");
+    EXPECT_THAT(office.desktop.opened, IsEmpty());
 }
 
 TEST_F(ReportOutput, AListingGroupsRoundsBeforeSummingAndRunsItsHooks) {

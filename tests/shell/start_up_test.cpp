@@ -1,10 +1,12 @@
 #include "core/environment.h"
 #include "framework/windows/help_window.h"
 #include "platform/os/files.h"
+#include "platform/tables/data_lock.h"
 #include "platform/tables/free_table.h"
 #include "shell/start_up.h"
 #include "support/faulty_disk.h"
 #include "support/office.h"
+#include "support/processes.h"
 #include "support/testing.h"
 
 namespace revoz {
@@ -53,6 +55,26 @@ print(*[(f.name, f.type, f.length) for f in (tables['SVEVENT'].fields[14], table
     ColdStart second(folder.path());
     ASSERT_TRUE(second.start());
     EXPECT_EQ(second.window->windowTitle(), "璞洹管理系統 公司名稱:範例實業   軟體版本:V06.00.0016(實用版)");
+}
+
+TEST(StartUp, AfterACrashTheRepairShowsAWaitWindowFromItsStart) {
+    const TempFolder folder;
+    ASSERT_TRUE(ColdStart(folder.path()).start());
+    // A workstation that dies in the program, between a commit's first note and its last.
+    Child crashed([&] {
+        DataFolder data(folder / "data", allDatabases());
+        data.attend();
+        DataLock lock(folder / "data");
+        lock.acquire(LockKind::Exclusive);
+        lock.writeNote({lock.readNote().generation, true});
+        std::_Exit(0);
+        return 0;
+    });
+    ASSERT_EQ(crashed.wait(), 0);
+    ColdStart next(folder.path());
+    ASSERT_TRUE(next.start());
+    EXPECT_THAT(next.dialogs.waits, testing::Contains("正在修復上次未正常結束留下的資料,請稍候…"));
+    EXPECT_FALSE(DataLock(folder / "data").readNote().unfinished);
 }
 
 TEST(StartUp, AnInstallationWithoutMessagesGetsAnEmptyCrAndAStoredOneStaysAsItIs) {

@@ -3,6 +3,7 @@
 
 #include "core/dialogs.h"
 #include "platform/os/desktop/desktop.h"
+#include "platform/os/waiting.h"
 
 #include <QStringList>
 
@@ -20,6 +21,10 @@ public:
     std::deque<Path> files;
     /// What somebody else does while a box is up.
     std::function<void(const MessageBox&)> meanwhile;
+    /// What somebody else does while a wait window that keeps trying is up, before each of its tries.
+    std::function<void()> meanwhileWaiting;
+    /// The user ends such a wait once this many tries did not do; never when negative, and then it tries until done.
+    int endWaitAfter = -1;
     /// Tab is pressed once this many wait windows have shown; never when negative.
     int tabAfterWaits = -1;
     /// For the password boxes, in order. When they run out, the box is cancelled.
@@ -68,6 +73,19 @@ private:
         return box.buttons.size() == 1 || answers.empty() ? box.buttons.back() : takeFirst(answers);
     }
     void showText(const QString& text, bool) override { waits << text; }
+    bool keepTrying(const QString& text, const QString&, const std::function<bool()>& done) override {
+        waits << text;
+        int tries = 0;
+        bool ended = false;
+        waitUntil([&] {
+            if (meanwhileWaiting)
+                meanwhileWaiting();
+            const bool free = done();
+            ended = !free && endWaitAfter >= 0 && ++tries >= endWaitAfter;
+            return free || ended;
+        });
+        return !ended;
+    }
     std::optional<Path> choose(const FileQuestion&) override {
         return files.empty() ? std::nullopt : std::optional(takeFirst(files));
     }
@@ -86,6 +104,8 @@ public:
     std::string failure;
     /// Kinds of document, such as ".csv", for which no program is installed.
     QStringList unopenable;
+    /// Whether a file manager is installed.
+    bool foldersOpen = true;
 
     std::vector<Mail> mails;
     /// "compose" or "send" for each of them.
@@ -109,10 +129,13 @@ public:
     }
     void startCalculator() override { record(opened, "calculator"); }
     void openDocument(const Path& path) override {
+        if (!foldersOpen && std::filesystem::is_directory(path))
+            throw Error("沒有可開啟此資料夾的程式(" + path.string() + ")");
         if (unopenable.contains(QString::fromStdString(path.extension().string()), Qt::CaseInsensitive))
             throw Error("沒有可開啟此檔案的程式(" + path.string() + ")");
         record(opened, path.c_str());
     }
+    bool opensFolders() override { return foldersOpen; }
     void openWebPage(const QString& address) override { record(opened, address); }
     void createShortcut(const Shortcut& shortcut) override { record(opened, shortcut.name); }
     void playSound(const Path& path) override { record(opened, path.c_str()); }

@@ -2,12 +2,15 @@
 """A clerk's first morning, on the real program in a screen of its own, by keyboard.
 
 It starts the program in an empty folder, sets the company title, loads the sample company, adds a user, turns logins
-on and logs in again, enters a customer and a cheque from that customer, cashes the cheque, converts the aging report
-to a PDF file, saves a deposit, takes a telephone message and answers it from the day's list, and ends the program
-from the menu. After each step it reads the tables with an independent reader, and the PDF file with pdftotext. Usage: walk.py PROGRAM [FOLDER]; with
+on and logs in again, enters a customer, saves another while a second process holds the data lock (giving up the
+wait once, and letting the next save go on when the lock is free), enters a cheque from the first customer, cashes
+the cheque, converts the aging report to a PDF file, saves a deposit, takes a telephone message and answers it from
+the day's list, and ends the program from the menu. After each step it reads the tables with an independent reader,
+and the PDF file with pdftotext. Usage: walk.py PROGRAM [FOLDER]; with
 FOLDER, pictures of the failing step are left there.
 """
 
+import fcntl
 import json
 import os
 import re
@@ -149,6 +152,17 @@ class Walk:
             time.sleep(0.1)
         self.fail(f"no window '{title}', but '{self.screen.active()}'")
 
+    def wait_for_either(self, *titles, seconds=10):
+        """Until the active window's title contains one of these; returns that title."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            title = self.screen.active()
+            if any(wanted in title for wanted in titles):
+                time.sleep(0.3)
+                return title
+            time.sleep(0.1)
+        self.fail(f"none of the windows {titles}, but '{self.screen.active()}'")
+
     def menu(self, pad, bar):
         """The bar-th usable bar of the pad-th menu, from the desktop."""
         time.sleep(0.5)
@@ -177,6 +191,44 @@ class Walk:
         self.wait_for(box)
         self.screen.key(key)
         time.sleep(0.5)
+
+    def hold_data_lock(self):
+        """The data lock taken from this process, as a workstation inside its save holds it: the gate and the data
+        bytes, which a record lock here meets as the program's own locks would. Closing the file lets it go."""
+        lock = os.open(os.path.join(self.folder, "data", "DATA.LCK"), os.O_RDWR)
+        fcntl.lockf(lock, fcntl.LOCK_EX | fcntl.LOCK_NB, 2, 1024, os.SEEK_SET)
+        return lock
+
+    def held_save(self):
+        """A save while another workstation holds the data lock: the wait window comes, ending it keeps the form as
+        typed and stores nothing, and the next save goes on by itself as soon as the lock is free."""
+        s = self.screen
+        self.step = "save held up by another workstation"
+        self.menu(6, 1)
+        self.wait_for("客戶基本資料管理系統")
+        s.key("alt+a")
+        for field in ("Z002", "走查等候有限公司"):
+            s.type(field)
+            s.key("Return")
+        lock = self.hold_data_lock()
+        try:
+            s.key("F3")
+            self.wait_for("目前檔案被鎖定,請重試")
+            if self.pictures:
+                s.picture(os.path.join(self.pictures, "lock-wait.png"))
+            s.key("Escape")
+            self.wait_for("客戶基本資料管理系統")
+            if [row for row in self.table("ctm") if row["CTMNO"] == "Z002"]:
+                self.fail("a save whose wait was ended stored the customer")
+            s.key("F3")
+            self.wait_for("目前檔案被鎖定,請重試")
+        finally:
+            os.close(lock)
+        self.answer("選擇視窗", "alt+n")  # saved by itself; no further one
+        s.key("alt+c")
+        self.wait_for(MAIN)
+        if not [row for row in self.table("ctm") if row["CTMNO"] == "Z002" and row["CTMNAME"] == "走查等候有限公司"]:
+            self.fail(f"the customer typed before the wait was ended is not stored: {self.table('ctm')[-2:]}")
 
     def switch_on_messages(self):
         """The caller-ID and to-do modules on, as the parameter console sets them: string 5, positions 1 and 95."""
@@ -241,6 +293,7 @@ class Walk:
         self.menu(6, 1)
         self.wait_for("客戶基本資料管理系統")
         self.add_record("Z001", "走查貿易有限公司")
+        self.held_save()
 
         self.step = "receivable cheque"
         self.menu(1, 1)
@@ -273,7 +326,11 @@ class Walk:
         self.answer("轉檔處理視窗", "ctrl+a")
         s.type("walk.pdf")
         s.key("alt+g")
-        self.answer("選擇視窗", "alt+n")  # where the file is; its folder stays closed
+        # Where the file is; its folder stays closed, and where nothing opens a folder, none is offered.
+        if "訊息視窗" in self.wait_for_either("選擇視窗", "訊息視窗"):
+            s.key("Return")
+        else:
+            s.key("alt+n")
         self.wait_for("報表預覽器")
         s.key("Escape")
         time.sleep(0.5)

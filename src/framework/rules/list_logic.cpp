@@ -11,6 +11,8 @@ void ListLogic::save() {
     try {
         context_.data.write([&](Transaction& db) { rows_.store(db, Force::Yes); });
         context_.say(msg::saved);
+    } catch (const LockWaitEnded&) {
+        return; // the user stopped waiting for another workstation: the list stays as it was typed
     } catch (const FileError& error) {
         context_.say(context_.failedSave(msg::listSaveFailed, error));
     }

@@ -114,6 +114,10 @@ void replaceTogether(std::span<const FolderCopy> copies, const std::function<voi
 
 } // namespace
 
+bool othersInData(Context& context, const Path& folder) {
+    return isLiveData(context, folder) ? context.data.anyoneInside() : OtherFolder(folder).data().anyoneInside();
+}
+
 void checkRestoreFolders(const Context& context, const FolderPair& folders) {
     if (samePlace(folders.source, folders.target))
         throw Error("來源與目的不可為同一目錄");

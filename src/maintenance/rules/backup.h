@@ -17,6 +17,9 @@ void backUp(Context& context, const FolderPair& folders);
 /// The settings file goes to the working folder, and comes into force at the next start.
 void restore(Context& context, const FolderPair& folders);
 
+/// Whether a restore into the folder would be refused now: somebody else is in its data, or runs the program on it.
+bool othersInData(Context& context, const Path& folder);
+
 // The refusals that need no look into the folders. The copies make them too.
 void checkBackupFolders(const Context& context, const FolderPair& folders);
 void checkRestoreFolders(const Context& context, const FolderPair& folders);

@@ -94,9 +94,13 @@ struct ScriptHost::Engine {
             const QString name = QUrl::fromPercentEncoding(frame.section(':', 3).toUtf8());
             return name == file || name == "file:" + file;
         });
-        const int line = result.errorType() == QJSValue::SyntaxError || own == trace.end()
-                             ? result.property("lineNumber").toInt()
-                             : std::abs(own->section(':', 1, 1).toInt());
+        int line = result.errorType() == QJSValue::SyntaxError || own == trace.end()
+                       ? result.property("lineNumber").toInt()
+                       : std::abs(own->section(':', 1, 1).toInt());
+        // A library that ran a text which the script set earlier tells where it was set: that is the line to mend.
+        if (const QJSValue declared = result.property("declaredLine");
+            declared.isNumber() && result.property("declaredFile").toString() == file)
+            line = declared.toInt();
         throw ScriptError(file, line, result.toString());
     }
 

@@ -40,7 +40,18 @@ public:
         if (std::exchange(folder.busy_, true))
             throw std::logic_error("the data lock is never nested");
         try {
-            folder.lock_->acquire(kind);
+            // Work that comes up while the clerk is shown a wait, such as a timer's, tries once and gives up at
+            // once: it neither stops the wait window nor opens one of its own.
+            using Patience = std::optional<std::chrono::milliseconds>;
+            const bool meanwhile = folder.waiting_ > 0;
+            const Patience patience = meanwhile           ? Patience(0)
+                                      : folder.onLockWait ? Patience(folder.lockPatience)
+                                                          : std::nullopt;
+            while (!folder.lock_->acquire(kind, patience)) {
+                if (meanwhile)
+                    throw LockWaitEnded();
+                awaitFree(kind);
+            }
         } catch (...) {
             folder.busy_ = false;
             throw;
@@ -61,7 +72,42 @@ public:
     }
 
 private:
+    /// Out of the lock, so that the clerk may be told and may give up.
+    void awaitFree(LockKind kind) {
+        folder_.busy_ = false;
+        ++folder_.waiting_;
+        bool freed = false;
+        try {
+            freed = folder_.onLockWait([&] { return folder_.lock_->looksFree(kind); });
+        } catch (...) {
+            --folder_.waiting_;
+            throw;
+        }
+        --folder_.waiting_;
+        if (std::exchange(folder_.busy_, true))
+            throw std::logic_error("the data lock is never nested");
+        if (!freed)
+            throw LockWaitEnded();
+    }
+
     DataFolder& folder_;
+};
+
+/// Tells the layer above that a repair goes on, for as long as it lives.
+class DataFolder::Repairing {
+public:
+    explicit Repairing(const DataFolder& folder) : folder_(folder) {
+        if (folder_.onRepair)
+            folder_.onRepair(true);
+    }
+    Repairing(const Repairing&) = delete;
+    ~Repairing() {
+        if (folder_.onRepair)
+            folder_.onRepair(false);
+    }
+
+private:
+    const DataFolder& folder_;
 };
 
 DataFolder::DataFolder(Path path, std::vector<const Database*> databases)
@@ -103,7 +149,10 @@ void DataFolder::attend() {
     if (attendance_)
         return;
     makeFolders(path_);
-    attendance_ = std::make_unique<Attendance>(path_);
+    attendance_ = std::make_unique<Attendance>(path_, [this](bool begun) {
+        if (onRepair)
+            onRepair(begun);
+    });
 }
 
 bool DataFolder::othersAttend() {
@@ -205,13 +254,16 @@ void DataFolder::catchUp(LockKind kind) {
         const bool swapping = Staging::hasList(path_);
         if ((swapping || note.unfinished) && kind == LockKind::Shared)
             throw NeedsRepair{};
-        if (swapping)
+        if (swapping) {
+            const Repairing repairing(*this);
             Staging::carryOutList(path_);
+        }
         files_ = std::make_unique<OpenFiles>(path_, databases_);
         generation_ = note.generation;
     }
     files_->begin(kind);
     if (note.unfinished) {
+        const Repairing repairing(*this);
         repairAll();
         lock_->writeNote({note.generation, false});
     }

@@ -20,6 +20,13 @@ class TableWriter;
 /// one a workstation closes every file.
 using DataUse = std::shared_ptr<void>;
 
+/// The clerk ended a wait for the data lock, which another workstation held: nothing was read or stored.
+/// Not a FileError, since nothing failed: a save keeps the form as it was, and nobody is told again.
+class LockWaitEnded : public Error {
+public:
+    LockWaitEnded() : Error("已停止等候其他工作站,這次沒有讀寫資料") {}
+};
+
 class DataFolder {
 public:
     DataFolder(Path path, std::vector<const Database*> databases);
@@ -56,10 +63,21 @@ public:
 
     /// The first stored row with this value.
     std::optional<Row> find(const AnyField& field, const Value& value);
-    /// True while the lock is awaited or held. Painting goes on then, and must not read.
-    bool busy() const { return busy_; }
+    /// True while the lock is awaited or held, and while `onLockWait` waits for it. Painting goes on then, and must
+    /// not read.
+    bool busy() const { return busy_ || waiting_ > 0; }
     /// Hears of trouble that came after a save had succeeded.
     std::function<void(const FileError&)> onWarning;
+    /// Called when another workstation kept the lock for `lockPatience`, with nothing held or awaited: it tells the
+    /// clerk, asks `looksFree()` now and then, and returns true once that says yes, or false when the clerk ends the
+    /// wait, which throws LockWaitEnded. Meanwhile other work tries the lock once, and throws LockWaitEnded when it
+    /// is taken. Without it, the wait goes on silently until the lock is free.
+    std::function<bool(const std::function<bool()>& looksFree)> onLockWait;
+    std::chrono::milliseconds lockPatience{1000};
+    /// Told with true as a repair of what a workstation left unfinished begins, and with false when it is over, and
+    /// the same around the start's watch of a workstation that may have died. It runs under the lock: it may only
+    /// paint.
+    std::function<void(bool begun)> onRepair;
 
     /// This workstation runs the program on the folder, until this object ends: maintenance elsewhere waits for it,
     /// with or without a form open. Throws LocksStayLocal for a share whose locks do not reach other workstations.
@@ -94,6 +112,7 @@ public:
 
 private:
     class Holding;
+    class Repairing;
     struct OwnLock {
         const Table* table;
         std::uint32_t record;
@@ -128,6 +147,7 @@ private:
     std::optional<std::uint64_t> generation_; ///< of the files that are open
     std::optional<FileError> warning_;
     bool busy_ = false;
+    int waiting_ = 0; ///< in onLockWait
     bool lockLost_ = false;
 };
 

@@ -61,15 +61,26 @@ std::uint32_t beatsOf(const SlotBytes& bytes, int slot) {
 DataLock::DataLock(const Path& folder)
     : file_(fileSystem().open(folder / fileName, OpenMode::Create)), onShare_(fileSystem().onShare(folder)) {}
 
-void DataLock::acquire(LockKind kind) {
+bool DataLock::acquire(LockKind kind, std::optional<std::chrono::milliseconds> patience) {
     lockrule::entering();
-    // Everybody passes the gate. A writer who has to wait does so standing in it.
+    // Everybody passes the gate. A writer who has to wait does so standing in it, and leaves it when out of patience.
     try {
-        if (kind == LockKind::Shared) {
-            waitUntil([&] { return file_->tryLock(gateAndData, kind); });
-        } else {
-            waitUntil([&] { return file_->tryLock(gate, kind); });
-            waitUntil([&] { return file_->tryLock(data, kind); });
+        const auto start = std::chrono::steady_clock::now();
+        const auto left = [&]() -> std::optional<std::chrono::milliseconds> {
+            if (!patience)
+                return std::nullopt;
+            const auto spent =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            return std::max(*patience - spent, std::chrono::milliseconds(0));
+        };
+        const bool taken = kind == LockKind::Shared
+                               ? waitUntil([&] { return file_->tryLock(gateAndData, kind); }, patience)
+                               : waitUntil([&] { return file_->tryLock(gate, kind); }, patience) &&
+                                     waitUntil([&] { return file_->tryLock(data, kind); }, left());
+        if (!taken) {
+            file_->unlock(gateAndData);
+            lockrule::left();
+            return false;
         }
         holding_ = true;
         file_->unlock(gate);
@@ -84,6 +95,11 @@ void DataLock::acquire(LockKind kind) {
         lockrule::left();
         throw;
     }
+    return true;
+}
+
+bool DataLock::looksFree(LockKind kind) {
+    return !file_->lockedByOthers(gateAndData, kind);
 }
 
 bool DataLock::release() noexcept {
@@ -137,7 +153,7 @@ bool DataLock::openedExclusivelyByOthers(const Table& table) {
 
 // The slots are this workstation's own business, apart from the data: they go straight to the disk, past any other
 // file system put in its place, and so a beat from the thread never mixes with the calls of the work.
-Attendance::Attendance(const Path& folder)
+Attendance::Attendance(const Path& folder, const std::function<void(bool watching)>& watching)
     : file_(nativeFileSystem().open(folder / DataLock::fileName, OpenMode::Create)), claim_(randomId()) {
     const SlotBytes before = readSlots(*file_);
     for (int slot = 0; slot < slotCount && slot_ < 0; ++slot) {
@@ -157,7 +173,12 @@ Attendance::Attendance(const Path& folder)
             const SlotBytes now = readSlots(*file_);
             return std::ranges::any_of(unheld, [&](int slot) { return beatsOf(now, slot) != beatsOf(before, slot); });
         };
-        if (waitUntil(beats, watchFor))
+        if (watching)
+            watching(true);
+        const bool beating = waitUntil(beats, watchFor);
+        if (watching)
+            watching(false);
+        if (beating)
             throw LocksStayLocal(folder);
         for (const int slot : unheld) // nobody is there
             file_->write(slots.start + slot * slotLength, std::string(slotLength, '\0'));

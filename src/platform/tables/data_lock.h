@@ -9,8 +9,11 @@
 #include "platform/os/file_system.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace revoz {
@@ -43,8 +46,11 @@ public:
 
     explicit DataLock(const Path& folder);
 
-    /// Waits as long as it takes. An exclusive holder leaves a token of its own in the note.
-    void acquire(LockKind kind);
+    /// Waits as long as it takes, or as long as the patience lasts: false when it ran out, and then nothing is held
+    /// nor awaited. An exclusive holder leaves a token of its own in the note.
+    bool acquire(LockKind kind, std::optional<std::chrono::milliseconds> patience = {});
+    /// Whether a lock of this kind would be had at once; a look that neither waits nor takes anything.
+    bool looksFree(LockKind kind);
     /// False when the lock's state is unknown, as after a share's server restarted: then drop this object, whose
     /// locks all end with its file.
     bool release() noexcept;
@@ -79,7 +85,9 @@ class Attendance {
 public:
     /// Throws LocksStayLocal when another workstation's slot beats while its lock looks free, and FileInUse when
     /// every slot is taken.
-    explicit Attendance(const Path& folder);
+    /// A start that finds a slot claimed by a workstation that may have died watches it for a few seconds, and tells
+    /// `watching` with true as that begins and with false when it is over.
+    explicit Attendance(const Path& folder, const std::function<void(bool watching)>& watching = {});
     Attendance(const Attendance&) = delete;
     /// Clears the slot, so that the next one to take it need not wait to see it still.
     ~Attendance();

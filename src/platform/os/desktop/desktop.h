@@ -35,7 +35,10 @@ public:
     /// Hands the message to the local mail program without showing it.
     virtual void sendMail(const Mail& mail) = 0;
     virtual void startCalculator() = 0;
+    /// A folder opens in the file manager.
     virtual void openDocument(const Path& path) = 0;
+    /// Whether a program is there to open a folder.
+    virtual bool opensFolders() = 0;
     virtual void openWebPage(const QString& address) = 0;
     /// Starts a wave file playing and returns at once.
     virtual void playSound(const Path& path) = 0;

@@ -71,7 +71,15 @@ public:
     }
 
     void openDocument(const Path& path) override {
-        launch("xdg-open", {existingFile(path)}, "沒有可開啟此檔案的程式(" + path.string() + ")");
+        const QString existing = existingFile(path);
+        launch("xdg-open", {existing},
+               (isFolder(path) ? "沒有可開啟此資料夾的程式(" : "沒有可開啟此檔案的程式(") + path.string() + ")");
+    }
+
+    bool opensFolders() override {
+        QProcess query;
+        query.start(QStandardPaths::findExecutable("xdg-mime"), {"query", "default", "inode/directory"});
+        return finishes(query, 1500ms) && succeeded(query) && !query.readAllStandardOutput().trimmed().isEmpty();
     }
 
     void openWebPage(const QString& address) override {

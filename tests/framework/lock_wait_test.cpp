@@ -1,0 +1,139 @@
+#include "framework/poll_timer.h"
+#include "framework/test_forms.h"
+#include "framework/window_dialogs.h"
+#include "platform/tables/data_lock.h"
+#include "support/processes.h"
+#include "support/stand_ins.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace revoz {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Another workstation, in a process of its own, that takes the data lock and lets it go when told.
+Station lockHolder(const Path& data) {
+    return Station([data] {
+        auto lock = std::make_shared<DataLock>(data);
+        return [lock](const std::string& act) {
+            if (act == "take")
+                lock->acquire(LockKind::Exclusive);
+            else
+                lock->release();
+            return std::string();
+        };
+    });
+}
+
+QWidget* shownWaitWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "keepTrying" && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+/// A second workstation whose messages are real windows.
+struct WindowedStation {
+    explicit WindowedStation(const Path& folder) : app(folder, allDatabases(), windows, desktop) {
+        app.data.lockPatience = 0ms;
+    }
+
+    WindowDialogs windows;
+    RecordingDesktop desktop;
+    Workspace app;
+};
+
+Row cheque(const char* number) {
+    return checkin.blankRow().set(checkin.checkno, number);
+}
+
+TEST(WaitForTheData, TheWaitWindowKeepsTryingAndTheWriteGoesOnByItselfOnceTheLockIsFree) {
+    Office office;
+    WindowedStation clerk(office.app.folder);
+    Station other = lockHolder(clerk.app.data.path());
+    other("take");
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = shownWaitWindow();
+        ASSERT_TRUE(window);
+        seen << window->findChild<QLabel*>()->text();
+        auto* retry = window->findChild<PollTimer*>("retry");
+        retry->stop();
+        retry->tick();
+        seen << (shownWaitWindow() ? "still up" : "gone");
+        // Other work meanwhile, such as a timer's, gives up at once rather than opening a window of its own.
+        EXPECT_THROW(clerk.app.data.read([](Reader&) { return 0; }), LockWaitEnded);
+        other("let go");
+        retry->tick();
+        seen << (shownWaitWindow() ? "still up" : "gone");
+    });
+    clerk.app.data.write([](Transaction& db) { db.append(checkin, cheque("A")); });
+    EXPECT_THAT(seen, ElementsAre("目前檔案被鎖定,請重試", "still up", "gone"));
+    EXPECT_THAT(office.all(checkin.checkno), ElementsAre("A"));
+}
+
+TEST(WaitForTheData, EndingTheWaitGivesUpTheWorkAndNothingIsStored) {
+    Office office;
+    WindowedStation clerk(office.app.folder);
+    Station other = lockHolder(clerk.app.data.path());
+    other("take");
+    for (const auto& end : std::vector<std::function<void(QWidget&)>>{
+             [](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+             [](QWidget& window) {
+                 window.findChild<QWidget*>("stop")->setFocus();
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+             }}) {
+        QTimer::singleShot(0, [&] {
+            QWidget* window = shownWaitWindow();
+            ASSERT_TRUE(window);
+            window->findChild<PollTimer*>("retry")->stop();
+            QApplication::setActiveWindow(window);
+            end(*window);
+        });
+        EXPECT_THROW(clerk.app.data.write([](Transaction& db) { db.append(checkin, cheque("A")); }), LockWaitEnded);
+        EXPECT_FALSE(clerk.app.data.busy());
+    }
+    other("let go");
+    EXPECT_THAT(office.all(checkin.checkno), IsEmpty());
+    EXPECT_TRUE(
+        clerk.app.attempt([&] { clerk.app.data.write([](Transaction& db) { db.append(checkin, cheque("B")); }); }));
+    EXPECT_THAT(office.all(checkin.checkno), ElementsAre("B"));
+}
+
+using RecordBarWaiting = FormTest;
+
+TEST_F(RecordBarWaiting, ASaveWhoseWaitIsEndedKeepsAllThatWasTypedAndGoesOnByItselfTheNextTime) {
+    app.data.lockPatience = 0ms;
+    Station other = lockHolder(app.data.path());
+    Form& form = office.open("small");
+    alt(form, 'A');
+    type(form, "N1\n青山");
+    other("take");
+    office.dialogs.endWaitAfter = 2;
+    alt(form, 'S');
+    EXPECT_THAT(office.dialogs.waits, ElementsAre("目前檔案被鎖定,請重試"));
+    EXPECT_THAT(office.said(), IsEmpty()); // the clerk ended the wait, and needs no box to say so
+    EXPECT_EQ(form.state(), FormState::Add);
+    EXPECT_EQ(form.get(checkin.checkno), "N1");
+    EXPECT_EQ(form.get(checkin.paybank), "青山");
+
+    // The next wait goes on by itself as soon as the other workstation lets go.
+    office.dialogs.endWaitAfter = -1;
+    int tries = 0;
+    office.dialogs.meanwhileWaiting = [&] {
+        if (++tries == 3)
+            other("let go");
+    };
+    alt(form, 'S');
+    EXPECT_EQ(form.state(), FormState::Browse);
+    EXPECT_THAT(office.said(), IsEmpty());
+    EXPECT_THAT(office.all(checkin.paybank), ElementsAre("青山"));
+}
+
+} // namespace
+} // namespace revoz
