@@ -27,9 +27,14 @@ struct WebRequest {
 };
 
 struct WebReply {
+    /// The most of an answer's body that is kept; the rest is not read. The peers' pages are short.
+    static constexpr qsizetype longestBody = 64 * 1024;
+
     bool reached = false; ///< false: no connection, or no complete answer within the time-out
+    /// The request went out, but no answer came back in time: the peer may have carried it out.
+    bool unanswered = false;
     int status = 0;
-    QByteArray body;
+    QByteArray body; ///< at most `longestBody` bytes of it
 
     bool succeeded() const { return reached && status >= 200 && status < 300; }
 };
