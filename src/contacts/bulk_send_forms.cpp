@@ -195,7 +195,9 @@ private:
             },
             [&](const Row& row) {
                 const Text number = row[needed_];
-                const WebReply reply = app.webGet(smsSendRequest(app.settings, number, message));
+                WebRequest request = smsSendRequest(app.settings, number, message);
+                request.inputWhileWaiting = true; // the wait window's stop
+                const WebReply reply = app.webGet(request);
                 const QString shown = big5::decode(number.padded(needed_.width));
                 if (reply.succeeded())
                     return Sent::Yes;

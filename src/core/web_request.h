@@ -20,6 +20,8 @@ struct WebRequest {
     QString path;                                ///< without the leading "/"
     std::vector<std::pair<QString, Text>> query; ///< in the order the peer expects them
     std::chrono::milliseconds timeout{15000};
+    /// Input goes on during the wait: for a wait window that holds all of it but its own stop.
+    bool inputWhileWaiting = false;
 
     /// "/path?key=value&…": each value's bytes percent-encoded, a blank as %20. It may hold a password: it is for
     /// the wire only, never for a log or a message.

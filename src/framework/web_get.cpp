@@ -48,7 +48,7 @@ WebReply networkGet(const WebRequest& request) {
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     limit.start(request.timeout);
     if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(request.inputWhileWaiting ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (timedOut || !status.isValid()) {

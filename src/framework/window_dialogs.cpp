@@ -90,6 +90,7 @@ public:
     }
 
     bool stopped() const { return stopped_; }
+    bool holdsInput() const { return isVisible() && stop_->isVisible(); }
 
     /// Work that is over in a blink shows nothing.
     void showProgress(const QString& text, std::int64_t done, std::int64_t total) {
@@ -133,7 +134,7 @@ private:
     }
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (isVisible() && stop_->isVisible())
+        if (holdsInput())
             return holdInput(receiver, event);
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
             return false;
@@ -198,8 +199,11 @@ private:
 WindowDialogs::WindowDialogs() : wait_(std::make_unique<WaitWindow>()), tabs_(std::make_unique<TabWatch>()) {
     setPaintHook([this] {
         wait_->revealProgress();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                    QEventLoop::X11ExcludeTimers);
+        // A wait that can be stopped holds all input but its own, so input goes on to it: kept back, it could wait
+        // for the next event of the window system before it is delivered.
+        const QEventLoop::ProcessEventsFlags input =
+            wait_->holdsInput() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        QApplication::processEvents(input | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
     });
 }
 
