@@ -207,7 +207,7 @@ private:
         if (run.stopped)
             app.say(msg::smsStopped, run.sent, run.left);
         else if (run.sent == 0)
-            app.say(msg::smsNoneSent);
+            app.say(run.perhaps > 0 ? msg::smsUnconfirmed : msg::smsNoneSent);
         else
             app.say(msg::smsAllSent, folder);
     }

@@ -76,18 +76,29 @@ TEST_F(BulkSend, SmsGoesToEachTickedRowWithANumberAndTellsTheOneThatFailed) {
     EXPECT_EQ(peer.requests().size(), 2);
 }
 
-TEST_F(BulkSend, ARunInWhichNoNumberWentIsNotToldDone) {
+TEST_F(BulkSend, ARunInWhichNoNumberWentIsNotToldDoneAndOneWithNoAnswersIsToldUnconfirmed) {
+    WebStandIn silent;
+    silent.silent = true;
     office.app.settings._xsmshost = "127.0.0.1";
     office.app.marks.put(mark::smsGateway, '0');
+    bool answers = false; // nobody listens, or the gateway takes the request and never answers
     office.app.webGet = [&](WebRequest request) {
-        request.port = 1; // nobody listens there
+        request.port = answers ? silent.port() : 1;
+        request.timeout = std::chrono::milliseconds(300);
         return networkGet(request);
     };
-    sendToAll("smsgctm", [](Form& window) { window.set(messageBox, "x"); });
-    const QStringList said = office.said();
-    ASSERT_EQ(said.size(), 4);
-    EXPECT_EQ(said.back(), "簡訊沒有任何一筆傳送成功,請檢查");
-    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
+    for (const auto& [silence, each, last] :
+         {std::tuple{false, "傳送有誤,請檢查!", "簡訊沒有任何一筆傳送成功,請檢查"},
+          {true, "簡訊主機未回覆,可能已送出,請確認!", "簡訊主機未回覆,簡訊可能已送出,請先確認再決定是否重送"}}) {
+        answers = silence;
+        sendToAll("smsgctm", [](Form& window) { window.set(messageBox, "x"); });
+        const QStringList said = office.said();
+        ASSERT_EQ(said.size(), 4);
+        EXPECT_EQ(said.front(), "0911" + QString(16, ' ') + each);
+        EXPECT_EQ(said.back(), last);
+        EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
+    }
+    EXPECT_EQ(silent.requests().size(), 3);
 }
 
 /// The stop button of the real wait window, which is up while a run sends.
