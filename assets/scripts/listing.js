@@ -1,7 +1,7 @@
 // The listing routines that export programs call. eprint() writes the rows, from the current one on, into a new
 // workbook. It is steered by the caller's global variables, whose names are the established ones.
 //
-// A field spec is "S,0,  14,21,10,  ,caption,expression": kind (S or T summed, X hidden), decimals, width, font and
+// A column layout is "S,0,  14,21,10,  ,caption,expression": kind (S or T summed, X hidden), decimals, width, font and
 // style digits, size, two unused places. A cell text is "#21,10,value#...#", where the value is NULL, $number, @text,
 // !date or an expression, and a cell of only "@" gets only its borders. A hook is a function, or a program's name.
 
@@ -36,21 +36,21 @@ var excelon, exceloff, listdata, listtitle, eprint, eprint_s, eprint_e, eprint_l
         return true;
     }
 
-    /// Null, after saying so, when a spec is malformed.
-    function readSpecs() {
-        const specs = [];
+    /// Null, after saying so, when a column layout is malformed.
+    function readColumns() {
+        const columns = [];
         for (let n = 1; n <= nfieldn; n++) {
-            const spec = String(globals["cFldtype" + n]), parts = spec.split(",");
+            const column = String(globals["cFldtype" + n]), parts = column.split(",");
             if (parts.length < 8) {
-                msgbox(pick("D欄位設定格式錯誤!", "DField is set to the malformed!") + spec);
+                msgbox(pick("D欄位設定格式錯誤!", "DField is set to the malformed!") + column);
                 return null;
             }
-            specs.push({
-                summed: "ST".includes(spec[0]), decimals: Number(parts[1]), look: parts[3] + "," + parts[4],
-                width: spec[0] == "X" ? 0.01 : Number(parts[2]) || 8.38, caption: parts[6], expression: parts.slice(7).join(",")
+            columns.push({
+                summed: "ST".includes(column[0]), decimals: Number(parts[1]), look: parts[3] + "," + parts[4],
+                width: column[0] == "X" ? 0.01 : Number(parts[2]) || 8.38, caption: parts[6], expression: parts.slice(7).join(",")
             });
         }
-        return specs;
+        return columns;
     }
 
     function lookOf(digits) {
@@ -74,8 +74,8 @@ var excelon, exceloff, listdata, listtitle, eprint, eprint_s, eprint_e, eprint_l
     }
 
     function sumRow(cells, sums, lineType) {
-        readSpecs().slice(cells.length).forEach(spec =>
-            cells.push(spec.look + (spec.summed ? ",$" + sums[cells.length + 1] : ",NULL")));
+        readColumns().slice(cells.length).forEach(column =>
+            cells.push(column.look + (column.summed ? ",$" + sums[cells.length + 1] : ",NULL")));
         listdata(nfieldn, "#" + cells.join("#") + "#", lineType);
     }
 
@@ -124,23 +124,23 @@ var excelon, exceloff, listdata, listtitle, eprint, eprint_s, eprint_e, eprint_l
             runHook("cHeadprg");
         if (!(ncontentline > 0))
             return void runHook("cContentprg");
-        (readSpecs() || []).forEach((spec, i) =>
-            putCell(nrow, i + 1, spec.caption, Object.assign({ font: fonts[1], borders: [1, 1, 2, 2] }, lookOf(spec.look))));
+        (readColumns() || []).forEach((column, i) =>
+            putCell(nrow, i + 1, column.caption, Object.assign({ font: fonts[1], borders: [1, 1, 2, 2] }, lookOf(column.look))));
         nrow++;
     };
 
-    eprint_s = () => sumRow(["@", readSpecs()[1].look + ",@" + pick("小計:共", "Subtotal:") + counted(nsubcounter)], asubsum, nlinetype == 0 ? 0 : 2);
-    eprint_e = () => sumRow([readSpecs()[0].look + ",@" + pick("總計:共", "Total:") + counted(ncounter)], atotsum, 2);
+    eprint_s = () => sumRow(["@", readColumns()[1].look + ",@" + pick("小計:共", "Subtotal:") + counted(nsubcounter)], asubsum, nlinetype == 0 ? 0 : 2);
+    eprint_e = () => sumRow([readColumns()[0].look + ",@" + pick("總計:共", "Total:") + counted(ncounter)], atotsum, 2);
     eprint_l = () => listdata(7, "#@#10,10,ctmname#@#@#@#@#@#", 2);
 
     eprint = function () {
-        const specs = readSpecs();
-        if (!specs)
+        const columns = readColumns();
+        if (!columns)
             return;
         msgbox(pick("CMS.Excel資料轉檔中,請稍待...........", "CMS.Excel please wait for data conversion...."));
         excelon();
-        specs.forEach((spec, i) => setColumnWidth(i + 1, spec.width));
-        const zeros = () => new Array(specs.length + 1).fill(0), groupKey = () => String(evaluate(specs[0].expression));
+        columns.forEach((column, i) => setColumnWidth(i + 1, column.width));
+        const zeros = () => new Array(columns.length + 1).fill(0), groupKey = () => String(evaluate(columns[0].expression));
         const grouped = Number(globals.cSubmark) || 0;
         ncounter = nsubcounter = nsubno = 0;
         asubsum = zeros();
@@ -150,14 +150,14 @@ var excelon, exceloff, listdata, listtitle, eprint, eprint_s, eprint_e, eprint_l
         while (!eof() && cexitmark != "1" && !(globals.cEndstatus && evaluate(cEndstatus))) {
             ncounter++;
             const repeated = nsubcounter++ > 0 ? grouped : 0;
-            csavedata = "#" + specs.map((spec, i) => spec.look + "," + (i < repeated ? "NULL" : spec.expression)).join("#") + "#";
+            csavedata = "#" + columns.map((column, i) => column.look + "," + (i < repeated ? "NULL" : column.expression)).join("#") + "#";
             runHook("cPlistprg");
             listdata(nfieldn, csavedata, nlinetype);
             runHook("cListprg");
-            specs.forEach((spec, i) => {
-                const value = spec.summed ? parseFloat(evaluate(spec.expression)) || 0 : 0;
+            columns.forEach((column, i) => {
+                const value = column.summed ? parseFloat(evaluate(column.expression)) || 0 : 0;
                 for (const sums of value ? [asubsum, atotsum] : [])
-                    sums[i + 1] = addRounded(sums[i + 1], value, spec.decimals);
+                    sums[i + 1] = addRounded(sums[i + 1], value, column.decimals);
             });
             skip();
             if (grouped && (eof() || groupKey() != key)) {

@@ -89,8 +89,7 @@ void DocumentForm::query() {
 }
 
 void DocumentForm::browse() {
-    if (const std::optional<Text> number = app.open(browse_); number && !number->empty())
-        logic.show(*number);
+    showChosen(app.open(browse_));
 }
 
 } // namespace revoz

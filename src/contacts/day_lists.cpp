@@ -52,7 +52,9 @@ public:
         std::vector<Line> filters{Line{date(dayBox, "今天日期").calendar(), number(daysBox, "查詢天數", "9999")}};
         for (const Line& line : list.filters(*this))
             filters.push_back(line);
-        std::vector<Item> buttons{space(), button("查詢資料", [this] { query(); }).named("querybtn").primary()};
+        // Enter in a filter box runs the query, with the boxes as they stand.
+        defaultButton = &button("查詢資料", [this] { query(); }).named("querybtn").primary();
+        std::vector<Item> buttons{space(), *defaultButton};
         if (list.dials)
             buttons.push_back(button("撥電話", [this] { app.open("phonecall"); }).named("dialbtn"));
         buttons.push_back(button("程式調整", [this] { openAdjustWindow(); }).named("adjustbtn"));

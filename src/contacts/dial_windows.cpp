@@ -79,8 +79,7 @@ private:
     /// The keys of the pad go after the number, "*" and "#" too.
     void append(const char* key) {
         set(numberBox, Text::fromBytes(get(numberBox).trimmed().bytes() + key));
-        refresh();
-        focus(numberBox);
+        editor(numberBox).focusAtEnd(); // typing goes on after the number, and does not replace it
     }
 
     void dialTyped() {

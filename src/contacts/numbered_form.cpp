@@ -86,7 +86,8 @@ void NumberedForm::query() {
 }
 
 void NumberedForm::browse() {
-    logic.show(app.open(browse_, {.given = KeyToShow{record[keyField]}}).value_or(Text()).trimmed());
+    const std::optional<Text> chosen = app.open(browse_, {.given = KeyToShow{record[keyField]}});
+    showChosen(chosen ? std::optional(chosen->trimmed()) : std::nullopt);
 }
 
 } // namespace revoz

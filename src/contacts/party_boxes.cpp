@@ -43,6 +43,7 @@ Button& findCustomerButton(Form& form) {
                 })
         .tip("按右鍵可查詢客戶資料")
         .named("findctm")
+        .aside()
         .whileEditing();
 }
 

@@ -62,7 +62,7 @@ public:
         Editor& day = date(svevent.tradedate, "留言日期").readOnly();
         day.with(pictureButton("qzcalendar", "萬年曆", [this] { pickDate(); }).whileEditing());
         Button& history =
-            button("留言記錄", [this] { showHistory(); }).tip("依客戶名稱參考服務記錄").named("historybtn");
+            button("留言記錄", [this] { showHistory(); }).tip("依客戶名稱參考服務記錄").named("historybtn").aside();
         setContent(Stack{
             Beside{Section{"", Line{text(svevent.tradeno, "服務單號").readOnly()},
                            Line{day, text(svevent.tradetime, "留言時間").readOnly()},

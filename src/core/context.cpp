@@ -44,7 +44,8 @@ Answer Context::say(const Said& said) {
     using Icon = MessageBox::Icon;
     const QString message = said.text.trimmed();
     const auto box = [&](const Wording& title, Icon icon, std::vector<Answer> buttons) {
-        return dialogs.ask({message, pick(title), said.failure ? Icon::Stop : icon, std::move(buttons)});
+        const Answer first = said.destroys && std::ranges::count(buttons, No) ? No : None;
+        return dialogs.ask({message, pick(title), said.failure ? Icon::Stop : icon, std::move(buttons), first});
     };
     switch (said.kind) {
     case Information: return box(words::messageWindow, Icon::Information, {Ok});

@@ -1,23 +1,44 @@
 #include "core/fax.h"
 
+#include "platform/os/desktop/fax_client.h"
+#include "platform/os/files.h"
 #include "platform/os/machine.h"
 
 namespace revoz {
 namespace {
 
-class NoFaxServer : public FaxService {
+/// A HylaFAX server, reached by its client programs. A session names the server and the document; the job goes to
+/// the server only when it is sent.
+class HylafaxServer : public FaxService {
 public:
-    bool connect(const QString&) override { return false; }
-    bool createDocument(const QString&) override { return false; }
-    std::optional<int> send(const FaxAddress&) override { return std::nullopt; }
-    void releaseDocument() override {}
-    void disconnect() override {}
+    bool connect(const QString& server) override {
+        server_ = faxServerAnswers(server) ? server : QString();
+        return !server_.isEmpty();
+    }
+    bool createDocument(const QString& file) override {
+        document_ = file.toStdString();
+        return isFile(document_);
+    }
+    std::optional<int> send(const FaxAddress& address) override {
+        try {
+            return sendFax(
+                {server_, document_, address.recipientName, address.faxNumber, address.senderName, address.senderFax});
+        } catch (const Error&) {
+            return std::nullopt; // the status tells the caller, as with every other step
+        }
+    }
+    void releaseDocument() override { document_.clear(); }
+    void disconnect() override { server_.clear(); }
+
+private:
+    QString server_;
+    Path document_;
 };
 
 } // namespace
 
 std::unique_ptr<FaxService> systemFaxService() {
-    return std::make_unique<NoFaxServer>();
+    return std::make_unique<HylafaxServer>();
 }
 
 void MSFaxon(FaxSession& session, const QString& server) {

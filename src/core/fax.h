@@ -22,7 +22,7 @@ public:
     virtual void disconnect() = 0;
 };
 
-/// This system has no fax server: connecting fails.
+/// A HylaFAX server, named as its clients name it ("host", "host:port"); the job waits in the server's queue.
 std::unique_ptr<FaxService> systemFaxService();
 
 struct FaxSession {

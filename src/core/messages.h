@@ -45,6 +45,8 @@ constexpr bool warns(MessageKind kind) {
 struct Message {
     MessageKind kind;
     Wording words;
+    /// A question whose Yes destroys data: No is preselected, so that a stray Enter destroys nothing.
+    bool destroys = false;
     /// Something failed or was refused: the box shows the warning icon, whatever its kind, which still decides the
     /// title, the buttons and the answer.
     bool failure = warns(kind);
@@ -52,13 +54,14 @@ struct Message {
 
 /// A failure or a refusal that keeps the box of its kind, such as an information box with its one OK.
 constexpr Message failure(MessageKind kind, Wording words) {
-    return {kind, words, true};
+    return {kind, words, false, true};
 }
 
 /// A message with its values in place, ready for its box.
 struct Said {
     MessageKind kind;
     QString text;
+    bool destroys = false;
     bool failure = warns(kind);
 };
 
@@ -138,6 +141,11 @@ inline constexpr Message transactionRetry{Wait,
 inline constexpr Message commitFailed{
     Warning,
     {"存檔通道連結不成功(Set Commit. Error),請重存", "Save connection is not successful(Set Commit. Error),請重存"}};
+/// %1 is the keyword of the connection settings.
+inline constexpr Message keywordRefused{Warning,
+                                        {"連線設定的關鍵字「%1」不可使用,帳號、密碼、伺服器及資料庫只取自各自的設定",
+                                         "The connection keyword \"%1\" is not allowed: the login, the server and the "
+                                         "database come only from their own settings"}};
 inline constexpr Message logChannelFailed{Warning, {"LOG通道無法建立", "Log connection can not be established"}};
 
 inline constexpr Message chartBusy{Wait, {"圖表整理中,請稍後", "Chart finishing, please wait.."}};
@@ -145,6 +153,12 @@ inline constexpr Message chartDone{Wait, {"圖表整理完成         ", "Chart 
 
 // Table repair.
 inline constexpr Message tableOpenError{Warning, {"表格開啟確誤!", "Table open error!"}};
+/// %1 is the file as it was named.
+inline constexpr Message notATable{
+    Warning, {"%1 不是可修復的資料表,未作任何修改", "%1 is not a table that can be repaired; nothing was changed"}};
+/// %1 is the copy, %2 the cause.
+inline constexpr Message repairCopyFailed{
+    Warning, {"無法建立備份檔 %1,未作任何修改\n%2", "The backup copy %1 cannot be made; nothing was changed\n%2"}};
 inline constexpr Message repairStart{
     WaitForKey,
     {"------開始檢查文件錯誤\r1、檢查文件類型字節", "------Start check the file error\r1、check file type"}};

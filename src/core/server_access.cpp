@@ -10,25 +10,38 @@ int countAt(const Marks& marks, Mark place) {
 
 } // namespace
 
-ConnectionSettings connectionSettings(const Context& context, const QString& server, const QString& database) {
+std::optional<ConnectionSettings> connectionSettings(Context& context, const QString& server, const QString& database) {
     const Settings& settings = context.settings;
     ConnectionSettings connection{settings._xsqldriver.trimmed(), server.trimmed(), database.trimmed(),
                                   settings._xsqluser.trimmed(), context._xnowpwd.trimmed()};
     if (connection.user.isEmpty())
         connection.user = context._xnowuser.str().trimmed();
-    // Further keywords cannot stand in for the five above: the password in particular never comes from a file.
-    static const QStringList own{"DRIVER", "SERVER", "DATABASE", "UID", "PWD"};
+    // Further keywords only tune the link and the session. Each driver has its own names for the login, the server
+    // and the database (Password, Username, Servername, Address, DSN, …), and a password never comes from a file; so
+    // a keyword is taken only when it is known to be none of them.
+    static const QStringList tuning =
+        QString("PORT SSLMODE ENCRYPT TRUSTSERVERCERTIFICATE PROTOCOL NETWORK MULTISUBNETFAILOVER APPLICATIONINTENT "
+                "CONNECTRETRYCOUNT CONNECTRETRYINTERVAL APP WSID LANGUAGE READONLY AUTOTRANSLATE REGIONAL QUOTEDID "
+                "ANSINPW MARS_CONNECTION BOOLSASCHAR TEXTASLONGVARCHAR UNKNOWNSASLONGVARCHAR MAXVARCHARSIZE "
+                "MAXLONGVARCHARSIZE USEDECLAREFETCH FETCH BYTEAASLONGVARBINARY LFCONVERSION USESERVERSIDEPREPARE")
+            .split(' ');
     for (const QString& pair : settings._xsqlkeys.split(';', Qt::SkipEmptyParts)) {
+        if (pair.trimmed().isEmpty())
+            continue;
         const qsizetype equals = pair.indexOf('=');
         const QString keyword = pair.left(equals).trimmed();
-        if (equals > 0 && !own.contains(keyword, Qt::CaseInsensitive))
-            connection.extra.emplace_back(keyword, pair.mid(equals + 1).trimmed());
+        if (equals <= 0 || !tuning.contains(keyword, Qt::CaseInsensitive)) {
+            context.say(msg::keywordRefused, keyword);
+            return std::nullopt;
+        }
+        connection.extra.emplace_back(keyword, pair.mid(equals + 1).trimmed());
     }
     return connection;
 }
 
 int getcnt(Context& context, const QString& server, const QString& database) {
-    return context.connections.open(connectionSettings(context, server, database));
+    const auto settings = connectionSettings(context, server, database);
+    return settings ? context.connections.open(*settings) : -1;
 }
 
 RemoteConnection* currentConnection(const Context& context) {

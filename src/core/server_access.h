@@ -6,9 +6,10 @@
 
 namespace revoz {
 
-/// What `getcnt` opens with: the driver, user and further keywords of the settings, and the run's password.
-ConnectionSettings connectionSettings(const Context& context, const QString& server, const QString& database);
-/// A positive connection handle, or -1 when the server refuses.
+/// What `getcnt` opens with: the driver, user and further keywords of the settings, and the run's password. Nothing,
+/// after saying which, when a further keyword is not one of those that only tune the link and the session.
+std::optional<ConnectionSettings> connectionSettings(Context& context, const QString& server, const QString& database);
+/// A positive connection handle, or -1 when the server or the settings refuse.
 int getcnt(Context& context, const QString& server, const QString& database);
 /// The run's shared connection, made from the settings at first use; the password is asked then, once per run.
 /// Null when it cannot be made.

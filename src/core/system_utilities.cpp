@@ -17,11 +17,13 @@ QString getOS(const std::optional<QString>& version, bool workstation, int bits)
         {{"5.01"}, false, "WINXP"},       {{"5.0"}, false, "WIN2000"},  {{"NT"}, false, "WINNT"},
         {{"4.0", "3.9"}, false, "WIN95"}, {{"4.1"}, false, "WIN98"},    {{"4.9"}, false, "WINME"},
         {{"3."}, false, "WIN31"}};
+    // Without the version there is no Windows either, and its bitness cannot be asked.
+    if (!version)
+        return "(Unknown)";
     QString name = "(Unknown)";
     for (const Known& row : known) {
-        const bool matches = version && std::ranges::any_of(row.parts, [&](const QString& part) {
-                                 return version->contains(part, Qt::CaseInsensitive);
-                             });
+        const bool matches = std::ranges::any_of(
+            row.parts, [&](const QString& part) { return version->contains(part, Qt::CaseInsensitive); });
         if (matches && (workstation || !row.workstationOnly)) {
             name = row.name;
             break;

@@ -5,8 +5,9 @@
 
 namespace revoz {
 
-/// The version's name, a blank and the bitness of the running program: "WIN7 (64-bit)". A version text that names no
-/// known version, or none at all, gives "(Unknown)".
+/// The version's name, a blank and the bitness of the running program: "WIN7 (64-bit)". A Windows version text that
+/// names no known version gives the name "(Unknown)": "(Unknown) (64-bit)". A system that gives no Windows version
+/// text at all gives "(Unknown)" alone.
 QString getOS(const std::optional<QString>& version, bool workstation, int bits);
 /// The same for this machine.
 QString getOS();

@@ -1,6 +1,7 @@
 #include "framework/focus_gate.h"
 
 #include "framework/controls/grid.h"
+#include "framework/controls/pages.h"
 #include "framework/form.h"
 
 #include <QApplication>
@@ -51,16 +52,26 @@ bool FocusGate::moveTo(Control& target, Arrival arrival) {
 
 void FocusGate::place(Control* target) {
     discard();
-    enter(target && target->enterable() ? target : following(target, true, true), Arrival::Forward);
+    enter(target && target->enterable() ? target : following(target, true, Stops::Boxes), Arrival::Forward);
 }
 
 void FocusGate::step(bool forward) {
+    // Out of a grid, where Tab walks the cells as it is typed, it goes on to a box further on before a button that the
+    // next blank would press.
+    move(forward, dynamic_cast<const Grid*>(current_) ? Stops::BoxesFirst : Stops::Any);
+}
+
+void FocusGate::advance() {
+    // Out of a grid Enter goes on to the next box, never to a button that the next Enter would press.
+    move(true, dynamic_cast<const Grid*>(current_) ? Stops::Boxes : Stops::PastHelpers);
+}
+
+void FocusGate::move(bool forward, Stops stops) {
     const unsigned before = placements_;
     if (!leave() || placements_ != before)
         return;
-    // Out of a grid the keys go on to the next box, never to a button that the next blank would press.
     const bool fromGrid = dynamic_cast<const Grid*>(current_);
-    Control* next = following(current_, forward, fromGrid);
+    Control* next = following(current_, forward, stops);
     if (!fromGrid || (next && next != current_))
         enter(next, forward ? Arrival::Forward : Arrival::Backward);
 }
@@ -79,14 +90,27 @@ void FocusGate::settle() {
     }
 }
 
-Control* FocusGate::following(const Control* from, bool forward, bool boxesOnly) const {
+Control* FocusGate::following(const Control* from, bool forward, Stops stops) const {
     const int count = int(order_.size());
-    int at = int(std::ranges::find(order_, from) - order_.begin());
-    if (at == count && forward)
-        at = -1;
+    const int start = int(std::ranges::find(order_, from) - order_.begin());
+    const auto stopsAt = [](const Control* control, Stops stops) {
+        const auto* button = dynamic_cast<const Button*>(control);
+        return control->enterable() && control->isTabStop() && (stops != Stops::Boxes || control->isBox()) &&
+               (stops != Stops::PastHelpers || !button || !button->isAside());
+    };
+    if (stops == Stops::BoxesFirst) {
+        // A box further on, before the order starts again; else whatever follows, as Tab goes.
+        const int step = forward ? 1 : -1;
+        for (int at = start == count ? (forward ? 0 : count - 1) : start + step; at >= 0 && at < count; at += step) {
+            if (stopsAt(order_[at], Stops::Boxes))
+                return order_[at];
+        }
+        stops = Stops::Any;
+    }
+    int at = start == count && forward ? -1 : start;
     for (int tried = 0; tried < count; ++tried) {
         at = (at + (forward ? 1 : count - 1)) % count;
-        if (order_[at]->enterable() && order_[at]->isTabStop() && !(boxesOnly && dynamic_cast<Button*>(order_[at])))
+        if (stopsAt(order_[at], stops))
             return order_[at];
     }
     return nullptr;
@@ -147,6 +171,12 @@ bool FocusGate::keyPressed(QKeyEvent& key) {
         button->press();
         return true;
     }
+    // An access key that no button takes does nothing: the box must not get its letter.
+    const bool altChord = (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
+    if (altChord && !key.text().isEmpty() && key.text().front().isPrint())
+        return true;
+    if (turnPage(key))
+        return true;
     if (form_.handleKey(key) || (current_ && current_->keyPressed(key)))
         return true;
     switch (key.key()) {
@@ -154,7 +184,7 @@ bool FocusGate::keyPressed(QKeyEvent& key) {
     case Qt::Key_Enter:
         if (current_ && current_->takesEnter())
             return false;
-        form_.defaultButton ? form_.defaultButton->press() : step(true);
+        form_.defaultButton ? form_.defaultButton->press() : advance();
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: step(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier)); return true;
@@ -166,10 +196,45 @@ bool FocusGate::keyPressed(QKeyEvent& key) {
     }
 }
 
+bool FocusGate::turnPage(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    int by = 0;
+    if (modifiers == Qt::ControlModifier && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_PageDown))
+        by = 1;
+    else if ((modifiers == Qt::ControlModifier && key.key() == Qt::Key_PageUp) ||
+             (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) &&
+              (key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Tab)))
+        by = -1;
+    if (by == 0)
+        return false;
+    // The pages that hold the focus, else the form's first.
+    Pages* book = nullptr;
+    for (Control* control : order_) {
+        if (auto* pages = dynamic_cast<Pages*>(control)) {
+            const bool around = current_ && pages->frame()->isAncestorOf(current_->focusWidget());
+            if (!book || around)
+                book = pages;
+            if (around)
+                break;
+        }
+    }
+    if (!book)
+        return false;
+    if (!leave())
+        return true;
+    book->turnBy(by);
+    const auto onPage = std::ranges::find_if(order_, [&](const Control* control) {
+        return control->isBox() && control->isTabStop() && control->enterable() && book->shows(*control);
+    });
+    discard();
+    enter(onPage != order_.end() ? *onPage : book, Arrival::Forward);
+    return true;
+}
+
 bool appendkey(Form& form, const QKeyEvent& key) {
     const bool moves = form.editing() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
     if (moves)
-        form.gate().step(true);
+        form.gate().advance();
     return moves;
 }
 

@@ -24,7 +24,10 @@ public:
     /// Without a leave test. If the target cannot be entered, the next box that can takes the focus; null means the
     /// first box.
     void place(Control* target);
+    /// Tab's step: to the next stop of any kind.
     void step(bool forward);
+    /// Enter's step: as Tab, but past the helper buttons beside boxes (Button::aside), and out of a grid to a box.
+    void advance();
     /// Drops what was typed and not yet committed.
     void discard();
     /// After a change of state: the form keeps the keys when the current control can no longer be entered.
@@ -37,10 +40,16 @@ public:
     bool filter(QWidget& widget, QEvent& event);
 
 private:
+    /// Which stops a step may land on.
+    enum class Stops { Any, Boxes, BoxesFirst, PastHelpers };
+
     void enter(Control* control, Control::Arrival arrival);
+    void move(bool forward, Stops stops);
     Control* controlAt(QWidget* widget) const;
-    Control* following(const Control* from, bool forward, bool boxesOnly) const;
+    Control* following(const Control* from, bool forward, Stops stops) const;
     bool keyPressed(QKeyEvent& key);
+    /// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the page of the pages around the focus.
+    bool turnPage(const QKeyEvent& key);
     bool mouseEvent(QWidget& widget, QMouseEvent& mouse);
 
     Form& form_;

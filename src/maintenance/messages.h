@@ -63,7 +63,7 @@ inline constexpr Message backupDone{Information, {"資料庫備份完成，請�
 inline constexpr Message restoreDone{Warning, {"資料庫還原成功，請重新進入系統"}};
 inline constexpr Message backupUnfinished{Warning, {"資料庫備份未完成"}};
 inline constexpr Message restoreUnfinished{Warning, {"資料庫還原未完成"}};
-inline constexpr Message sampleOverwrites{YesNo, {"載入範例將會覆蓋原有資料,無法回覆"}};
+inline constexpr Message sampleOverwrites{YesNo, {"載入範例將會覆蓋原有資料,無法回覆"}, true};
 /// Asked with No as the default.
 inline constexpr Message confirmEmptyFolder{YesNo, {"目錄(%1)內有其他檔案,繼續執行會將這些檔案全部刪除,是否繼續"}};
 

@@ -33,7 +33,8 @@ OrderingHost::OrderingHost(const Opening& opening, int menus, int categories, in
     layout->addWidget(row("kindctn", "kbtn", categories, 2, categories));
     layout->addWidget(row("goodctn", "gbtn", dishes, 3, (dishes + 1) / 2), 1);
     body->setMinimumSize(900, 560);
-    QWidget* panel = salePanel();
+    // The goods tiles' boxes: no dish tile writes them.
+    QWidget* panel = salePanel({"stextbox2", "stextbox9"});
     // `shape7`: the dish host's quantity pad, under the sale's boxes.
     auto* pad = new QPushButton("數量");
     pad->setObjectName("shape7");
@@ -104,6 +105,7 @@ void OrderingHost::touchDish(DishButton& tile) {
                           tile.ptskno,
                           tile.ptsgno,
                           Text::lossy(customer->text())};
+    const SaleKept kept(sale, *this, state.decimals);
     DishAdded added;
     const Path workFolder = app.resolve("scr2_datai.dbf").parent_path();
     try {
@@ -173,6 +175,35 @@ void showLines(QTableWidget& grid, const std::vector<Row>& lines, const Decimals
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid.setItem(i, c, cell);
         }
+    }
+}
+
+SaleKept::SaleKept(Sale& sale, QWidget& form, const Decimals& decimals)
+    : sale_(sale), before_(sale), form_(form), decimals_(decimals), unwinding_(std::uncaught_exceptions()) {
+    if (QWidget* panel = form.findChild<QWidget*>("salepanel")) {
+        for (auto* label : panel->findChildren<QLabel*>())
+            boxes_.emplace_back(label, label->text());
+        for (auto* edit : panel->findChildren<QLineEdit*>())
+            boxes_.emplace_back(edit, edit->text());
+    }
+    auto* grid = form.findChild<QTableWidget*>("xbrowse1");
+    row_ = grid ? grid->currentRow() : -1;
+    column_ = grid ? grid->currentColumn() : -1;
+}
+
+SaleKept::~SaleKept() {
+    if (std::uncaught_exceptions() <= unwinding_)
+        return;
+    sale_ = before_;
+    for (auto& [box, text] : boxes_)
+        if (auto* label = qobject_cast<QLabel*>(box))
+            label->setText(text);
+        else if (auto* edit = qobject_cast<QLineEdit*>(box))
+            edit->setText(text);
+    if (auto* grid = form_.findChild<QTableWidget*>("xbrowse1")) {
+        const QSignalBlocker quiet(grid);
+        showLines(*grid, sale_.lines, decimals_);
+        grid->setCurrentCell(row_, column_);
     }
 }
 

@@ -51,6 +51,26 @@ private:
 /// The lines in the host's line grid.
 void showLines(QTableWidget& grid, const std::vector<Row>& lines, const Decimals& decimals);
 
+/// A touch's hold on the host's sale. Should the touch end in an exception, the sale's head and lines, the boxes of
+/// its panel and its line grid are put back as they were when the touch began, so that the cashier sees the failure
+/// in its one message and the sale as it was.
+class SaleKept {
+public:
+    SaleKept(Sale& sale, QWidget& form, const Decimals& decimals);
+    ~SaleKept();
+    SaleKept(const SaleKept&) = delete;
+    SaleKept& operator=(const SaleKept&) = delete;
+
+private:
+    Sale& sale_;
+    const Sale before_;
+    QWidget& form_;
+    const Decimals decimals_;
+    std::vector<std::pair<QWidget*, QString>> boxes_;
+    int row_, column_;
+    const int unwinding_;
+};
+
 /// Registers the development host as "posorder", with the table map (table_map_host.h).
 void registerDevelopmentHost(FormRegistry& forms);
 

@@ -98,6 +98,7 @@ bool GoodsHost::touchGoods(GoodsTile& tile) {
                            invoice == Text(words::plusTax.in(english))};
     const GoodsSettings settings =
         goodsSettings(app.marks, tile.kind, state._xSoftverno, flags, app.resolve("scr2_data.dbf").parent_path());
+    const SaleKept kept(sale, *this, d);
     GoodsAdded added;
     try {
         RemoteConnection* server = onServer ? sharedConnection(app) : nullptr;
@@ -112,7 +113,7 @@ bool GoodsHost::touchGoods(GoodsTile& tile) {
         QString text = app.pick(notice.message.words);
         for (const QString& value : notice.values)
             text = text.arg(value);
-        app.say(Said{notice.message.kind, text, notice.message.failure});
+        app.say(Said{notice.message.kind, text, notice.message.destroys, notice.message.failure});
     }
     if (added.failed) {
         app.say(*added.failed);

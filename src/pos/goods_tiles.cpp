@@ -1,5 +1,7 @@
 #include "pos/goods_tiles.h"
 
+#include "framework/workspace.h"
+
 #include <QFileInfo>
 
 #include <QPixmap>
@@ -11,7 +13,7 @@ namespace revoz::pos {
 GoodsTile::GoodsTile(Host& host, const QString& name, QWidget* parent, GoodsTileKind kind)
     : QFrame(parent), Image1(new QLabel(this)), Slabel1(new QLabel(this)), Shape1(new QFrame(this)),
       Stextbox1(new QLineEdit(Shape1)), Shape2(new QFrame(this)), Stextbox2(new QLineEdit(Shape2)),
-      Shape3(new TouchLayer("Shape3", this)), kind(kind), host_(host) {
+      Shape3(new TouchLayer("Shape3", this, &host.app)), kind(kind), host_(host) {
     setObjectName(name);
     setFrameStyle(QFrame::NoFrame);
     setMinimumSize(110, 80);
@@ -71,6 +73,9 @@ void GoodsTile::refresh() {
     Slabel1->setText(pgoodname.trimmed().str());
     Stextbox2->setText(pgoodname.trimmed().str());
     Stextbox1->setText(QString::fromStdString(pprice.fixed(host_.state.decimals.price)));
+    // A box shows the text around its cursor: at its start, a name too long for the box keeps its beginning.
+    Stextbox1->setCursorPosition(0);
+    Stextbox2->setCursorPosition(0);
     pshowpic = host_.state.pshowpic;
     pshowpri = host_.state.pshowpri;
     pshowname = host_.state.pshowpic;

@@ -92,6 +92,7 @@ void LightHost::touchGoods(DishButton& tile) {
                            Date(at.date().year(), at.date().month(), at.date().day())};
     const std::string pricing = app.marks.getNmark("2", 353, 1);
     const LightSettings settings{words(), pricing.empty() ? '0' : pricing[0], state.psqlquery};
+    const SaleKept kept(sale, *this, state.decimals);
     sale.head.set(outp_v.ctmno, Text::lossy(findChild<QLineEdit*>("fgetkey2")->text()).trimmed());
     try {
         RemoteConnection* server = state.psqlquery ? sharedConnection(app) : nullptr;
@@ -120,19 +121,21 @@ void LightHost::touchTaste(TasteButton& tile) {
     const std::optional<std::size_t> line = currentLine();
     if (!line)
         return; // no line to season
-    tile.pselect = !tile.pselect;
-    tile.refresh();
+    const SaleKept kept(sale, *this, state.decimals);
+    const bool on = !tile.pselect;
     std::size_t current = *line;
     try {
         RemoteConnection* server = state.psqlquery ? sharedConnection(app) : nullptr;
         if (state.psqlquery && !server)
             throw RemoteError("no connection");
-        current = switchTaste(server ? serverRows(*server) : fileRows(app.data), sale, *line, tile.ptasteno,
-                              tile.pselect, words());
+        current =
+            switchTaste(server ? serverRows(*server) : fileRows(app.data), sale, *line, tile.ptasteno, on, words());
     } catch (const RemoteError&) {
         app.say(msg::noChannel);
         return;
     }
+    tile.pselect = on;
+    tile.refresh();
     showSale();
     makeCurrent(current);
 }

@@ -222,14 +222,18 @@ bool OptionTile::touch() {
             const std::optional<Text> answer = state._xMobilemark != 0
                                                    ? host_.app.open(mobileQuantityWindow, {{}, Decimal(pqty)})
                                                    : host_.app.open(quantityWindow, {{113, 447}, Decimal(pqty)});
-            return answer ? Decimal::parse(answer->trimmed().bytes()).value_or(Decimal(pqty)).toInt() : pqty;
+            return answer ? Decimal::parse(answer->trimmed().bytes()).value_or(Decimal(pqty)).toInt()
+                          : std::int64_t(pqty);
         };
         touched = touchPart(memos, *groups, group, ppkno, ask, state.decimals.amount);
     } else {
         touched = touchSeasoning(memos, *groups, group, ppkno);
     }
     if (!touched.done) {
-        host_.app.say(msg::choiceLimit, touched.limit);
+        if (touched.tooMany)
+            host_.app.say(msg::partQuantityTooLarge, largestPartQuantity);
+        else
+            host_.app.say(msg::choiceLimit, touched.limit);
         return false;
     }
     tickRow([&](OptionTile& tile) { markChosen(memos, tile, group); });

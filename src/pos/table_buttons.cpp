@@ -123,7 +123,7 @@ Answer MapHost::ask(const Message& message, const QString& value) {
 
 // The parts of a button.
 
-MarkSurface::MarkSurface(QWidget* parent) : TouchLayer("execbtn", parent) {
+MarkSurface::MarkSurface(QWidget* parent, Context& guard) : TouchLayer("execbtn", parent, &guard) {
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -186,7 +186,7 @@ void TableOutline::resizeEvent(QResizeEvent* event) {
 TableButtonBase::TableButtonBase(MapHost& host, std::int64_t key, QWidget* parent)
     : QFrame(parent), ppkno(key), tableform(new TableOutline(this)), tbname(label(this, "tbname")),
       tbintime(label(this, "tbintime")), tbinpno(label(this, "tbinpno")), tbnowcond(label(this, "tbnowcond")),
-      execbtn(new MarkSurface(this)), timebar(new QFrame(this)), host_(host) {
+      execbtn(new MarkSurface(this, host.app)), timebar(new QFrame(this)), host_(host) {
     setObjectName("Tablebtn" + QString::number(key));
     setFrameStyle(QFrame::NoFrame);
     tbname->setWordWrap(true);
@@ -239,7 +239,7 @@ void TableButtonBase::draw(const QRect& place, int type, Decimal colour, const T
 }
 
 void TableButtonBase::setShare(Decimal share) {
-    timebar->resize(int((Decimal(tableform->width()) * share).toInt()), timebar->height());
+    timebar->resize(int((Decimal(tableform->width()) * share).rounded(0).toInt()), timebar->height());
 }
 
 void TableButtonBase::pick() {
@@ -741,7 +741,7 @@ void TableButton::undoSplit(const Row& row) {
     TableMapState& map = host_.map;
     const Text area = map.pnowareano.trimmed();
     if (unpaid(row[tstable.nowcond])) {
-        host_.say(mapmsg::diningNoUndo);
+        host_.say(mapmsg::diningNoUndo, row[tstable.nowcond].trimmed().str());
         map.pcmdtype = Ordering;
         host_.timer1.start();
         return;
@@ -756,7 +756,7 @@ void TableButton::undoSplit(const Row& row) {
     Undone undone;
     host_.write([&](MapStore& store) { undone = pos::undoSplit(store, area, ppkno); });
     if (undone.refusedBy) {
-        host_.say(mapmsg::groupDining, undone.refusedBy->str());
+        host_.app.say(mapmsg::groupDining, undone.refusedBy->str(), undone.refusedIn.str());
         map.pcmdtype = Ordering;
         host_.timer1.start();
         return;

@@ -98,7 +98,7 @@ private:
 class MarkSurface : public TouchLayer {
 public:
     enum Mark { None, Picked, Chosen, Joined };
-    MarkSurface(QWidget* parent);
+    MarkSurface(QWidget* parent, Context& guard);
     void setMark(Mark mark);
     Mark mark() const { return mark_; }
     QColor borderColour() const;

@@ -28,6 +28,16 @@ std::vector<Button*> buttonsOf(QWidget* container) {
     return found;
 }
 
+/// The floor's scroll area, which asks for room for the whole floor: the window opens as large as its tables, up to
+/// the room it has, and scrolls only beyond that.
+class FloorArea : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->minimumSize() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
 } // namespace
 
 TableMapHost::TableMapHost(const Opening& opening, Kind kind)
@@ -48,7 +58,7 @@ TableMapHost::TableMapHost(const Opening& opening, Kind kind)
     tablectn_->setMinimumSize(800, 520);
     tablectn_->setStyleSheet("QFrame#tablectn { background: #f7f8fa; }");
     // A floor larger than the window scrolls.
-    auto* floor = new QScrollArea;
+    auto* floor = new FloorArea;
     floor->setObjectName("floor");
     floor->setWidget(tablectn_);
     floor->setWidgetResizable(true);
@@ -128,6 +138,11 @@ void TableMapHost::opened() {
         areas_->addItem(area.str());
     if (!found.empty())
         loadArea(found.front());
+    // The window was placed before the first area's tables were known: it grows to show them, within its room.
+    const QRect room = parentWidget() && !isWindow() ? parentWidget()->rect() : screen()->availableGeometry();
+    resize(size().expandedTo(sizeHint()).boundedTo(room.size()));
+    move(std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - width())),
+         std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
 }
 
 void TableMapHost::loadArea(const Text& area) {
@@ -186,6 +201,14 @@ void TableMapHost::fitFloor() {
     for (TableButtonBase* button : buttonsOf<TableButtonBase>(tablectn_))
         all |= button->geometry();
     tablectn_->setMinimumSize(std::max(800, all.right() + 20), std::max(520, all.bottom() + 20));
+    // The layouts above the floor take its new size at once, not at their next turn of the event loop.
+    for (QWidget* above = tablectn_->parentWidget(); above; above = above->parentWidget()) {
+        above->updateGeometry();
+        if (above->layout())
+            above->layout()->invalidate();
+        if (above == this)
+            break;
+    }
 }
 
 void TableMapHost::refreshTables() {

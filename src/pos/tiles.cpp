@@ -80,13 +80,17 @@ const RowPlace& rowOf(int mode) {
     return rows[std::clamp(mode, 1, 3) - 1];
 }
 
-TouchLayer::TouchLayer(const QString& name, QWidget* parent) : QWidget(parent) {
+TouchLayer::TouchLayer(const QString& name, QWidget* parent, Context* guard) : QWidget(parent), guard(guard) {
     setObjectName(name);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
 void TouchLayer::click() {
-    if (onClick)
+    if (!onClick)
+        return;
+    if (guard)
+        guard->attempt(onClick);
+    else
         onClick();
 }
 
@@ -107,7 +111,7 @@ void Caption::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 Tile::Tile(Host& host, const QString& name, const QString& surfaceName, QWidget* parent)
-    : QFrame(parent), gname(new Caption(this)), surface(new TouchLayer(surfaceName, this)), host_(host) {
+    : QFrame(parent), gname(new Caption(this)), surface(new TouchLayer(surfaceName, this, &host.app)), host_(host) {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(3);
@@ -123,13 +127,30 @@ Tile::Tile(Host& host, const QString& name, const QString& surfaceName, QWidget*
         setFrameShadow(QFrame::Sunken);
         update();
     };
-    surface->lower();
+    coloured_.push_back(gname);
     clear(0xFFFFFF);
 }
 
 void Tile::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     surface->setGeometry(rect());
+    surface->raise();
+}
+
+void Tile::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    surface->raise();
+}
+
+void Tile::childEvent(QChildEvent* event) {
+    QFrame::childEvent(event);
+    // The boxes a kind of tile adds after its base stack above the surface; it goes back on top of them.
+    if (event->type() == QEvent::ChildPolished && event->child() != surface)
+        surface->raise();
+}
+
+void Tile::textsLikeCaption(std::initializer_list<QWidget*> texts) {
+    coloured_.insert(coloured_.end(), texts);
 }
 
 void Tile::setBack(std::int64_t rgb) {
@@ -138,9 +159,14 @@ void Tile::setBack(std::int64_t rgb) {
 }
 
 void Tile::setTextColour(std::int64_t rgb) {
-    QPalette palette = gname->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(rgb & 0xFFFFFF)));
-    gname->setPalette(palette);
+    const QColor colour = QColor::fromRgb(QRgb(rgb & 0xFFFFFF));
+    for (QWidget* text : coloured_) {
+        QPalette palette = text->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+                palette.setColor(group, role, colour);
+        text->setPalette(palette);
+    }
 }
 
 void Tile::clear(std::int64_t defaultBack) {
@@ -158,9 +184,10 @@ void Tile::style(const TileEntry& entry, std::int64_t defaultBack) {
         gname->setFont(QFont(state.lcFont_Default_name.str(), state.lnFont_Default_size));
         return;
     }
+    // The back colour first: its style sheet polishes the texts anew, which would drop a colour given before.
+    setBack(entry.backColour != 0 ? entry.backColour : defaultBack);
     if (entry.colour != 0)
         setTextColour(entry.colour);
-    setBack(entry.backColour != 0 ? entry.backColour : defaultBack);
     const Text font = entry.font.trimmed().empty() ? state.lcFont_Default_String : entry.font;
     if (std::optional<FontString> parsed = parseFontString(font)) {
         QFont chosen = gname->font();
@@ -213,6 +240,8 @@ DishButton::DishButton(Host& host, const QString& name, QWidget* parent)
     layout->addWidget(gprice);
     gnote->setAttribute(Qt::WA_TransparentForMouseEvents);
     gprice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    textsLikeCaption({gnote, gprice});
+    setTextColour(0);
     surface->onClick = [this] {
         if (onTouch && !pgoodname.trimmed().empty())
             onTouch(*this);

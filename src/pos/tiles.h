@@ -10,15 +10,21 @@
 
 #include <functional>
 
+namespace revoz {
+class Context;
+}
+
 namespace revoz::pos {
 
 /// A surface that takes a touch, drawn by nothing but its tile.
 class TouchLayer : public QWidget {
 public:
-    TouchLayer(const QString& name, QWidget* parent);
+    TouchLayer(const QString& name, QWidget* parent, Context* guard = nullptr);
     std::function<void()> onClick;
-    /// A touch, as the host or a test makes it.
+    /// A touch, as the host or a test makes it. A failure inside it ends the touch there: with a `guard`, it is said
+    /// in one message and the program goes on.
     void click();
+    Context* guard;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -34,7 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-/// What every tile has: a word-wrapped caption over a touch surface, raised, or sunken once its caption is touched.
+/// What every tile has: a word-wrapped caption and the touch surface that lies over all the tile, so that a touch
+/// anywhere on it, its name included, is the tile's touch.
 class Tile : public QFrame {
 public:
     Tile(Host& host, const QString& name, const QString& surfaceName, QWidget* parent);
@@ -47,13 +54,21 @@ public:
     /// The style of an entry when the host lets the tables choose it; else the default font.
     void style(const TileEntry& entry, std::int64_t defaultBack);
     void setBack(std::int64_t rgb);
+    /// The caption's colour, and that of the texts the tile shows with it (`textsLikeCaption`), enabled or not.
     void setTextColour(std::int64_t rgb);
     QString backName() const { return back_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    /// Texts that take the caption's colour.
+    void textsLikeCaption(std::initializer_list<QWidget*> texts);
     Host& host_;
     QString back_;
+
+private:
+    std::vector<QWidget*> coloured_;
 };
 
 /// `mmenubtn`: loads its menu's categories and the first category's dishes.

@@ -177,14 +177,17 @@ void Console::testServerConnection() {
                     "Pwd:", {},
                     [=, this](const QString& password) {
                         app.say(msg::connecting);
-                        ConnectionSettings settings = connectionSettings(app, server, database);
-                        settings.user = user.trimmed();
-                        settings.password = password.trimmed();
-                        const int handle = app.connections.open(settings);
+                        auto settings = connectionSettings(app, server, database);
+                        int handle = -1;
+                        if (settings) {
+                            settings->user = user.trimmed();
+                            settings->password = password.trimmed();
+                            handle = app.connections.open(*settings);
+                        }
                         app.dialogs.clearWait();
                         if (handle > 0) {
                             app._xconnectionid = handle;
-                            app._xnowpwd = settings.password;
+                            app._xnowpwd = settings->password;
                         }
                         app.say(handle > 0 ? msg::connectionTested : msg::connectionRefused);
                     },

@@ -108,7 +108,7 @@ TEST_F(Entry, ASearchChangesTheOrderAndEndsOnTheLastChequeWhenItFindsNone) {
     EXPECT_EQ(after('R', "chkinsfmt", "B", "Command1"), "B");
     office.whenOpens("lookchkin", [](Form& found) { click(found, "Command2"); });
     EXPECT_EQ(after('R', "chkinsfmt", "", "Command1"), "C");
-    EXPECT_EQ(after('M', "lookchkinbrs", "", "Command2"), "A");
+    EXPECT_EQ(after('M', "lookchkinbrs", "", "Command2"), "C"); // a cancelled browse moves nothing
 }
 
 TEST_F(Entry, ASearchByIssueDateListsTheMatchesByDueDate) {

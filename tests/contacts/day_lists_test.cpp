@@ -1,6 +1,7 @@
 // The day's lists of messages and to-do items: which rows they show and in what colour, the closed tick that opens the
 // one-record edit, and that edit's save against another workstation.
 #include "framework/controls/grid_view.h"
+#include "framework/focus_gate.h"
 #include "platform/os/files.h"
 #include "support/office.h"
 #include "support/testing.h"
@@ -91,9 +92,31 @@ TEST_P(DayLists, AnEmptyListNeverGainsARow) {
 
 TEST_P(DayLists, EscapeEndsTheListAsItsLastButtonDoes) {
     office.with(list.list, [&](Form& form) {
-        press(form, Qt::Key_Escape); // its buttons are outside the Tab order, and have no access keys
+        press(form, Qt::Key_Escape);
         EXPECT_FALSE(office.app.isnullobj(list.list));
     });
+}
+
+TEST_P(DayLists, RunByKeyboardAlone) {
+    office.add(table, {record("NOW", today), record("TWO", today - 2)});
+    office.with(list.list, [&](Form& form) {
+        ASSERT_TRUE(hasFocus(form, "ldtoday"));
+        press(form, Qt::Key_Space); // over the selected date: it stays
+        type(form, "\t2\n");        // two days old, and Enter runs the query
+        EXPECT_THAT(listed(form), ElementsAre("TWO"));
+        EXPECT_EQ(form.get(DateField("ldtoday")), today);
+        QStringList buttons;
+        for (int tabs = 0; tabs < 12 && !hasFocus(form, "closebtn"); ++tabs) {
+            press(form, Qt::Key_Tab);
+            if (const auto* button = dynamic_cast<const Button*>(form.gate().current()))
+                buttons << button->caption();
+        }
+        EXPECT_EQ(buttons.join(' '), QString(list.list) == "registry" ? "查詢資料 撥電話 程式調整 結束作業"
+                                                                      : "查詢資料 程式調整 結束作業");
+        press(form, Qt::Key_Space);
+        EXPECT_FALSE(form.isOpen());
+    });
+    EXPECT_THAT(office.said(), IsEmpty());
 }
 
 TEST_P(DayLists, TheTickOpensTheEditAndStaysAsItWas) {

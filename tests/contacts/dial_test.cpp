@@ -95,7 +95,8 @@ TEST_F(Dialling, TheDialPadAppendsItsKeysAndTakesAPartysNumbers) {
         type(pad, " 02-");
         for (const char* key : {"key1", "key*", "key#"})
             click(pad, key);
-        EXPECT_EQ(pad.get(numberBox), "02-1*#");
+        type(pad, "5"); // after the pad's keys, not over them
+        EXPECT_EQ(pad.editor(numberBox).typed(), "02-1*#5");
         click(pad, "dialbtn");
         fill(pad, nameBox, "乙");
         click(pad, "findctmbtn");
@@ -107,7 +108,7 @@ TEST_F(Dialling, TheDialPadAppendsItsKeysAndTakesAPartysNumbers) {
     });
     EXPECT_EQ(app._xtelstatus, 0);
     EXPECT_EQ(hostRows(app.resolve("host/fstatus.dbf")),
-              "021*# '21' 2 2025-03-15 14:07\n09111 '21' 2 2025-03-15 14:07\n");
+              "021*#5 '21' 2 2025-03-15 14:07\n09111 '21' 2 2025-03-15 14:07\n");
     EXPECT_THAT(office.said(), IsEmpty());
 }
 

@@ -34,5 +34,19 @@ TEST(MessageForm, LeavingAPartyCodeCopiesItsContactDataEveryTime) {
     EXPECT_EQ(saved[svevent.clsmark], 0);
 }
 
+TEST(MessageForm, EnterGoesFromTheCustomerToTheSupplierAndTabToTheFindButton) {
+    Office office;
+    office.add(ctm, {ctm.blankRow().set(ctm.ctmno, "C1").set(ctm.ctmname, "許田包裝")});
+    Form& form = office.open("svevent");
+    alt(form, 'A');
+    fill(form, svevent.ctmno, "C1\n");
+    EXPECT_TRUE(hasFocus(form, "supno"));
+    type(form, "\n");
+    EXPECT_TRUE(hasFocus(form, "ctmname"));
+    fill(form, svevent.ctmno, "C1\t");
+    EXPECT_TRUE(hasFocus(form, "findctm"));
+    EXPECT_THAT(office.said(), IsEmpty());
+}
+
 } // namespace
 } // namespace revoz

@@ -51,7 +51,7 @@ TEST_F(PickWindows, TheMessageBrowseStartsOnTheMessageShownAndComesBackToTheOneL
               "C");
     office.whenOpens("looksvevbrs", [](Form& browse) { press(browse, Qt::Key_Escape); });
     alt(form, 'M');
-    EXPECT_EQ(form.get(svevent.tradeno), "A"); // cancelling goes to the first
+    EXPECT_EQ(form.get(svevent.tradeno), "C"); // cancelling leaves the form where it was
 }
 
 TEST_F(PickWindows, TheToDoBrowseSeeksAClosingDateByItsValue) {

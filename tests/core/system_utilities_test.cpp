@@ -7,6 +7,7 @@
 #include "platform/remote/server_browse.h"
 #include "schema/st.h"
 #include "support/faulty_disk.h"
+#include "support/fax_server.h"
 #include "support/office.h"
 #include "support/processes.h"
 #include "support/testing.h"
@@ -95,15 +96,19 @@ TEST(SystemRoutines, VersionNamesAndTheBitnessOfTheRunningProgram) {
         QString expected;
     };
     const std::vector<Case> cases{
-        {"WINDOWS 6.02", true, 64, "WIN8 (64-bit)"},       {"Windows 6.01", true, 32, "WIN7 (32-bit)"},
-        {"Windows 6.01", false, 64, "WIN2008R2 (64-bit)"}, {"Windows 6.00", false, 64, "WIN2008 (64-bit)"},
-        {"Windows 5.01", true, 32, "WINXP (32-bit)"},      {"Windows NT 4.00", true, 32, "WINNT (32-bit)"},
-        {"Windows 4.10", true, 32, "WIN98 (32-bit)"},      {"Windows 10.00", true, 64, "(Unknown) (64-bit)"},
-        {std::nullopt, true, 64, "(Unknown) (64-bit)"},
+        {"WINDOWS 6.02", true, 64, "WIN8 (64-bit)"},
+        {"Windows 6.01", true, 32, "WIN7 (32-bit)"},
+        {"Windows 6.01", false, 64, "WIN2008R2 (64-bit)"},
+        {"Windows 6.00", false, 64, "WIN2008 (64-bit)"},
+        {"Windows 5.01", true, 32, "WINXP (32-bit)"},
+        {"Windows NT 4.00", true, 32, "WINNT (32-bit)"},
+        {"Windows 4.10", true, 32, "WIN98 (32-bit)"},
+        {"Windows 10.00", true, 64, "(Unknown) (64-bit)"},
+        {std::nullopt, true, 64, "(Unknown)"},
     };
     for (const Case& one : cases)
         EXPECT_EQ(getOS(one.version, one.workstation, one.bits), one.expected) << one.expected.toStdString();
-    EXPECT_EQ(getOS(), "(Unknown) (64-bit)");
+    EXPECT_EQ(getOS(), "(Unknown)");
 }
 
 TEST(SystemRoutines, TheNthFieldOfASeparatedText) {
@@ -134,7 +139,7 @@ TEST(SystemRoutines, ScriptsSeeThoseThatTakeAndGivePlainValues) {
     EXPECT_EQ(host.run("getMarkStr('a,b,c', ',', 2) + big2gb('臺灣', true) + gb2big('台湾') + getOS().length + "
                        "Word2Dec(Dec2Word(4660)) + UnMSBLSB(ToMSBLSB(70000, 4))",
                        "a"),
-              "b台湾台灣18466070000");
+              "b台湾台灣9466070000");
 }
 
 TEST(SystemRoutines, ServerNamesFromBrowseAnswers) {
@@ -205,11 +210,50 @@ TEST(Fax, EachStepLeavesItsStatusAndAStepAfterAFailedOneCallsNothing) {
     MSFaxsend(office.app, failed, {"王先生", "02-1234"});
     EXPECT_EQ(failed.npassokmark, -3);
     EXPECT_EQ(down.calls.size(), 1);
+}
 
-    const auto none = systemFaxService();
-    FaxSession here(*none);
-    MSFaxon(here);
-    EXPECT_EQ(here.npassokmark, -1);
+TEST(Fax, ADocumentSentWaitsInTheQueueOfARealServer) {
+    if (!FaxServer::canRun())
+        GTEST_SKIP() << "HylaFAX's servers run only for root, as its fax user";
+    FaxServer server;
+    Office office;
+    const TempFolder documents;
+    replaceFile(documents / "對帳單.ps", "%!PS\nshowpage\n");
+    const auto hylafax = systemFaxService();
+
+    FaxSession session(*hylafax);
+    MSFaxon(session, server.address() + " 其餘不看");
+    ASSERT_EQ(session.npassokmark, 1);
+    MSFaxSetdoc(office.app, session, (documents / "沒有這個.ps").c_str());
+    EXPECT_EQ(session.npassokmark, -2);
+    MSFaxSetdoc(office.app, session, (documents / "對帳單.ps").c_str());
+    EXPECT_EQ(session.npassokmark, 2);
+    // An "@" in the name would move the rest of it into the number.
+    MSFaxsend(office.app, session, {"王@大明", "02-2345-6789", "李小姐", "02-8765-4321"});
+    ASSERT_EQ(session.npassokmark, 3);
+    const int job = session.njobno;
+    EXPECT_THAT(server.jobs(), HasSubstr(std::to_string(job) + "|02-2345-6789|王＠大明|李小姐\n"));
+    const std::string queued = server.queueFile(job);
+    EXPECT_THAT(queued, HasSubstr("\ntsi:02-8765-4321\n"));
+    EXPECT_THAT(queued, HasSubstr("\ncoverpages:0\n"));
+    MSFaxsend(office.app, session, {"陳先生", "03-1111"});
+    EXPECT_EQ(session.npassokmark, 3);
+    EXPECT_EQ(session.njobno, job + 1);
+
+    // A server that cannot queue the job refuses it, and the status says so.
+    server.stopScheduler();
+    MSFaxsend(office.app, session, {"陳先生", "03-1111"});
+    EXPECT_EQ(session.npassokmark, -3);
+    MSFaxoff(session);
+    EXPECT_THAT(server.jobs(), testing::Not(HasSubstr("\n" + std::to_string(job + 2) + "|")));
+
+    // No server answers on a port that is closed.
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QString nobody = "127.0.0.1:" + QString::number(closed.serverPort());
+    closed.close();
+    MSFaxon(session, nobody);
+    EXPECT_EQ(session.npassokmark, -1);
 }
 
 } // namespace

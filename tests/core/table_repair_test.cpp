@@ -70,13 +70,6 @@ TEST(TableRepair, TheRecordCountFollowsTheFileAndTheTypeByteIsChecked) {
     EXPECT_EQ(typeOf(unknown), 0x30);
     EXPECT_EQ(countOf(unknown), 12u);
 
-    std::string noLength = readFile(otherTable(folder, 10));
-    noLength.replace(10, 2, std::string(2, '\0'));
-    replaceFile(table, noLength);
-    EXPECT_EQ(UFIXDBF(office.app, name(table)), repair::badHeader);
-    EXPECT_EQ(FixTable(office.app, name(table)), 0);
-    EXPECT_EQ(countOf(table), 10u);
-
     replaceFile(table, std::string(64, '\x03'));
     EXPECT_EQ(UFIXDBF(office.app, name(table)), repair::tooShort);
     EXPECT_EQ(UFIXDBF(office.app, name(folder / "none.dbf")), -ENOENT);
@@ -106,26 +99,96 @@ TEST(TableRepair, FixTableCopiesFirstAndTellsEachStepInOrder) {
                                            "Line number of error: 7\rProgram with error: prg");
 }
 
-TEST(TableRepair, TheOpenDataFolderRepairsItsOwnTables) {
+TEST(TableRepair, WhatIsNotATableOrAMemoFileIsLeftAsItWas) {
+    Office office;
+    const Path folder = office.app.folder / "copies";
+    makeFolders(folder);
+    const std::string good = readFile(otherTable(folder));
+    std::string noHeaderLength = readFile(otherTable(folder, 10));
+    noHeaderLength.replace(8, 2, std::string(2, '\0'));
+    std::string text;
+    while (text.size() < 600)
+        text += "Cheques due this week: 12, total 48,000.\n";
+    const Path wide = folder / "wide.dbf";
+    python("import dbf\nt = dbf.Table(sys.argv[1], '; '.join('f%d C(5)' % i for i in range(10)), dbf_type='vfp')\n"
+           "t.open(dbf.READ_WRITE)\nt.close()",
+           wide);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int table, memo, fix;
+    };
+    const std::vector<Case> cases{
+        {"an empty file", "", repair::tooShort, repair::tooShort, repair::tooShort},
+        {"a text file", text, repair::badHeader, repair::badHeader, repair::badHeader},
+        {"a table whose header length is 0", noHeaderLength, repair::badHeader, repair::tooShort, repair::badHeader},
+        {"a sound table", good, 0, repair::tooShort, 0},
+        {"an empty table of many fields", readFile(wide), 0, repair::badHeader, 0},
+    };
+    const Path file = folder / "given.dbf";
+    const QString name = QString::fromStdString(file.string());
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        replaceFile(file, one.bytes);
+        EXPECT_EQ(UFIXDBF(office.app, name), one.table);
+        EXPECT_EQ(UFIXFPT(office.app, name), one.memo);
+        EXPECT_EQ(FixTable(office.app, name), one.fix);
+        EXPECT_EQ(readFile(file), one.bytes);
+    }
+    replaceFile(file, text);
+    EXPECT_EQ(FixTable(office.app, name, 1, 1), repair::badHeader);
+    EXPECT_THAT(office.said(), ElementsAre(name + " 不是可修復的資料表,未作任何修改"));
+    EXPECT_THAT(office.dialogs.waits, IsEmpty());
+    EXPECT_FALSE(isFile(folder / "given.FIX"));
+}
+
+TEST(TableRepair, WithoutTheCopyAskedForNothingIsRepaired) {
+    Office office;
+    const Path folder = office.app.folder / "copies";
+    makeFolders(folder / "other.FIX");
+    const Path table = otherTable(folder, 10);
+    const std::string before = readFile(table);
+    EXPECT_EQ(FixTable(office.app, QString::fromStdString(table.string()), 1, 1), repair::noCopy);
+    EXPECT_EQ(readFile(table), before);
+    const QStringList said = office.said();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("無法建立備份檔 " + QString::fromStdString((folder / "other.FIX").string()) +
+                                   ",未作任何修改\n"))
+        << said[0].toStdString();
+    EXPECT_THAT(office.dialogs.waits, IsEmpty());
+}
+
+TEST(TableRepair, TheOpenDataFolderRepairsItsOwnTablesUnderAnyName) {
     Office office;
     Path file;
     for (const auto& entry : std::filesystem::directory_iterator(office.app.data.path()))
         if (QString::fromStdString(entry.path().extension().string()).toLower() == ".dbf")
             file = entry.path();
-    const QString ours = QString::fromStdString(file.string());
-    const std::string before = readFile(ours.toStdString());
-    EXPECT_EQ(UFIXDBF(office.app, ours), -EBUSY);
-    EXPECT_EQ(UFIXFPT(office.app, ours), -EBUSY);
-    EXPECT_EQ(FixTable(office.app, ours, 0, 1), -2);
-    EXPECT_THAT(office.said(), ElementsAre("表格開啟確誤!"));
-    EXPECT_EQ(readFile(ours.toStdString()), before);
+    const Path outside = office.app.folder / "copies";
+    makeFolders(outside);
+    std::filesystem::create_hard_link(file, outside / "hard.dbf");
+    std::filesystem::create_symlink(file, outside / "soft.dbf");
+    const std::string table = file.filename().string(), before = readFile(file);
+    for (const std::string& name : std::vector<std::string>{file.string(), "data/./" + table, "copies/../data/" + table,
+                                                            (outside / "hard.dbf").string(), "copies/soft.dbf"}) {
+        SCOPED_TRACE(name);
+        const QString ours = QString::fromStdString(name);
+        EXPECT_EQ(UFIXDBF(office.app, ours), -EBUSY);
+        EXPECT_EQ(UFIXFPT(office.app, ours), -EBUSY);
+        EXPECT_EQ(FixTable(office.app, ours, 1, 1), -2);
+        EXPECT_THAT(office.said(), ElementsAre("表格開啟確誤!"));
+        EXPECT_EQ(readFile(file), before);
+    }
 }
 
 TEST(TableRepair, TheNextMemoBlockComesAfterAPartlyFilledOne) {
     Office office;
     const Path memo = office.app.folder / "notes.fpt";
-    for (const auto& [size, next] : {std::pair(512, 8), {520, 9}}) {
-        replaceFile(memo, std::string(6, '\0') + ToMSBLSB(64, 2) + std::string(std::size_t(size) - 8, 'x'));
+    // The header alone, and the header with the start of a text entry of one byte.
+    const std::string header = std::string(6, '\0') + ToMSBLSB(64, 2) + std::string(504, '\0');
+    for (const auto& [bytes, next] : {std::pair(header, 8), {header + ToMSBLSB(1, 4) + ToMSBLSB(1, 4), 9}}) {
+        replaceFile(memo, bytes);
         EXPECT_EQ(UFIXFPT(office.app, QString::fromStdString(memo.string())), 0);
         EXPECT_EQ(UnMSBLSB(readFile(memo).substr(0, 4)), std::uint64_t(next));
     }

@@ -191,7 +191,7 @@ TEST_F(Grids, ABrowseWindowSortsAsDisplayedAndSearchesInThatOrder) {
     alt(form, 'L');
     office.whenOpens("lookchkinbrs", [](Form& window) { press(window, Qt::Key_Escape); });
     alt(form, 'M');
-    EXPECT_EQ(form.get(checkin.checkno), "A1");
+    EXPECT_EQ(form.get(checkin.checkno), "B2"); // cancelled: the form stays where it was
 }
 
 } // namespace

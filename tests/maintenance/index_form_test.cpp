@@ -195,6 +195,7 @@ TEST_F(IndexForm, LoadsTheSampleCompanyAfterAsking) {
     layOutSampleFolder(office.app);
 
     EXPECT_EQ(run("sample", ""), "載入範例將會覆蓋原有資料,無法回覆");
+    EXPECT_EQ(office.dialogs.told.at(0).preselected, Answer::No); // a stray Enter replaces nothing
     EXPECT_EQ(pairsIn(data), "許A/A");
     office.dialogs.answers = {Answer::Yes};
     EXPECT_TRUE(run("sample", "").endsWith("資料結構更新完成"));

@@ -53,6 +53,22 @@ TEST(Mail, ReachesTheComposerAsArgumentsAndNeverAShell) {
     EXPECT_THROW(nativeDesktop().composeMail({}), Error);
 }
 
+TEST(Mail, AControlCharacterInTheAddressOrTheSubjectReachesNoMailProgram) {
+    const FakeProgram composer("xdg-email"), mailer("sendmail");
+    for (const char16_t control : {u'\0', u'\t', u'\x1F', u'\x7F', u'\x85', u'\x9B', u'\u2028', u'\u2029'}) {
+        const QString inside = "a@example.com" + QString(QChar(control)) + "Bcc: b@example.com";
+        SCOPED_TRACE(int(control));
+        for (const Mail& mail : {Mail{inside, "對帳單"}, Mail{"a@example.com", inside}}) {
+            EXPECT_THROW(nativeDesktop().composeMail(mail), Error);
+            EXPECT_THROW(nativeDesktop().sendMail(mail), Error);
+        }
+    }
+    EXPECT_FALSE(isFile(composer / "xdg-email.arguments"));
+    EXPECT_FALSE(isFile(mailer / "sendmail.arguments"));
+    nativeDesktop().sendMail({"a@example.com", "三月份對帳單"});
+    EXPECT_TRUE(isFile(mailer / "sendmail.input"));
+}
+
 TEST(Mail, WithoutAWindowIsAMessageThatAnotherProgramCanRead) {
     const FakeProgram mailer("sendmail");
     replaceFile(mailer / "對帳單.bin", std::string("\0\xFF.", 3));
@@ -66,6 +82,48 @@ print(m['to'], m['subject'], repr(m.get_body().get_content()), a.get_filename(),
 )",
                      mailer / "sendmail.input"),
               "a@example.com " + subject.toStdString() + " '您好\\n.\\n再見' 對帳單.bin b'\\x00\\xff.'\n");
+}
+
+/// A stand-in for fcitx5's remote: it notes each call's arguments, and to a status request answers with the given
+/// state ("2" on, "1" off, "0" nothing to switch), or fails when there is none (fcitx5 not running).
+class StandInInputMethod {
+public:
+    explicit StandInInputMethod(const std::optional<std::string>& state) {
+        replaceFile(folder_ / "fcitx5-remote", "#!/bin/sh\necho \"call $*\" >> \"$0.calls\"\n[ $# -gt 0 ] && exit 0\n" +
+                                                   (state ? "echo " + *state + "\n" : std::string("exit 1\n")));
+        std::filesystem::permissions(folder_ / "fcitx5-remote", std::filesystem::perms::owner_all);
+        qputenv("PATH", folder_.path().c_str() + (':' + path_));
+    }
+    ~StandInInputMethod() { qputenv("PATH", path_); }
+
+    std::string calls() const {
+        return isFile(folder_ / "fcitx5-remote.calls") ? readFile(folder_ / "fcitx5-remote.calls") : "";
+    }
+
+private:
+    TempFolder folder_;
+    QByteArray path_ = qgetenv("PATH");
+};
+
+TEST(KeyboardLayout, TurnsTheInputMethodOnAndOffOnlyWhereThereIsOneToTurn) {
+    struct Case {
+        std::optional<std::string> state;
+        std::string calls;
+    };
+    for (const Case& one :
+         {Case{"2", "call \ncall -o\ncall \ncall -c\n"}, Case{"1", "call \ncall -o\ncall \ncall -c\n"},
+          Case{"0", "call \ncall \n"}, Case{std::nullopt, "call \ncall \n"}}) {
+        const StandInInputMethod remote(one.state);
+        nativeDesktop().activateKeyboardLayout(KeyboardLayout::Chinese);
+        nativeDesktop().activateKeyboardLayout(KeyboardLayout::English);
+        EXPECT_EQ(remote.calls(), one.calls) << one.state.value_or("fails");
+    }
+    // Without fcitx5 installed nothing happens, and nothing fails.
+    const QByteArray path = qgetenv("PATH");
+    const TempFolder empty;
+    qputenv("PATH", empty.path().c_str());
+    EXPECT_NO_THROW(nativeDesktop().activateKeyboardLayout(KeyboardLayout::Chinese));
+    qputenv("PATH", path);
 }
 
 } // namespace

@@ -77,6 +77,7 @@ TEST_F(Dish, SetMealPartsFollowTheDishInItsGroup) {
     EXPECT_EQ(sale.lines[2][opitem_v.goodname2], Text("-紅茶")); // in the groups' order
     EXPECT_EQ(sale.lines[3][opitem_v.tradeqty], Decimal(3));
     EXPECT_EQ(sale.lines[3][opitem_v.pkno], Decimal(4)); // serials go on from the head's counter
+    EXPECT_EQ(sale.lines[3][opitem_v.pmemo], Text::fromBytes(selectionCode("P2", 1))); // the code, without quantity
     EXPECT_EQ(sale.head[outp_v.imaxno], Decimal(4));
     EXPECT_EQ(sale.head[outp_v.bmaxno], Decimal(2));
 }

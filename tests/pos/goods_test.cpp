@@ -305,8 +305,9 @@ TEST_F(Goods, AQuantityPromotionOffersItsAddOnOnceEnoughIsOrdered) {
     mark('9', 300, '1');
     mark('9', 393, '1');
     mark('7', 84, '1');
-    // Two cakes earn a coffee at 20.
+    // Two cakes earn a coffee at 20, on every weekday: "not on holidays" is the dish tiles' flag alone.
     office.add(promotion2, {promotion2.blankRow()
+                                .set(promotion2.day[7], 1)
                                 .set(promotion2.goodno, Text("P1"))
                                 .set(promotion2.goodno2, Text("T1"))
                                 .set(promotion2.tradeqty, 2)
@@ -342,6 +343,19 @@ TEST_F(Goods, AQuantityPromotionOffersItsAddOnOnceEnoughIsOrdered) {
         touch(form, 1);
         EXPECT_EQ(form.sale.lines.size(), 5u);
         EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(2));
+    });
+}
+
+TEST_F(Goods, ALongNameUnderItsPictureKeepsItsBeginning) {
+    office.add(goods, {goodsRow("L1", "特級鮮奶油生日蛋糕禮盒組合", 880)});
+    withHost({"L1"}, [&](GoodsHost& form) {
+        form.state.pshowpic = true;
+        GoodsTile& tile = *form.tile(1);
+        tile.pgoodname = Text("特級鮮奶油生日蛋糕禮盒組合");
+        tile.refresh();
+        ASSERT_TRUE(tile.Stextbox2->isVisible());
+        ASSERT_GT(tile.Stextbox2->fontMetrics().horizontalAdvance(tile.Stextbox2->text()), tile.Stextbox2->width());
+        EXPECT_EQ(tile.Stextbox2->cursorPosition(), 0); // the box shows the text from where its cursor stands
     });
 }
 

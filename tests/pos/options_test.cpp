@@ -313,5 +313,27 @@ TEST_F(Options, SetMealGroupsAddUpInEitherOrder) {
     }
 }
 
+TEST_F(Options, APartsQuantityMustFitItsPlaceInTheList) {
+    ordering([&](OrderingHost& form) {
+        office.whenOpens("tsbomadd2", [&](Form& window) {
+            auto& options = static_cast<OptionWindow&>(window);
+            Host& host = options.host;
+            QTest::mouseClick(host.slot<GroupTile>("menuctnp", "gbtnp", 2)->surface, Qt::LeftButton);
+            auto* fries = host.slot<OptionTile>("menuctnpi", "gbtnpi", 1);
+            for (const char* asked : {"100000", "99999"}) {
+                office.whenOpens("tqtyadd", [asked](Form& pad) { pad.finish(Text(asked)); });
+                QTest::mouseClick(fries->surface, Qt::LeftButton);
+            }
+            EXPECT_EQ(office.said(), QStringList{"數量不可大於99999,請重新輸入"});
+            EXPECT_EQ(options.state.memos.lcPmemo, "," + code("P2", 1) + "99999");
+            EXPECT_EQ(fries->gnote->text(), "X99999");
+            options.confirm();
+        });
+        QTest::mouseClick(form.host.slot<DishButton>("goodctn", "gbtn", 2)->surface, Qt::LeftButton);
+        ASSERT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(99999));
+    });
+}
+
 } // namespace
 } // namespace revoz::pos

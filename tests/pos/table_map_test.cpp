@@ -8,6 +8,8 @@
 #include "support/office.h"
 #include "support/testing.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace revoz::pos {
@@ -311,6 +313,26 @@ TEST_F(TableMap, TheTablesOfAMergeShowTheMainTablesOrder) {
         EXPECT_GT(joined->barWidth(), 0);
     });
     EXPECT_THAT(stored("TABLENO NOWCOND INTIME INPEOPLE"), testing::EndsWith("A5|用餐中|12:00|4\n"));
+}
+
+TEST_F(TableMap, TheMapOpensWithEveryTableInSightAndItsUsageBarsRounded) {
+    a.office.add(tstable, {table(5, "A9").set(tstable.tbleft, 1000).set(tstable.tbtop, 380).set(tstable.tbwidth, 120)});
+    a.withMap([&](TableMapHost& map) {
+        auto* floor = map.findChild<QScrollArea*>("floor");
+        const QRect seen(floor->widget()->mapFrom(floor->viewport(), QPoint()), floor->viewport()->size());
+        for (int key : {1, 2, 3, 4, 5})
+            EXPECT_TRUE(seen.contains(map.table(key)->geometry())) << key;
+        EXPECT_FALSE(floor->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(floor->verticalScrollBar()->isVisible());
+
+        // The share is cut to four places, the bar's width rounded.
+        TableButton& wide = *map.table(5);
+        ASSERT_EQ(wide.tableform->width(), 120);
+        for (auto [share, width] : {std::pair{"0.8333", 100}, {"0.0041", 0}, {"1.5", 180}}) {
+            wide.setShare(Decimal::parse(share).value());
+            EXPECT_EQ(wide.barWidth(), width) << share;
+        }
+    });
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST(TableSplit, AnUndoIsRefusedWhileATableOfTheGroupIsUnpaid) {
         EXPECT_FALSE(map.timer1.isActive());
         split.office.dialogs.answers = {Answer::Yes};
         map.table(2)->execbtn->click();
-        EXPECT_EQ(split.office.said(), QStringList({"確定執行還原拆桌處理?", "桌位A2-2用餐中無法取消拆桌!"}));
+        EXPECT_EQ(split.office.said(), QStringList({"確定執行還原拆桌處理?", "桌位A2-2待結帳無法取消拆桌!"}));
         EXPECT_EQ(map.map.pcmdtype, Ordering);
         EXPECT_TRUE(map.table(10) && map.table(11));
         EXPECT_EQ(split.stored(), before);

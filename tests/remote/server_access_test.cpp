@@ -131,14 +131,44 @@ TEST(ServerLookups, ScriptsLookUpOnTheServerToo) {
               "三|");
 }
 
-TEST(ServerConnection, FurtherKeywordsCannotStandInForTheLogin) {
+TEST(ServerConnection, FurtherKeywordsCannotStandInForTheLoginTheServerOrTheDatabase) {
+    ServerDatabase server;
+    const ConnectionSettings reach = server.settings();
+    struct Case {
+        const char* keyword;
+        QString value;
+        std::function<void(Office&)> spoil;
+    };
+    // Each connection reaches the server only through its further keyword.
+    const std::vector<Case> cases{
+        {"Password", reach.password, [](Office& office) { office.app._xnowpwd = "wrong"; }},
+        {"Username", reach.user, [](Office& office) { office.app.settings._xsqluser = "nobody"; }},
+        {"Servername", reach.server, [](Office& office) { office.app.settings._xservername = "nowhere.invalid"; }},
+        {"Database", reach.database, [](Office& office) { office.app.settings._xdbcname = "none"; }},
+        {"pwd", reach.password, [](Office& office) { office.app._xnowpwd = "wrong"; }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.keyword);
+        Office office;
+        server.connect(office.app);
+        one.spoil(office);
+        office.app.settings._xsqlkeys += QString(";%1=%2").arg(one.keyword, one.value);
+        EXPECT_LT(getcnt(office.app, office.app.settings._xservername, office.app.settings._xdbcname), 0);
+        EXPECT_THAT(
+            office.said(),
+            ElementsAre(
+                QString("連線設定的關鍵字「%1」不可使用,帳號、密碼、伺服器及資料庫只取自各自的設定").arg(one.keyword)));
+    }
+
+    // Those that tune the link are taken, in any letter case.
     Office office;
-    office.app.settings._xsqlkeys = "PORT=5432;pwd=other;Uid=x;SSLmode=require";
-    office.app._xnowpwd = "typed";
-    const ConnectionSettings settings = connectionSettings(office.app, "db.local", "books");
-    EXPECT_EQ(settings.password, "typed");
-    ASSERT_EQ(settings.extra.size(), 2u);
-    EXPECT_EQ(settings.extra[1].first, "SSLmode");
+    server.connect(office.app);
+    office.app.settings._xsqlkeys = office.app.settings._xsqlkeys.toLower() + "; ;SSLmode=disable";
+    const auto settings = connectionSettings(office.app, reach.server, reach.database);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->extra.back(), std::pair(QString("SSLmode"), QString("disable")));
+    EXPECT_GT(getcnt(office.app, reach.server, reach.database), 0);
+    EXPECT_THAT(office.said(), IsEmpty());
 }
 
 TEST(ServerLookups, WithoutALimitRetryUntilTab) {

@@ -248,6 +248,17 @@ TEST_F(ServerForms, AKeyFieldFindsAndRefusesCodesWithQuotesOnTheServer) {
     });
 }
 
+TEST_F(ServerForms, AKeyFieldThatTheServerCannotAnswerSaysSoAndKeepsTheCode) {
+    office.with("range", [&](Form& form) {
+        server.run("alter table outp rename to gone");
+        fill(form, item, "A1");
+        type(form, "\n");
+        EXPECT_THAT(office.said(), ElementsAre("無法連接資料通道,請重新執行"));
+        EXPECT_TRUE(hasFocus(form, "item"));
+        EXPECT_EQ(form.get(item), Text("A1"));
+    });
+}
+
 TEST_F(ServerForms, RangesStartAtTheServersLeastAndGreatestCodes) {
     office.with("range", [&](Form& form) {
         EXPECT_EQ(form.get(codes.from), Text());

@@ -18,7 +18,7 @@ TEST(SystemParameters, EachBoxWritesItsOwnPositionsOnly) {
     office.app.settings.save(office.app.resolve(Settings::fileName));
     Marks expected = marks;
     office.with("setmark", [&](Form& form) {
-        type(form, "\t\t2"); // past the date style, to the login
+        type(form, "\t2"); // from the date style, where the form opens, to the login
         fill(form, parameter::temporaryFolder, " 功");
         fill(form, parameter::decimals, "2");
         fill(form, parameter::text(mark::salesFolder), " D:\\進銷\\");

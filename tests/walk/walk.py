@@ -3,9 +3,10 @@
 
 It starts the program in an empty folder, sets the company title, loads the sample company, adds a user, turns logins
 on and logs in again, enters a customer and a cheque from that customer, cashes the cheque, converts the aging report
-to a PDF file, saves a deposit, takes a telephone message, mails four customers at once through a mail program
-whose second mail fails and whose third is slow enough to be stopped, and ends the program from the menu. After each step it reads the tables with an independent
-reader, the PDF file with pdftotext, and the mails with Python's own mail reader. Usage: walk.py PROGRAM [FOLDER]; with
+to a PDF file, saves a deposit, takes a telephone message and answers it from the day's list, mails four customers
+at once through a mail program whose second mail fails and whose third is slow enough to be stopped, and ends the
+program from the menu. After each step it reads the tables with an independent reader, the PDF file with pdftotext,
+and the mails with Python's own mail reader. Usage: walk.py PROGRAM [FOLDER]; with
 FOLDER, pictures of the failing step are left there.
 """
 
@@ -265,7 +266,7 @@ class Walk:
             if len(users) != 1 or b"walk-secret" in file.read():
                 self.fail(f"the user is not stored, or its password is in the clear: {users}")
         self.menu(8, 4)
-        s.key("Tab", "Tab", "Right")  # [02] from "不使用" to "啟動密碼"
+        s.key("Tab", "Right")  # from the first box, [01], to [02], and there from "不使用" to "啟動密碼"
         s.key(*["shift+Tab"] * 4, "space")  # back past the first box and round to OK
         self.answer("訊息視窗", "Return")
         self.end()
@@ -357,7 +358,7 @@ class Walk:
         time.sleep(0.5)
         s.key("Return", "Return")  # today's date and the time now
         s.type("Z001")
-        s.key("Return", *["Tab"] * 14)  # the customer's details come in; on past both boxes to the message
+        s.key("Return", *["Tab"] * 13)  # the customer's details come in; on from the supplier's box to the message
         s.type("walk call")
         self.save_and_leave()
         messages = [row for row in self.table("svevent") if row["ASKMEMO"] == "walk call"]
@@ -365,10 +366,33 @@ class Walk:
                 messages[0]["CTMNAME"] != "走查貿易有限公司" or not messages[0]["TRADENO"].strip():
             self.fail(f"the message is not as entered: {self.table('svevent')}")
 
+        self.day_list_by_keyboard()
         self.bulk_mail()
 
         self.step = "end"
         self.end()
+
+    def day_list_by_keyboard(self):
+        """The day's messages, opened from the desktop, queried, one of them answered, and the list left, by keyboard."""
+        s = self.screen
+        self.step = "day list by keyboard"
+        s.xdotool("mousemove", "1021", "735", "click", "1")  # the desktop's 來電 spot opens the list
+        s.xdotool("mousemove", "1365", "130")
+        self.wait_for("電話留言查詢系統")
+        s.key("space", "Tab")  # a stray blank leaves the selected date as it is
+        s.type("0")
+        s.key("Return", "F6", "space")  # Enter runs the query; in the list, the first message's tick opens it
+        self.wait_for("客服記錄單建立系統")
+        s.key(*["shift+Tab"] * 3)  # from the customer's box back round past 取消 and 存檔 to the answer
+        s.type("walk reply")
+        s.key("F3")
+        self.answer("訊息視窗", "Return")
+        self.wait_for("電話留言查詢系統")
+        s.key(*["Tab"] * 4, "space")  # out of the list to 查詢資料, 撥電話, 程式調整 and 結束作業
+        self.wait_for(MAIN)
+        answered = [row for row in self.table("svevent") if row["ASKMEMO"] == "walk call"]
+        if len(answered) != 1 or answered[0]["WKSOS"] != "walk reply":
+            self.fail(f"the message is not answered: {answered}")
 
 
 def main():

@@ -10,30 +10,30 @@ namespace {
 using namespace pos;
 
 /// A drink with sizes and three seasoning groups on menu B, and a set meal on menu A's rice dishes.
-void fillOptions(Office& office) {
-    office.add(tsmmk, {tsmmk.blankRow()
-                           .set(tsmmk.tsmno, Text("B"))
-                           .set(tsmmk.pkno, 1)
-                           .set(tsmmk.line_no, 1)
-                           .set(tsmmk.mkdname, Text("茶飲"))});
-    office.add(tsmmg, {tsmmg.blankRow()
-                           .set(tsmmg.tsmno, Text("B"))
-                           .set(tsmmg.kpkno, 1)
-                           .set(tsmmg.pkno, 1)
-                           .set(tsmmg.line_no, 1)
-                           .set(tsmmg.goodname2, Text("珍珠奶茶"))
-                           .set(tsmmg.listprice, 50)
-                           .set(tsmmg.sizeqty, 2)
-                           .set(tsmmg.tstqty, 3),
-                       tsmmg.blankRow()
-                           .set(tsmmg.tsmno, Text("A"))
-                           .set(tsmmg.kpkno, 2)
-                           .set(tsmmg.pkno, 20)
-                           .set(tsmmg.line_no, 1)
-                           .set(tsmmg.goodname2, Text("排骨飯套餐"))
-                           .set(tsmmg.listprice, 120)
-                           .set(tsmmg.pakmark, 1)
-                           .set(tsmmg.pakqty, 2)});
+void fillOptions(const AddRows& add) {
+    add(tsmmk, {tsmmk.blankRow()
+                    .set(tsmmk.tsmno, Text("B"))
+                    .set(tsmmk.pkno, 1)
+                    .set(tsmmk.line_no, 1)
+                    .set(tsmmk.mkdname, Text("茶飲"))});
+    add(tsmmg, {tsmmg.blankRow()
+                    .set(tsmmg.tsmno, Text("B"))
+                    .set(tsmmg.kpkno, 1)
+                    .set(tsmmg.pkno, 1)
+                    .set(tsmmg.line_no, 1)
+                    .set(tsmmg.goodname2, Text("珍珠奶茶"))
+                    .set(tsmmg.listprice, 50)
+                    .set(tsmmg.sizeqty, 2)
+                    .set(tsmmg.tstqty, 3),
+                tsmmg.blankRow()
+                    .set(tsmmg.tsmno, Text("A"))
+                    .set(tsmmg.kpkno, 2)
+                    .set(tsmmg.pkno, 20)
+                    .set(tsmmg.line_no, 1)
+                    .set(tsmmg.goodname2, Text("排骨飯套餐"))
+                    .set(tsmmg.listprice, 120)
+                    .set(tsmmg.pakmark, 1)
+                    .set(tsmmg.pakqty, 2)});
     const char* sizes[] = {"中杯", "大杯"};
     std::vector<Row> rows;
     for (int i = 0; i < 2; ++i)
@@ -45,7 +45,7 @@ void fillOptions(Office& office) {
                            .set(tsmmgs.line_no, i + 1)
                            .set(tsmmgs.sizename, Text(sizes[i]))
                            .set(tsmmgs.listprice, 50 + 10 * i));
-    office.add(tsmmgs, rows);
+    add(tsmmgs, rows);
     struct Group {
         const char* number;
         const char* name;
@@ -79,25 +79,25 @@ void fillOptions(Office& office) {
                                 .set(tststm.oneflag, g == 0 ? 0 : 1)
                                 .set(tststm.maxflag, groups[g].maxflag));
     }
-    office.add(tsmmgt, heads);
-    office.add(tstst, names);
-    office.add(tststm, items);
-    office.add(tsmmgp, {tsmmgp.blankRow()
-                            .set(tsmmgp.tsmno, Text("A"))
-                            .set(tsmmgp.kpkno, 2)
-                            .set(tsmmgp.gpkno, 20)
-                            .set(tsmmgp.line_no, 1)
-                            .set(tsmmgp.gtstno, Text("P1"))
-                            .set(tsmmgp.pkname, Text("飲料")),
-                        tsmmgp.blankRow()
-                            .set(tsmmgp.tsmno, Text("A"))
-                            .set(tsmmgp.kpkno, 2)
-                            .set(tsmmgp.gpkno, 20)
-                            .set(tsmmgp.line_no, 2)
-                            .set(tsmmgp.gtstno, Text("P2"))
-                            .set(tsmmgp.pkname, Text("湯品"))});
-    office.add(tststg, {tststg.blankRow().set(tststg.gtstno, Text("P1")).set(tststg.taddpri, 0),
-                        tststg.blankRow().set(tststg.gtstno, Text("P2")).set(tststg.addmark, 1)});
+    add(tsmmgt, heads);
+    add(tstst, names);
+    add(tststm, items);
+    add(tsmmgp, {tsmmgp.blankRow()
+                     .set(tsmmgp.tsmno, Text("A"))
+                     .set(tsmmgp.kpkno, 2)
+                     .set(tsmmgp.gpkno, 20)
+                     .set(tsmmgp.line_no, 1)
+                     .set(tsmmgp.gtstno, Text("P1"))
+                     .set(tsmmgp.pkname, Text("飲料")),
+                 tsmmgp.blankRow()
+                     .set(tsmmgp.tsmno, Text("A"))
+                     .set(tsmmgp.kpkno, 2)
+                     .set(tsmmgp.gpkno, 20)
+                     .set(tsmmgp.line_no, 2)
+                     .set(tsmmgp.gtstno, Text("P2"))
+                     .set(tsmmgp.pkname, Text("湯品"))});
+    add(tststg, {tststg.blankRow().set(tststg.gtstno, Text("P1")).set(tststg.taddpri, 0),
+                 tststg.blankRow().set(tststg.gtstno, Text("P2")).set(tststg.addmark, 1)});
     const char* drinks[] = {"紅茶", "綠茶", "豆漿", "可樂"};
     const char* soups[] = {"味噌湯", "玉米濃湯", "酸辣湯"};
     rows.clear();
@@ -116,13 +116,13 @@ void fillOptions(Office& office) {
                            .set(tststgi.line_no, i + 1)
                            .set(tststgi.pkgoodname, Text(soups[i]))
                            .set(tststgi.addprice, i == 0 ? 0 : 15));
-    office.add(tststgi, rows);
+    add(tststgi, rows);
 }
 
-void fillMenu(Office& office) {
-    office.add(tsmenu, {tsmenu.blankRow().set(tsmenu.tsmno, Text("A")).set(tsmenu.tsmname, Text("午餐")),
-                        tsmenu.blankRow().set(tsmenu.tsmno, Text("B")).set(tsmenu.tsmname, Text("飲料")),
-                        tsmenu.blankRow().set(tsmenu.tsmno, Text("C")).set(tsmenu.tsmname, Text("甜點"))});
+void fillMenu(const AddRows& add) {
+    add(tsmenu, {tsmenu.blankRow().set(tsmenu.tsmno, Text("A")).set(tsmenu.tsmname, Text("午餐")),
+                 tsmenu.blankRow().set(tsmenu.tsmno, Text("B")).set(tsmenu.tsmname, Text("飲料")),
+                 tsmenu.blankRow().set(tsmenu.tsmno, Text("C")).set(tsmenu.tsmname, Text("甜點"))});
     const char* categories[] = {"麵食", "飯類", "湯品", "小菜"};
     std::vector<Row> rows;
     for (int i = 0; i < 4; ++i)
@@ -131,7 +131,7 @@ void fillMenu(Office& office) {
                            .set(tsmmk.pkno, i + 1)
                            .set(tsmmk.line_no, i + 1)
                            .set(tsmmk.mkdname, Text(categories[i])));
-    office.add(tsmmk, rows);
+    add(tsmmk, rows);
     const char* dishes[] = {"牛肉麵",   "陽春麵",     "炸醬麵",   "擔仔麵",   "麻醬麵", "榨菜肉絲麵", "餛飩麵",
                             "酸辣湯麵", "番茄牛肉麵", "什錦炒麵", "鍋燒意麵", "排骨麵", "雞絲麵"};
     rows.clear();
@@ -143,14 +143,16 @@ void fillMenu(Office& office) {
                            .set(tsmmg.line_no, i + 1)
                            .set(tsmmg.goodname2, Text(dishes[i]))
                            .set(tsmmg.listprice, 60 + 10 * (i % 6)));
-    office.add(tsmmg, rows);
-    fillOptions(office);
+    add(tsmmg, rows);
+    fillOptions(add);
 }
+
+const AddTill orderingTill("posorder", {{&hostDatabase}, [](const AddRows& add, Marks&) { fillMenu(add); }});
 
 const AddScene ordering("posorder", [](Office&, const std::function<void(QWidget&)>& photograph) {
     Office host({}, {&hostDatabase});
     registerDevelopmentHost(host.app.forms);
-    fillMenu(host);
+    fillMenu([&](const Table& table, const std::vector<Row>& rows) { host.add(table, rows); });
     host.with("posorder", [&](Form& opened) {
         auto& form = static_cast<OrderingHost&>(opened);
         opened.resize(1366, 768);
@@ -171,7 +173,7 @@ Scene optionScene(const QString& window, int menu, int category, std::function<v
     return [=](Office&, const std::function<void(QWidget&)>& photograph) {
         Office host({}, {&hostDatabase});
         registerDevelopmentHost(host.app.forms);
-        fillMenu(host);
+        fillMenu([&](const Table& table, const std::vector<Row>& rows) { host.add(table, rows); });
         host.with("posorder", [&](Form& opened) {
             auto& form = static_cast<OrderingHost&>(opened);
             opened.resize(1366, 768);

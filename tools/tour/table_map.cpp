@@ -10,7 +10,7 @@ namespace {
 
 using namespace pos;
 
-void fillFloor(Office& office) {
+void fillFloor(const AddRows& add) {
     struct Table {
         const char* number;
         const char* name;
@@ -52,9 +52,19 @@ void fillFloor(Office& office) {
                            .set(tstable.tamount, t.amount)
                            .set(tstable.prncond, t.printed));
     }
-    office.add(tstable, rows);
-    office.add(toutp, {toutp.blankRow().set(toutp.tradeno, Text("T0001")).set(toutp.deskno, Text("A01"))});
+    add(tstable, rows);
+    add(toutp, {toutp.blankRow().set(toutp.tradeno, Text("T0001")).set(toutp.deskno, Text("A01"))});
 }
+
+const AddTill
+    mapTill("postable",
+            {{&tableMapDatabase}, [](const AddRows& add, Marks& marks) {
+                 marks.put(Mark{'7', 340}, '1');
+                 marks.put(Mark{'8', 369}, '1'); // the signed-in user's staff number, unchecked
+                 fillFloor(add);
+                 add(psusermark,
+                     {psusermark.blankRow().set(psusermark.logno, Text("U1")).set(psusermark.salesno, Text("S1"))});
+             }});
 
 void photographMap(const char* name, const std::function<void(TableMapHost&)>& prepare,
                    const std::function<void(QWidget&)>& photograph) {
@@ -62,7 +72,7 @@ void photographMap(const char* name, const std::function<void(TableMapHost&)>& p
     registerDevelopmentHost(host.app.forms);
     host.app.marks.put(Mark{'7', 340}, '1'); // the amounts are shown
     host.app.marks.put(Mark{'8', 360}, Text("95"));
-    fillFloor(host);
+    fillFloor([&](const Table& table, const std::vector<Row>& rows) { host.add(table, rows); });
     host.with(name, [&](Form& opened) {
         opened.resize(1366, 768);
         prepare(static_cast<TableMapHost&>(opened));

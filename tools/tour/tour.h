@@ -20,6 +20,21 @@ using Scene = std::function<void(Office&, const std::function<void(QWidget&)>& p
 std::map<QString, Stop>& stops();
 std::map<QString, Scene>& scenes();
 
+/// Rows for the tables of a development host, table by table.
+using AddRows = std::function<void(const Table& table, const std::vector<Row>& rows)>;
+
+/// A development host that `tour --till` opens at the real screen: its databases and the rows it starts with.
+struct Till {
+    std::vector<const Database*> databases;
+    std::function<void(const AddRows& add, Marks& marks)> fill;
+};
+
+std::map<QString, Till>& tills();
+
+struct AddTill {
+    AddTill(const QString& form, Till till) { tills()[form] = std::move(till); }
+};
+
 struct AddStop {
     AddStop(const QString& form, Stop stop) { stops()[form] = std::move(stop); }
 };

@@ -62,6 +62,11 @@ Button& Button::small() {
     return *this;
 }
 
+Button& Button::aside() {
+    aside_ = true;
+    return *this;
+}
+
 Button& Button::hidden(bool hidden) {
     setVisible(!hidden);
     return *this;

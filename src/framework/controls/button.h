@@ -23,6 +23,8 @@ public:
     Button& primary();
     /// Small, beside a box, and no tab stop.
     Button& small();
+    /// A helper beside a box, such as a search for its value: Tab stops on it, and Enter passes it by, from box to box.
+    Button& aside();
     Button& hidden(bool hidden = true);
     /// Without this right the button is gone, and nothing can press it.
     Button& needs(Right right);
@@ -43,6 +45,8 @@ public:
     void setCaption(const QString& caption) override;
     bool visible() const override;
     bool isTabStop() const override { return tabStop_; }
+    bool isBox() const override { return false; }
+    bool isAside() const { return aside_; }
     bool keyPressed(QKeyEvent& key) override;
     bool rightClicked() override;
 
@@ -59,6 +63,7 @@ private:
     QString picture_;
     int accessKey_ = 0;
     bool tabStop_ = true;
+    bool aside_ = false;
     OnPress onPress_ = OnPress::Test;
     bool running_ = false;
 };

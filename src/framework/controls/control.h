@@ -46,6 +46,8 @@ public:
     // For the gate.
     virtual bool enterable() const;
     virtual bool isTabStop() const { return true; }
+    /// Takes a value, and so is where Enter goes and where a form opens; a button or the tabs of pages is none.
+    virtual bool isBox() const { return true; }
     /// The control that the gate knows: a grid, for one of its cells.
     virtual Control* outermost() { return this; }
     virtual void entered(Arrival) {}

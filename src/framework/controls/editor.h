@@ -55,6 +55,8 @@ public:
     Editor& onCaptionRightClick(std::function<void()> action);
 
     const AnyField& field() const { return field_; }
+    /// The small button beside the box that F2 presses, if any.
+    Button* sideButton() const { return sideButton_; }
     /// As last committed.
     virtual Value value() const;
     void setValue(const Value& value);

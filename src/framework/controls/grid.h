@@ -2,7 +2,8 @@
 //
 // A column made from an editor is edited in that very editor, laid over the current cell, so cells have the same
 // kinds, tests and hooks as boxes. Enter and Tab walk through the editable cells row by row, and past the last cell
-// start a new line where the grid may add one; otherwise Tab leaves the grid for the form's next box.
+// start a new line where the grid may add one; otherwise Tab leaves the grid for the form's next box, or, where no box
+// follows, for the buttons after it.
 #pragma once
 
 #include "framework/controls/grid_column.h"

@@ -98,7 +98,7 @@ std::optional<bool> KeyEditor::onServerFile(const Text& code) const {
         // In grids and ranges a last row with a blank key counts as none.
         return !isBare() || !rows.rows().back().valueAt(rows.shape().columns().front()).blank();
     } catch (const RemoteError&) {
-        form_.app.say(msg::channelFailed);
+        form_.app.say(msg::keyChannelFailed);
         return std::nullopt;
     }
 }

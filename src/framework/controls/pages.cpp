@@ -19,6 +19,17 @@ void Pages::turnTo(int page) {
     book_->setCurrentIndex(page);
 }
 
+void Pages::turnBy(int pages) {
+    const int count = book_->count();
+    if (count > 0)
+        book_->setCurrentIndex(((book_->currentIndex() + pages) % count + count) % count);
+}
+
+bool Pages::shows(const Control& control) const {
+    const QWidget* page = book_->currentWidget();
+    return page && page->isAncestorOf(control.widget());
+}
+
 QWidget* Pages::frame() const {
     return book_;
 }

@@ -72,6 +72,23 @@ QString DateEditor::admit(const QString& text) const {
     return onlyDigitsAnd("./- ", text).left(10);
 }
 
+bool DateEditor::keyPressed(QKeyEvent& key) {
+    if (LineEditor::keyPressed(key))
+        return true;
+    const QString typed = key.text();
+    if (typed.isEmpty() || !typed.front().isPrint() || box_->isReadOnly())
+        return false;
+    QString after = box_->text();
+    if (box_->hasSelectedText())
+        after.replace(box_->selectionStart(), box_->selectedText().size(), typed);
+    else
+        after.insert(box_->cursorPosition(), typed);
+    const auto digits = [](const QString& text) {
+        return std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+    };
+    return digits(box_->text()) && !digits(admit(after));
+}
+
 Value DateEditor::parse() const {
     const auto date = Date::parse(box_->text(), form_.app.marks.dateStyle());
     if (!date)

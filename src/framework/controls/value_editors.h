@@ -41,6 +41,10 @@ class DateEditor : public LineEditor {
 public:
     DateEditor(Form& form, const DateField& field, const QString& caption) : LineEditor(form, field, caption, 10) {}
 
+    /// A key that takes every digit out of the box, such as a space or a letter over the whole date, does nothing:
+    /// only Delete and Backspace empty a date.
+    bool keyPressed(QKeyEvent& key) override;
+
 private:
     QString admit(const QString& text) const override;
     Value parse() const override;

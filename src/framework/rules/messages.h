@@ -71,6 +71,9 @@ using enum MessageKind;
 
 inline constexpr Message notOnFile{Warning, {"此資料不在檔內", "Numbers are not file"}};
 inline constexpr Message keyOnFile{Warning, {"此編號已存在檔內", "This number already exists within the file"}};
+/// A key field's test that the server did not answer.
+inline constexpr Message keyChannelFailed{Warning,
+                                          {"無法連接資料通道,請重新執行", "Can not connect the data connection,rerun"}};
 inline constexpr Message atFirst{Information, {"已最上一筆", "The first data"}};
 inline constexpr Message atLast{Information, {"已最後一筆", "Has been for the last data"}};
 inline constexpr Message savedContinueRecord{YesNo, {"存檔完畢!是否繼續", "Save success! To continue"}};

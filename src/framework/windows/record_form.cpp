@@ -137,7 +137,12 @@ void RecordForm::query() {
 }
 
 void RecordForm::browse() {
-    logic.show(app.open(browseWindow_).value_or(Text()));
+    showChosen(app.open(browseWindow_));
+}
+
+void RecordForm::showChosen(const std::optional<Text>& key) {
+    if (key && !key->trimmed().empty())
+        logic.show(*key);
 }
 
 void RecordForm::print() {

@@ -27,6 +27,7 @@ protected:
     virtual void undo();
     /// By default: open the window, and go to the key it answers, or else to the first record.
     virtual void query();
+    /// Open the browse window, and go to the row it hands back; a cancelled browse, or a blank key, moves nothing.
     virtual void browse();
     virtual void print();
     virtual void leave();
@@ -34,6 +35,8 @@ protected:
     /// A button without its window is hidden, unless the form shows it itself.
     void setWindows(const QString& query, const QString& browse, const QString& print = {});
     Button& barButton(const QString& name) const { return dynamic_cast<Button&>(*control(name)); }
+    /// Goes to the row of a browse window's answer, when it chose one.
+    void showChosen(const std::optional<Text>& key);
     /// Puts more at the right end of the record bar.
     void extendBar(const Item& item);
 

@@ -215,15 +215,13 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
                     if (!quantity)
                         continue;
                     const int q = *quantity <= 0 ? 1 : *quantity;
-                    parts.push_back(
-                        opitem_v.blankRow()
-                            .set(opitem_v.tradeqty, q)
-                            .set(opitem_v.tradeqty2, q)
-                            .set(opitem_v.okind, Text(words::attached.chinese))
-                            .set(opitem_v.goodname2, Text("-") + item.name.trimmed())
-                            .set(opitem_v.pmemo, Text::fromBytes(code + std::string(5 - std::to_string(q).size(), ' ') +
-                                                                 std::to_string(q)))
-                            .set(opitem_v.goodno, item.goodno));
+                    parts.push_back(opitem_v.blankRow()
+                                        .set(opitem_v.tradeqty, q)
+                                        .set(opitem_v.tradeqty2, q)
+                                        .set(opitem_v.okind, Text(words::attached.chinese))
+                                        .set(opitem_v.goodname2, Text("-") + item.name.trimmed())
+                                        .set(opitem_v.pmemo, Text::fromBytes(code))
+                                        .set(opitem_v.goodno, item.goodno));
                 }
         }
     }

@@ -322,12 +322,7 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
         if (settings.timedPromotion)
             for (const Row& promo : source.rows(promotion1, {{promotion1.goodno, code}}))
                 if (periodHolds(promotion1, promo, touch.now)) {
-                    bool anyDay = !promo[promotion1.day[9]].isZero();
-                    for (int d = 0; d < 7; ++d)
-                        anyDay = anyDay || !promo[promotion1.day[std::size_t(d)]].isZero();
-                    const int monday0 = (touch.now.day.weekday() + 5) % 7;
-                    const bool applies = !anyDay || promo[promotion1.day[std::size_t(monday0)]] == Decimal(1);
-                    if (applies) {
+                    if (onFlaggedWeekday(promotion1.day, promo, touch.now.day, 9)) {
                         if (std::optional<std::size_t> at = lineOf(sale, key))
                             applyPromotionPrice(sale.lines[*at], promo[promotion1.promprice],
                                                 priceSetNow ? promo[promotion1.promdis] : Decimal(), 0, 0,
@@ -344,7 +339,7 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
                             return row;
                     return std::nullopt;
                 }();
-                promo && validToday(promotion2.day, *promo, touch.now, 7)) {
+                promo && onFlaggedWeekday(promotion2.day, *promo, touch.now.day)) {
                 AddOnOffer offer;
                 offer.lcMgoodname2 = name;
                 offer.lcRet_goodno = (*promo)[promotion2.goodno2].trimmed();

@@ -11,6 +11,8 @@ inline constexpr Message timedSaleOnly{Warning, {"此商品為限時銷售"}};
 inline constexpr Message timedPromotionOnly{Warning, {"此商品為限時促銷"}};
 /// %1: the group's limit.
 inline constexpr Message choiceLimit{Warning, {"最多只能選%1項"}};
+/// %1: the most a set-meal part's quantity can be.
+inline constexpr Message partQuantityTooLarge{Warning, {"數量不可大於%1,請重新輸入"}};
 /// A statement on the server failed.
 inline constexpr Message noChannel{Warning, {"無法建立通道,請重新進入系統"}};
 /// The same, when the dish's own rows cannot be read.

@@ -199,7 +199,7 @@ Touched touchSeasoning(OptionMemos& memos, const std::vector<OptionGroup>& group
 }
 
 Touched touchPart(OptionMemos& memos, const std::vector<OptionGroup>& groups, const Text& group, std::int64_t serial,
-                  const std::function<int()>& quantity, int amountDecimals) {
+                  const std::function<std::int64_t()>& quantity, int amountDecimals) {
     const std::string code = selectionCode(group, serial);
     const OptionGroup* owner = groupOf(groups, group);
     const OptionItem* item = owner ? owner->find(serial) : nullptr;
@@ -208,8 +208,10 @@ Touched touchPart(OptionMemos& memos, const std::vector<OptionGroup>& groups, co
     if (!touched.done)
         return touched;
     if (std::erase_if(entries, [&](const MemoEntry& e) { return e.code == code; }) == 0) {
-        int asked = item && item->qtyflag == 1 && quantity ? quantity() : 1;
-        entries.push_back({code, asked <= 0 ? 1 : asked});
+        const std::int64_t asked = item && item->qtyflag == 1 && quantity ? quantity() : 1;
+        if (asked > largestPartQuantity)
+            return {.done = false, .tooMany = true};
+        entries.push_back({code, asked <= 0 ? 1 : int(asked)});
     }
     memos.lcPmemo = partMemo(entries);
     rebuildParts(memos, groups, amountDecimals);

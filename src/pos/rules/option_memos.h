@@ -94,8 +94,12 @@ std::vector<OptionGroup> setMealGroups(RowSource& source, const DishPlace& place
 /// What a touch on an option did.
 struct Touched {
     bool done = true;
-    int limit = 0; ///< refused: the group allows no more than this many choices
+    int limit = 0;        ///< refused: the group allows no more than this many choices
+    bool tooMany = false; ///< refused: the quantity asked does not fit its five places in the list
 };
+
+/// The most of a set-meal part that its entry in the list can hold.
+inline constexpr std::int64_t largestPartQuantity = 99999;
 
 /// Ticks or unticks a size; at most one size is chosen.
 void touchSize(OptionMemos& memos, const std::vector<DishSize>& sizes, std::int64_t serial);
@@ -105,9 +109,10 @@ void touchSize(OptionMemos& memos, const std::vector<DishSize>& sizes, std::int6
 Touched touchSeasoning(OptionMemos& memos, const std::vector<OptionGroup>& groups, const Text& group,
                        std::int64_t serial);
 
-/// The same for a set-meal part; `quantity` is asked only when the part wants it (0 counts as 1).
+/// The same for a set-meal part; `quantity` is asked only when the part wants it (0 counts as 1). A quantity above
+/// `largestPartQuantity` is refused and changes nothing.
 Touched touchPart(OptionMemos& memos, const std::vector<OptionGroup>& groups, const Text& group, std::int64_t serial,
-                  const std::function<int()>& quantity, int amountDecimals);
+                  const std::function<std::int64_t()>& quantity, int amountDecimals);
 
 /// Rebuilds the seasoning names and surcharge from the list.
 void rebuildSeasonings(OptionMemos& memos, const std::vector<OptionGroup>& groups);

@@ -22,6 +22,23 @@ bool periodHolds(const PromotionTable& table, const Row& row, const Moment& now)
     return row[table.begdate] <= now.day && now.day <= row[table.enddate] && from <= now.time && now.time <= to;
 }
 
+namespace {
+
+/// The weekday flag of the day: 0 Monday to 6 Sunday (Date::weekday counts from Sunday = 1).
+std::size_t mondayFirst(Date day) {
+    return std::size_t((day.weekday() + 5) % 7);
+}
+
+} // namespace
+
+bool onFlaggedWeekday(const std::vector<NumberField>& days, const Row& row, Date day,
+                      std::optional<std::size_t> alsoCounted) {
+    bool anyFlag = alsoCounted && !row[days[*alsoCounted]].isZero();
+    for (std::size_t d = 0; d < 7; ++d)
+        anyFlag = anyFlag || !row[days[d]].isZero();
+    return !anyFlag || row[days[mondayFirst(day)]] == Decimal(1);
+}
+
 bool validToday(const std::vector<NumberField>& days, const Row& row, const Moment& now, int notOnHolidays,
                 int alsoOnHolidays) {
     bool anyFlag = false;
@@ -29,9 +46,7 @@ bool validToday(const std::vector<NumberField>& days, const Row& row, const Mome
         anyFlag = anyFlag || !row[day].isZero();
     if (!anyFlag)
         return true;
-    // Date::weekday counts from Sunday = 1; the flags from Monday.
-    const int monday0 = (now.day.weekday() + 5) % 7;
-    bool valid = row[days[monday0]] == Decimal(1);
+    bool valid = row[days[mondayFirst(now.day)]] == Decimal(1);
     if (now.holiday && alsoOnHolidays >= 0 && row[days[alsoOnHolidays]] == Decimal(1))
         valid = true;
     if (now.holiday && row[days[notOnHolidays]] == Decimal(1))

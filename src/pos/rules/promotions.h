@@ -30,6 +30,11 @@ bool periodHolds(const PromotionTable& table, const Row& row, const Moment& now)
 bool validToday(const std::vector<NumberField>& days, const Row& row, const Moment& now, int notOnHolidays,
                 int alsoOnHolidays = -1);
 
+/// The goods tiles' day rule, which knows no holiday: a row with none of its weekday flags (`day1` to `day7`, and the
+/// flag `alsoCounted` when given) set holds every day, else on the flagged weekdays.
+bool onFlaggedWeekday(const std::vector<NumberField>& days, const Row& row, Date day,
+                      std::optional<std::size_t> alsoCounted = std::nullopt);
+
 /// The rows of a dish, in stored order.
 std::vector<Row> dishRows(RowSource& source, const PromotionTable& table, const Text& menu, std::int64_t dish);
 /// The first of them whose period holds now.

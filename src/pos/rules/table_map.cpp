@@ -128,6 +128,7 @@ Undone undoSplit(MapStore& store, const Text& area, std::int64_t mainKey) {
     for (const Row& row : group)
         if (unpaid(row[tstable.nowcond])) {
             undone.refusedBy = row[tstable.tableno].trimmed();
+            undone.refusedIn = row[tstable.nowcond].trimmed();
             return undone;
         }
     for (const Row& row : group) {

@@ -38,6 +38,7 @@ std::vector<AddedTable> splitTable(MapStore& store, const Row& main, const std::
 /// that is dining or awaiting checkout refuses it, and nothing is written.
 struct Undone {
     std::optional<Text> refusedBy; ///< the table that refused
+    Text refusedIn;                ///< the state it refused in
     std::vector<std::int64_t> removed;
 };
 Undone undoSplit(MapStore& store, const Text& area, std::int64_t mainKey);

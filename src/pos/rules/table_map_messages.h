@@ -39,11 +39,12 @@ inline constexpr Message mergedNoMerge{Warning, {"本桌已併桌,無法再執�
 inline constexpr Message goneNoSplit{Warning, {"本桌已撤桌無法執行拆桌作業,請重新選擇"}};
 inline constexpr Message mergedNoSplit{Warning, {"本桌已併桌,無法再執行拆桌作業,請重新選擇"}};
 inline constexpr Message reservedNoSplit{Warning, {"本桌保留中,無法執行拆桌作業,請重新選擇"}};
-inline constexpr Message diningNoUndo{Warning, {"本桌用餐中,無法取消拆桌作業,請重新選擇"}};
+/// %1: the state that stops the undo ("用餐中" or "待結帳").
+inline constexpr Message diningNoUndo{Warning, {"本桌%1,無法取消拆桌作業,請重新選擇"}};
 inline constexpr Message undoAtMain{Warning, {"還原拆桌請點選主桌,請重新選擇"}};
 inline constexpr Message confirmUndo{YesNo, {"確定執行還原拆桌處理?"}};
-/// %1: the table of the group that is dining.
-inline constexpr Message groupDining{Warning, {"桌位%1用餐中無法取消拆桌!"}};
+/// %1: the table of the group that is not paid for; %2: its state ("用餐中" or "待結帳").
+inline constexpr Message groupDining{Warning, {"桌位%1%2無法取消拆桌!"}};
 inline constexpr Message undone{Information, {"桌位併桌已取消完成!"}};
 inline constexpr Message splitGivenUp{Warning, {"放棄拆桌作業"}};
 /// %1: the main table's number.

@@ -41,7 +41,8 @@ public:
     virtual void playSound(const Path& path) = 0;
     /// Puts a launcher on the user's desktop.
     virtual void createShortcut(const Shortcut& shortcut) = 0;
-    /// Only Windows has layouts to switch; elsewhere the input method is the user's to choose.
+    /// Turns the input method on for Chinese and off for English. Does nothing, and never fails, where no input
+    /// method that can be switched is running: typing goes on as the user left it.
     virtual void activateKeyboardLayout(KeyboardLayout) {}
 };
 
@@ -49,7 +50,8 @@ Desktop& nativeDesktop();
 
 /// The message as a mail program takes it on its standard input.
 QByteArray mimeMessage(const Mail& mail);
-/// A line break in the address or the subject would start a header of the writer's choosing: this throws instead.
+/// A line break in the address or the subject would start a header of the writer's choosing, and another control
+/// character can cut it short: this throws on any of them (C0, DEL, C1, and the line and paragraph separators).
 void requireSingleLineHeaders(const Mail& mail);
 
 } // namespace revoz

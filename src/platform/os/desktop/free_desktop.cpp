@@ -1,10 +1,9 @@
 // The desktop of a Linux workstation, reached through the freedesktop.org tools.
 #include "platform/os/desktop/desktop.h"
 
+#include "platform/os/desktop/programs.h"
 #include "platform/os/files.h"
-#include "platform/os/waiting.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -14,28 +13,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString firstInstalled(const QStringList& programs, const std::string& whenMissing) {
-    for (const QString& program : programs) {
-        for (const QStringList& folders : {QStringList(), QStringList{"/usr/sbin"}}) {
-            if (const QString found = QStandardPaths::findExecutable(program, folders); !found.isEmpty())
-                return found;
-        }
-    }
-    throw Error(whenMissing);
-}
-
 void startDetached(const QString& program, const QStringList& arguments = {}) {
     if (!QProcess::startDetached(program, arguments))
         throw Error("無法啟動程式(" + program.toStdString() + ")");
-}
-
-bool finishes(QProcess& process, std::chrono::milliseconds patience) {
-    return waitUntil([&] { return process.state() == QProcess::NotRunning || process.waitForFinished(10); }, patience);
-}
-
-bool succeeded(const QProcess& process) {
-    return process.error() != QProcess::FailedToStart && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
 }
 
 /// A launcher that finds nothing to launch says so at once. One that is still running has become the program's
@@ -116,6 +96,18 @@ public:
                            line("Icon", shortcut.icon.c_str()) + line("Path", shortcut.workingFolder.c_str()))
                               .toStdString());
         std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    }
+
+    /// Through fcitx5, whose remote answers 0 when no input method is there to switch (or fails when fcitx5 is not
+    /// running).
+    void activateKeyboardLayout(KeyboardLayout layout) override {
+        const auto remote = installed("fcitx5-remote");
+        if (!remote)
+            return;
+        const ProgramRun state = runProgram(*remote, {}, 2s);
+        if (!state.succeeded || state.output.trimmed() == "0")
+            return;
+        runProgram(*remote, {layout == KeyboardLayout::Chinese ? "-o" : "-c"}, 2s);
     }
 
     void playSound(const Path& path) override {

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace revoz {
 namespace {
 
@@ -29,9 +31,13 @@ QByteArray encodedWords(const QString& text) {
 } // namespace
 
 void requireSingleLineHeaders(const Mail& mail) {
-    const QString headers = mail.recipient + mail.subject;
-    if (headers.contains('\n') || headers.contains('\r'))
-        throw Error("收件人及主旨不可含有換行");
+    // NUL ends the header for some mail programs, and the Unicode line and paragraph separators break it for others.
+    const auto control = [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) || c == QChar(0x2028) ||
+               c == QChar(0x2029);
+    };
+    if (std::ranges::any_of(mail.recipient + mail.subject, control))
+        throw Error("收件人及主旨不可含有換行或控制字元");
 }
 
 QByteArray mimeMessage(const Mail& mail) {
