@@ -61,8 +61,7 @@ protected:
         if (twin_.bySalesStaff)
             filters.push_back(
                 Line{combo(salesBox, "業務代號", sales.salesno, sales.salesname).beside(note("(空白表全部)"))});
-        Editor& postal = text(postalBox, "郵遞區號");
-        filters.push_back(Line{twin_.bySalesStaff ? Item(postal) : postal.beside(note("(空白表全部)"))});
+        filters.push_back(Line{text(postalBox, "郵遞區號").beside(note("(空白表全部)"))});
         filters.push_back(Line{text(addressBox, "地        址 從")});
         Button& load = button("查詢資料", [this] { this->load(); }).named("loadbtn");
         Button& all = pictureButton("ticked", "全選/全不選", [this] { tickEvery(); }).named("allbtn");
@@ -74,15 +73,58 @@ protected:
         setFooter(Beside{space(), send, *end_});
     }
 
-    /// Takes out what is not to be sent; false, with the warning, when nothing is left.
+    /// Takes out what is not to be sent; false, with the warning and the list as it was, when nothing would be left.
     bool prune() {
-        pruneSendList(list_, twin_.kind, needed_);
+        const bool left = pruneSendList(list_, twin_.kind, needed_);
         refresh();
-        if (list_.empty()) {
+        if (!left)
             app.say(msg::nothingToSend);
-            return false;
+        return left;
+    }
+
+    enum class Sent { Yes, No, Perhaps, EndsRun };
+    struct Run {
+        int sent = 0;    ///< confirmed
+        int perhaps = 0; ///< gone out, with no answer
+        int left = 0;    ///< not tried, after a stop or an error
+        bool stopped = false;
+    };
+
+    /// Sends to each row in list order, under one wait window that the clerk may stop before the next row. A run
+    /// that ends early unticks the rows it sent to, so that the next press goes only to those not yet sent to.
+    Run sendEach(const std::function<QString(int, const Row&)>& waitText, const std::function<Sent(const Row&)>& send) {
+        Run run;
+        const int count = list_.size();
+        std::vector<int> sentTo;
+        for (int i = 0; i < count; ++i) {
+            const Row row = list_.at(i);
+            app.dialogs.showStoppable(waitText(i, row), i, count);
+            if (i > 0 && app.dialogs.stopAsked()) {
+                run.stopped = true;
+                run.left = count - i;
+                break;
+            }
+            const Sent sent = send(row);
+            if (sent == Sent::Yes) {
+                ++run.sent;
+                sentTo.push_back(i);
+            } else if (sent == Sent::Perhaps) {
+                ++run.perhaps;
+            } else if (sent == Sent::EndsRun) {
+                run.left = count - i;
+                break;
+            }
         }
-        return true;
+        app.dialogs.clearWait();
+        if (run.left > 0) {
+            for (const int i : sentTo) {
+                list_.moveTo(i);
+                list_.edit([](Row& row) { row.set(sendmark, 0); });
+            }
+            list_.first();
+        }
+        refresh();
+        return run;
     }
 
     const Twin& twin_;
@@ -143,16 +185,31 @@ private:
             return void(app.say(msg::smsTextMissing));
         if (!smsFits(message))
             return void(app.say(msg::smsTooLong));
-        // The other gateways have no requests: nothing goes out, and nothing is told as sent.
         if (!gatewaySends(app.marks))
-            return void(app.say(msg::smsFailed));
+            return void(app.say(msg::smsGatewaySendsNothing, gatewayName(app.marks)));
         const QString folder = QDir::currentPath();
-        for (const Row& row : std::vector<Row>(list_.rows())) {
-            const Text number = row[needed_];
-            if (!app.webGet(smsSendRequest(app.settings, number, message)).succeeded())
-                app.say(msg::smsToNumberFailed, big5::decode(number.padded(needed_.width)));
-        }
-        app.say(msg::smsAllSent, folder);
+        const int count = list_.size();
+        const Run run = sendEach(
+            [&](int i, const Row& row) {
+                return app.pick(words::smsSendingRow).arg(count, 5).arg(i + 1, 5).arg(row[needed_].trimmed().str());
+            },
+            [&](const Row& row) {
+                const Text number = row[needed_];
+                WebRequest request = smsSendRequest(app.settings, number, message);
+                request.inputWhileWaiting = true; // the wait window's stop
+                const WebReply reply = app.webGet(request);
+                const QString shown = big5::decode(number.padded(needed_.width));
+                if (reply.succeeded())
+                    return Sent::Yes;
+                app.say(reply.unanswered ? msg::smsToNumberUnconfirmed : msg::smsToNumberFailed, shown);
+                return reply.unanswered ? Sent::Perhaps : Sent::No;
+            });
+        if (run.stopped)
+            app.say(msg::smsStopped, run.sent, run.left);
+        else if (run.sent == 0)
+            app.say(run.perhaps > 0 ? msg::smsUnconfirmed : msg::smsNoneSent);
+        else
+            app.say(msg::smsAllSent, folder);
     }
 };
 
@@ -172,21 +229,25 @@ private:
         const QString subject = get(subjectBox).trimmed().str();
         const QString body = withCrLf(get(bodyBox).str());
         const int count = list_.size();
-        int sent = 0;
-        try {
-            for (const Row& row : std::vector<Row>(list_.rows())) {
-                app.dialogs.showWait(QString("傳送郵件中,共%1筆/目前第%2筆").arg(count, 5).arg(sent + 1, 5), false);
-                app.desktop.sendMail({row[needed_].trimmed().str(), subject, body, {}});
-                ++sent;
-            }
-        } catch (const Error&) {
-            app.dialogs.clearWait();
-            QDir::setCurrent(folder);
-            return void(app.say(msg::mailServiceBroken));
-        }
-        app.dialogs.clearWait();
+        bool failed = false;
+        const Run run =
+            sendEach([&](int i, const Row&) { return app.pick(words::mailSendingRow).arg(count, 5).arg(i + 1, 5); },
+                     [&](const Row& row) {
+                         try {
+                             app.desktop.sendMail({row[needed_].trimmed().str(), subject, body, {}});
+                             return Sent::Yes;
+                         } catch (const Error&) {
+                             failed = true;
+                             return Sent::EndsRun;
+                         }
+                     });
         QDir::setCurrent(folder);
-        app.say(msg::mailAllSent, folder);
+        if (failed)
+            app.say(msg::mailServiceBroken);
+        else if (run.stopped)
+            app.say(msg::mailStopped, run.sent, run.left);
+        else
+            app.say(msg::mailAllSent, folder);
     }
 };
 

@@ -45,8 +45,12 @@ private:
         const QString attachment = get(attachmentBox).trimmed().str();
         const Mail mail{get(addressBox).trimmed().str(), get(subjectBox).trimmed().str(), get(bodyBox).str(),
                         attachment.isEmpty() ? Path() : app.resolve(attachment)};
+        const bool composed = app.marks.isOn(mark::mailShowsWindow);
+        // The mail program's own window takes an address; a message sent straight needs one here.
+        if (!composed && mail.recipient.isEmpty())
+            return void(app.say(msg::mailAddressMissing));
         try {
-            if (app.marks.isOn(mark::mailShowsWindow))
+            if (composed)
                 app.desktop.composeMail(mail);
             else
                 app.desktop.sendMail(mail);

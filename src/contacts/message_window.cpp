@@ -46,7 +46,7 @@ private:
             return;
         if (const Message* refusal = messageRefusal(app.marks, get(messageText), get(staffCode)))
             return void(app.say(*refusal));
-        const LeftMessage message{&kind(), get(codeBox),   get(nameBox),  {},
+        const LeftMessage message{&kind(), get(codeBox),   get(nameBox),  std::nullopt,
                                   {},      get(staffCode), get(replyBox), get(messageText)};
         if (!app.attempt([&] { leaveMessage(app.data, app.marks, message, app.clock()); }))
             return;

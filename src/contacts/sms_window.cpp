@@ -2,6 +2,7 @@
 #include "contacts/forms.h"
 #include "contacts/rules/messages.h"
 #include "contacts/rules/wizard_settings.h"
+#include "contacts/waiting.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
@@ -35,9 +36,14 @@ private:
             return void(app.say(msg::smsNumberOrTextMissing));
         if (!smsFits(message))
             return void(app.say(msg::smsTooLong));
-        if (!gatewaySends(app.marks)) // the other gateways have no requests
-            return;
-        if (!app.webGet(smsSendRequest(app.settings, number, message)).succeeded())
+        if (!gatewaySends(app.marks))
+            return void(app.say(msg::smsGatewaySendsNothing, gatewayName(app.marks)));
+        const WebReply reply =
+            fetchShowingWait(app, smsSendRequest(app.settings, number, message), app.pick(words::smsSending));
+        // With no answer the message may have gone: the clerk checks before sending it again.
+        if (reply.unanswered)
+            return void(app.say(msg::smsUnconfirmed));
+        if (!reply.succeeded())
             return void(app.say(msg::smsFailed));
         app.say(msg::smsSent);
         set(messageBox, Text());

@@ -6,12 +6,13 @@
 
 namespace revoz {
 
-WebReply fetchShowingWait(Workspace& app, const WebRequest& request, const QString& waitText) {
+WebReply fetchShowingWait(Workspace& app, const WebRequest& request, const QString& waitText,
+                          std::chrono::milliseconds shortest) {
     app.dialogs.showWait(waitText, false);
     QElapsedTimer clock;
     clock.start();
     const WebReply reply = app.webGet(request);
-    if (const qint64 left = 500 - clock.elapsed(); left > 0) {
+    if (const qint64 left = shortest.count() - clock.elapsed(); left > 0) {
         QEventLoop pause;
         QTimer::singleShot(int(left), &pause, &QEventLoop::quit);
         pause.exec(QEventLoop::ExcludeUserInputEvents);

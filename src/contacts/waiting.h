@@ -5,7 +5,8 @@
 
 namespace revoz {
 
-/// Shows the wait text for half a second at least, so that it can be read, and until the reply is complete.
-WebReply fetchShowingWait(Workspace& app, const WebRequest& request, const QString& waitText);
+/// Shows the wait text until the reply is complete, and for `shortest` at least, so that it can be read.
+WebReply fetchShowingWait(Workspace& app, const WebRequest& request, const QString& waitText,
+                          std::chrono::milliseconds shortest = {});
 
 } // namespace revoz

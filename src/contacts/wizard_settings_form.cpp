@@ -79,7 +79,8 @@ private:
     void queryCredit() {
         if (!gatewaySends(app.marks))
             return;
-        const WebReply reply = fetchShowingWait(app, smsBalanceRequest(app.settings), app.pick(words::pageLoading));
+        const WebReply reply = fetchShowingWait(app, smsBalanceRequest(app.settings), app.pick(words::pageLoading),
+                                                std::chrono::milliseconds(500));
         if (!reply.succeeded()) {
             app.say(msg::smsBalanceFailed);
             return;

@@ -54,7 +54,7 @@ Answer Context::say(const Said& said) {
     const QString message = said.text.trimmed();
     const auto box = [&](const Wording& title, Icon icon, std::vector<Answer> buttons) {
         const Answer first = said.destroys && std::ranges::count(buttons, No) ? No : None;
-        return dialogs.ask({message, pick(title), icon, std::move(buttons), first});
+        return dialogs.ask({message, pick(title), said.failure ? Icon::Stop : icon, std::move(buttons), first});
     };
     switch (said.kind) {
     case Information: return box(words::messageWindow, Icon::Information, {Ok});

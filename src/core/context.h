@@ -58,7 +58,7 @@ public:
     Said fill(const Message& message, const Values&... values) const {
         QString text = pick(message.words);
         ((text = text.arg(values)), ...);
-        return {message.kind, text, message.destroys};
+        return {message.kind, text, message.destroys, message.failure};
     }
     template <class... Values>
     Answer say(const Message& message, const Values&... values) {

@@ -69,6 +69,16 @@ public:
     /// The same window with a bar; a total of 0 for work of unknown length. It only paints, so it may be called under
     /// the data lock.
     virtual void showProgress(const QString& text, std::int64_t done, std::int64_t total) = 0;
+    /// The same window with a bar and a button that asks the work to stop, as Esc does; meanwhile nothing else takes
+    /// input. Work of several steps shows it before each step and asks `stopAsked` between them. A run begins at
+    /// step 0, which forgets a stop asked before.
+    void showStoppable(const QString& text, std::int64_t done, std::int64_t total) {
+        lockrule::require("a wait window that can be stopped");
+        showSteps(text, done, total);
+    }
+    /// Whether the user asked the work under `showStoppable` to stop. Input that waits is handled first, so a press
+    /// made during a step counts.
+    virtual bool stopAsked() { return false; }
     virtual void clearWait() = 0;
     virtual void beep() = 0;
     /// Whether Tab was pressed since the last ask. Waiting events are handled first, so a key typed meanwhile counts.
@@ -83,6 +93,9 @@ protected:
     virtual Answer answer(const MessageBox& box) = 0;
     virtual void showText(const QString& text, bool untilKey) = 0;
     virtual bool keepTrying(const QString& text, const QString& stop, const std::function<bool()>& done) = 0;
+    virtual void showSteps(const QString& text, std::int64_t done, std::int64_t total) {
+        showProgress(text, done, total);
+    }
     virtual std::optional<Path> choose(const FileQuestion& question) = 0;
 };
 

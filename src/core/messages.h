@@ -36,19 +36,33 @@ struct Wording {
     QString in(bool english) const { return QString::fromUtf8(english && this->english ? this->english : chinese); }
 };
 
+/// Whether a kind says, by itself, that something failed or was refused.
+constexpr bool warns(MessageKind kind) {
+    return kind == MessageKind::Warning || kind == MessageKind::WarningOrCancel;
+}
+
 /// One thing the program says in a box. `%1`, `%2` … stand for the values it is shown with.
 struct Message {
     MessageKind kind;
     Wording words;
     /// A question whose Yes destroys data: No is preselected, so that a stray Enter destroys nothing.
     bool destroys = false;
+    /// Something failed or was refused: the box shows the warning icon, whatever its kind, which still decides the
+    /// title, the buttons and the answer.
+    bool failure = warns(kind);
 };
+
+/// A failure or a refusal that keeps the box of its kind, such as an information box with its one OK.
+constexpr Message failure(MessageKind kind, Wording words) {
+    return {kind, words, false, true};
+}
 
 /// A message with its values in place, ready for its box.
 struct Said {
     MessageKind kind;
     QString text;
     bool destroys = false;
+    bool failure = warns(kind);
 };
 
 namespace words {

@@ -24,26 +24,42 @@ WebReply networkGet(const WebRequest& request) {
     QNetworkRequest wire(url);
     wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(manager.get(wire));
+    reply->setReadBufferSize(WebReply::longestBody);
+    WebReply answer;
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
+    bool sent = false;
     bool timedOut = false;
+    bool cut = false;
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, &loop, [&] { sent = true; });
     QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
     });
+    // Only the head of a long answer is taken; the rest is left unread.
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+        answer.body += reply->read(WebReply::longestBody - answer.body.size());
+        if (answer.body.size() >= WebReply::longestBody && !reply->isFinished()) {
+            cut = true;
+            reply->abort();
+        }
+    });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     limit.start(request.timeout);
     if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(request.inputWhileWaiting ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 
-    WebReply answer;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut || !status.isValid())
-        return answer;
-    answer.reached = reply->error() == QNetworkReply::NoError || status.toInt() >= 300;
+    if (timedOut || !status.isValid()) {
+        // Gone out and then nothing, or a connection dropped before the answer's head: perhaps carried out.
+        const bool beforeAnswer = timedOut || reply->error() == QNetworkReply::RemoteHostClosedError;
+        return {.unanswered = sent && beforeAnswer};
+    }
+    answer.reached = cut || reply->error() == QNetworkReply::NoError || status.toInt() >= 300;
     answer.status = status.toInt();
-    answer.body = reply->readAll();
+    if (!cut)
+        answer.body += reply->read(WebReply::longestBody - answer.body.size());
     return answer;
 }
 

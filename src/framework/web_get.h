@@ -5,7 +5,8 @@
 
 namespace revoz {
 
-/// Waits in a loop that paints but takes no input, so the window stays drawn and nothing else is started.
+/// Waits in a loop that paints but takes no input, unless the request lets it, so the window stays drawn and nothing
+/// else is started.
 WebReply networkGet(const WebRequest& request);
 
 } // namespace revoz

@@ -56,17 +56,43 @@ public:
         column->setContentsMargins(24, 16, 24, 16);
         column->addWidget(label_);
         column->addWidget(bar_);
+        column->addWidget(stop_, 0, Qt::AlignRight);
         label_->setTextFormat(Qt::PlainText);
         bar_->setTextVisible(false);
         bar_->setMinimumWidth(240);
+        stop_->setObjectName("stopbtn");
+        stop_->setAccessibleName("停止");
+        stop_->setFocusPolicy(Qt::NoFocus);
+        stop_->hide();
+        QObject::connect(stop_, &QPushButton::clicked, [this] { stopped_ = true; });
         qApp->installEventFilter(this);
     }
 
     void showText(const QString& text) {
         label_->setText(text);
         bar_->hide();
+        stop_->hide();
         appear();
     }
+
+    /// Keeps its place while it stays up from one step to the next, so that the button does not run from the pointer.
+    void showSteps(const QString& text, std::int64_t done, std::int64_t total) {
+        if (done == 0)
+            stopped_ = false;
+        label_->setText(text);
+        bar_->setVisible(total > 0);
+        bar_->setValue(total > 0 ? int(done * 100 / total) : 0);
+        const bool shown = isVisible() && stop_->isVisible();
+        stop_->show();
+        if (shown)
+            adjustSize();
+        else
+            appear();
+        keepPainting();
+    }
+
+    bool stopped() const { return stopped_; }
+    bool holdsInput() const { return isVisible() && stop_->isVisible(); }
 
     /// Work that is over in a blink shows nothing.
     void showProgress(const QString& text, std::int64_t done, std::int64_t total) {
@@ -90,6 +116,7 @@ public:
 
     void dismiss() {
         working_.invalidate();
+        stop_->hide();
         hide();
     }
 
@@ -108,7 +135,9 @@ private:
         show();
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (holdsInput())
+            return holdInput(receiver, event);
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
             return false;
         if (waiting_) {
@@ -119,8 +148,34 @@ private:
         return false;
     }
 
+    /// While work can be stopped, Esc anywhere asks it to, and the button is all that takes input: the windows
+    /// beneath start nothing meanwhile.
+    bool holdInput(QObject* receiver, QEvent* event) {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: // comes first, and the key does not follow where a shortcut takes it
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                stopped_ = true;
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut: return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // A window's events reach its widgets after this, and are told apart there.
+            return receiver->isWidgetType() && receiver != stop_;
+        default: return false;
+        }
+    }
+
     QLabel* label_ = new QLabel;
     QProgressBar* bar_ = new QProgressBar;
+    QPushButton* stop_ = new QPushButton("停止 (Esc)");
+    bool stopped_ = false;
     QElapsedTimer working_;
     QElapsedTimer updated_;
     QEventLoop* waiting_ = nullptr;
@@ -146,8 +201,11 @@ private:
 WindowDialogs::WindowDialogs() : wait_(std::make_unique<WaitWindow>()), tabs_(std::make_unique<TabWatch>()) {
     setPaintHook([this] {
         wait_->revealProgress();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                    QEventLoop::X11ExcludeTimers);
+        // A wait that can be stopped holds all input but its own, so input goes on to it: kept back, it could wait
+        // for the next event of the window system before it is delivered.
+        const QEventLoop::ProcessEventsFlags input =
+            wait_->holdsInput() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        QApplication::processEvents(input | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
     });
 }
 
@@ -223,6 +281,15 @@ bool WindowDialogs::keepTrying(const QString& text, const QString& stop, const s
 
 void WindowDialogs::showProgress(const QString& text, std::int64_t done, std::int64_t total) {
     wait_->showProgress(text, done, total);
+}
+
+void WindowDialogs::showSteps(const QString& text, std::int64_t done, std::int64_t total) {
+    wait_->showSteps(text, done, total);
+}
+
+bool WindowDialogs::stopAsked() {
+    QApplication::processEvents();
+    return wait_->stopped();
 }
 
 void WindowDialogs::clearWait() {

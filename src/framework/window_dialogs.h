@@ -15,6 +15,7 @@ public:
 
     void showProgress(const QString& text, std::int64_t done, std::int64_t total) override;
     void clearWait() override;
+    bool stopAsked() override;
     void beep() override;
     bool tabPressed() override;
     std::optional<QString> askPassword(const QString& prompt) override;
@@ -23,6 +24,7 @@ private:
     Answer answer(const MessageBox& box) override;
     void showText(const QString& text, bool untilKey) override;
     bool keepTrying(const QString& text, const QString& stop, const std::function<bool()>& done) override;
+    void showSteps(const QString& text, std::int64_t done, std::int64_t total) override;
     std::optional<Path> choose(const FileQuestion& question) override;
 
     class WaitWindow;

@@ -113,7 +113,7 @@ bool GoodsHost::touchGoods(GoodsTile& tile) {
         QString text = app.pick(notice.message.words);
         for (const QString& value : notice.values)
             text = text.arg(value);
-        app.say(Said{notice.message.kind, text});
+        app.say(Said{notice.message.kind, text, notice.message.destroys, notice.message.failure});
     }
     if (added.failed) {
         app.say(*added.failed);

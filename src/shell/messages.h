@@ -42,7 +42,7 @@ inline constexpr Message addCounterDate{YesNo, {"%1無此日期資料,是否新�
 inline constexpr Message updated{Information, {"更新完成"}};
 inline constexpr Message notAllowed{Warning, {"使用權限不足,不可使用此功能"}};
 /// The same, when the console is refused after the login.
-inline constexpr Message notAllowedNotice{Information, {"使用權限不足,不可使用此功能"}};
+inline constexpr Message notAllowedNotice = failure(Information, {"使用權限不足,不可使用此功能"});
 // The console's connection test.
 inline constexpr Message connecting{Wait, {"連結登入SQL SERVER 中...........", "Connect SQL SERVER............"}};
 inline constexpr Message connectionTested{Information, {"通道測試成功", "Connection test is successful"}};

@@ -1,12 +1,16 @@
 // One SMS text or one e-mail to many customers: through a stand-in gateway on loopback, or a stand-in mail program.
 #include "contacts/rules/send_list.h"
 #include "framework/web_get.h"
+#include "framework/window_dialogs.h"
 #include "support/office.h"
 #include "support/stand_in_mailer.h"
 #include "support/testing.h"
 #include "support/web_stand_in.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 namespace revoz {
 namespace {
@@ -61,25 +65,127 @@ TEST_F(BulkSend, SmsGoesToEachTickedRowWithANumberAndTellsTheOneThatFailed) {
     EXPECT_TRUE(peer.requests()[1].contains("dstaddr=0933&"));
     EXPECT_THAT(office.said(),
                 ElementsAre("0922" + QString(16, ' ') + "傳送有誤,請檢查!", "簡訊傳送完成!" + QDir::currentPath()));
+    EXPECT_EQ(office.dialogs.lookOf(office.dialogs.told.at(0)), "訊息視窗 stop") << "a failure, not information";
+    EXPECT_THAT(office.dialogs.waits,
+                ElementsAre("傳送簡訊中,共    3筆/目前第    1筆 0911", "傳送簡訊中,共    3筆/目前第    2筆 0922",
+                            "傳送簡訊中,共    3筆/目前第    3筆 0933"));
 
     office.app.marks.put(mark::smsGateway, '1');
     sendToAll("smsgctm", [](Form& window) { window.set(messageBox, "x"); });
-    EXPECT_THAT(office.said(), ElementsAre("傳送有誤,請檢查"));
+    EXPECT_THAT(office.said(), ElementsAre("簡訊ISP2沒有傳送功能,簡訊未送出,請至「簡訊精靈參數設定」改選ISP1"));
     EXPECT_EQ(peer.requests().size(), 2);
 }
 
-TEST_F(BulkSend, AnSmsListWithoutTicksOrTextSendsNothing) {
+TEST_F(BulkSend, ARunInWhichNoNumberWentIsNotToldDoneAndOneWithNoAnswersIsToldUnconfirmed) {
+    WebStandIn silent;
+    silent.silent = true;
+    office.app.settings._xsmshost = "127.0.0.1";
+    office.app.marks.put(mark::smsGateway, '0');
+    bool answers = false; // nobody listens, or the gateway takes the request and never answers
+    office.app.webGet = [&](WebRequest request) {
+        request.port = answers ? silent.port() : 1;
+        request.timeout = std::chrono::milliseconds(300);
+        return networkGet(request);
+    };
+    for (const auto& [silence, each, last] :
+         {std::tuple{false, "傳送有誤,請檢查!", "簡訊沒有任何一筆傳送成功,請檢查"},
+          {true, "簡訊主機未回覆,可能已送出,請確認!", "簡訊主機未回覆,簡訊可能已送出,請先確認再決定是否重送"}}) {
+        answers = silence;
+        sendToAll("smsgctm", [](Form& window) { window.set(messageBox, "x"); });
+        const QStringList said = office.said();
+        ASSERT_EQ(said.size(), 4);
+        EXPECT_EQ(said.front(), "0911" + QString(16, ' ') + each);
+        EXPECT_EQ(said.back(), last);
+        EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
+    }
+    EXPECT_EQ(silent.requests().size(), 3);
+}
+
+/// The stop button of the real wait window, which is up while a run sends.
+QPushButton& stopButton() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "wait" && window->isVisible())
+            if (auto* button = window->findChild<QPushButton*>("stopbtn"); button && button->isVisible())
+                return *button;
+    throw std::runtime_error("no wait window that can be stopped");
+}
+
+TEST_F(BulkSend, TheClerkStopsARunBeforeTheNextNumberAndThenSendsOnlyToThoseLeft) {
+    WindowDialogs screen;
+    office.dialogs.stoppableOn = &screen;
+    WebStandIn peer;
+    office.app.settings._xsmshost = "127.0.0.1";
+    office.app.marks.put(mark::smsGateway, '0');
+    std::function<void()> meanwhile; // what the clerk does while a number is sent
+    office.app.webGet = [&](WebRequest request) {
+        request.port = peer.port();
+        if (meanwhile)
+            std::exchange(meanwhile, {})();
+        return networkGet(request);
+    };
+    const auto numbers = [&] {
+        QStringList sent;
+        for (const QByteArray& line : peer.requests())
+            sent << line.mid(line.indexOf("dstaddr=") + 8, 4);
+        return sent;
+    };
+    office.with("smsgctm", [&](Form& window) {
+        fill(window, postalBox, "100");
+        click(window, "loadbtn");
+        click(window, "allbtn");
+        window.set(messageBox, "x");
+        meanwhile = [&] {
+            click(window, "exitbtn"); // held back while the run goes on
+            press(window, Qt::Key_Escape);
+        };
+        click(window, "sendbtn");
+        EXPECT_TRUE(window.isOpen());
+        EXPECT_THAT(office.said(), ElementsAre("簡訊傳送已停止,已傳送1筆,未傳送2筆"));
+        meanwhile = [] { QTest::mouseClick(&stopButton(), Qt::LeftButton); };
+        click(window, "sendbtn");
+        EXPECT_THAT(office.said(), ElementsAre("簡訊傳送已停止,已傳送1筆,未傳送1筆"));
+        click(window, "sendbtn");
+        EXPECT_THAT(office.said(), ElementsAre("簡訊傳送完成!" + QDir::currentPath()));
+        click(window, "exitbtn");
+    });
+    EXPECT_THAT(numbers(), ElementsAre("0911", "0922", "0933"));
+}
+
+TEST_F(BulkSend, AnSmsListWithoutTicksOrTextSendsNothingAndKeepsItsRows) {
+    WebStandIn peer;
+    office.app.settings._xsmshost = "127.0.0.1";
+    office.app.marks.put(mark::smsGateway, '0');
+    office.app.webGet = [&](WebRequest request) {
+        request.port = peer.port();
+        return networkGet(request);
+    };
     office.with("smsgctm", [&](Form& window) {
         fill(window, postalBox, "999");
         click(window, "loadbtn");
         click(window, "sendbtn");
         fill(window, postalBox, "100");
         click(window, "loadbtn");
+        click(window, "sendbtn"); // nothing ticked: the loaded rows stay
         click(window, "allbtn");
         click(window, "sendbtn"); // the list is pruned before the text is looked at
+        window.set(messageBox, "x");
+        click(window, "sendbtn");
         click(window, "exitbtn");
     });
-    EXPECT_THAT(office.said(), ElementsAre("無此期間資料", "傳送資料未建立!", "簡訊內容未輸入"));
+    EXPECT_THAT(office.said(), ElementsAre("無此期間資料", "傳送資料未建立!", "傳送資料未建立!", "簡訊內容未輸入",
+                                           "簡訊傳送完成!" + QDir::currentPath()));
+    EXPECT_EQ(peer.requests().size(), 3);
+}
+
+TEST_F(BulkSend, TheOptionalFiltersSayThatBlankMeansAll) {
+    for (const auto& [form, notes] : {std::pair{"smsgctm", 2}, {"smsgsup", 1}, {"mailctm", 2}, {"mailsup", 1}}) {
+        office.with(form, [&](Form& window) {
+            int count = 0;
+            for (const QLabel* label : window.findChildren<QLabel*>())
+                count += label->text() == "(空白表全部)";
+            EXPECT_EQ(count, notes) << form;
+        });
+    }
 }
 
 /// Each message's recipient and its body's bytes as they travel.
@@ -111,12 +217,26 @@ TEST_F(BulkSend, MailGoesToEachTickedRowWithCrLfBetweenTheLines) {
                             "傳送郵件中,共    3筆/目前第    3筆"));
 }
 
-TEST_F(BulkSend, AMailErrorStopsTheRunWithoutTellingItDone) {
-    const StandInMailer mailer(2);
+TEST_F(BulkSend, AMailErrorStopsTheRunAndTheNextPressMailsOnlyThoseNotYetMailed) {
     office.desktop.mailer = &nativeDesktop();
-    sendToAll("mailctm", [](Form&) {});
-    EXPECT_EQ(mailer.count(), 1);
-    EXPECT_THAT(office.said(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+    office.with("mailctm", [&](Form& window) {
+        fill(window, postalBox, "100");
+        click(window, "loadbtn");
+        click(window, "allbtn");
+        {
+            const StandInMailer failing(2);
+            click(window, "sendbtn");
+            EXPECT_EQ(failing.count(), 1);
+        }
+        EXPECT_THAT(office.said(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+        const StandInMailer mailer;
+        click(window, "sendbtn");
+        ASSERT_EQ(mailer.count(), 2);
+        EXPECT_EQ(mailed(mailer, 1).substr(0, 14), "b@example.com ");
+        EXPECT_EQ(mailed(mailer, 2).substr(0, 14), "c@example.com ");
+        EXPECT_THAT(office.said(), ElementsAre("通知郵件傳送完成!" + QDir::currentPath()));
+        click(window, "exitbtn");
+    });
 }
 
 TEST(SendList, TakesFiltersWholeAndTicksAllOrNone) {

@@ -103,6 +103,35 @@ TEST_F(UnlistedCaller, ANewSupplierTakesTheCallersNumber) {
     EXPECT_THAT(office.all(sup.tel1), ElementsAre("0912"));
 }
 
+TEST_F(UnlistedCaller, AMessageForASupplierFoundKeepsTheAddressTypedAndACustomersTheOneOnFile) {
+    office.add(sup, {sup.blankRow()
+                         .set(sup.supno, "V1")
+                         .set(sup.supname, "丙廠商")
+                         .set(sup.tel1, "02-1234")
+                         .set(sup.addressc, "新北市")});
+    office.add(ctm, {ctm.blankRow().set(ctm.ctmno, "C002").set(ctm.ctmname, "乙公司").set(ctm.addressc, "台中市")});
+    for (const auto& [code, search, list] :
+         {std::tuple{"V1", "findsupbtn", "looksup"}, {"C002", "findctmbtn", "lookctm"}}) {
+        office.whenOpens(list, [](Form& found) { type(found, "\n"); });
+        EXPECT_TRUE(call([&](Form& window) {
+            fill(window, codeBox, code);
+            click(window, search);
+            fill(window, addressBox, "板橋區府中路");
+            fill(window, staffCode, "S1\t");
+            window.set(messageText, "請回電");
+            click(window, "messagebtn");
+        }));
+    }
+    EXPECT_THAT(office.said(), ElementsAre("留言完成!", "留言完成!"));
+    const std::vector<Row> messages = office.all(svevent);
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0][svevent.supno], "V1");
+    EXPECT_EQ(messages[0][svevent.address], "板橋區府中路");
+    EXPECT_EQ(messages[0][svevent.tel], "02-1234");
+    EXPECT_EQ(messages[1][svevent.ctmno], "C002");
+    EXPECT_EQ(messages[1][svevent.address], "台中市");
+}
+
 TEST(LeaveMessage, RecordsMessagesOneAfterAnotherWithTheSuppliersOwnData) {
     Office office;
     office.add(sales, {sales.blankRow().set(sales.salesno, "S1")});

@@ -82,6 +82,21 @@ TEST_F(OneMail, ShowsTheComposerWhenTheSettingsSaySoAndEveryFailureTheSameWay) {
     EXPECT_EQ(mailer.count(), 0);
 }
 
+TEST_F(OneMail, AnEmptyAddressIsSaidToBeMissingUnlessTheMailProgramAsksForIt) {
+    const StandInMailer mailer;
+    office.app.marks.put(mark::mailShowsWindow, '0');
+    EXPECT_TRUE(send([](Form& form) { fill(form, addressBox, "  "); }));
+    EXPECT_THAT(office.said(), ElementsAre("電子郵件地址未輸入"));
+    EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
+    EXPECT_EQ(mailer.count(), 0);
+
+    office.desktop.mailer = nullptr;
+    office.app.marks.put(mark::mailShowsWindow, '1');
+    EXPECT_TRUE(send([](Form& form) { fill(form, addressBox, ""); }));
+    EXPECT_THAT(office.said(), IsEmpty());
+    EXPECT_THAT(office.desktop.mailedBy, ElementsAre("compose"));
+}
+
 TEST_F(OneMail, FromTheDesktopStartsEmpty) {
     office.with("addmail", [&](Form& form) {
         for (const TextField* box : {&codeBox, &kindBox, &nameBox, &addressBox})

@@ -51,6 +51,7 @@ protected:
 TEST_F(Sms, OneMessageGoesWithItsEightKeysInOrderEachValueEncodedFromBig5) {
     EXPECT_TRUE(send(" 0912-345 678 ", "  a&b=c#d e\n北 "));
     EXPECT_THAT(office.said(), ElementsAre("已成功傳送"));
+    EXPECT_THAT(office.dialogs.waits, ElementsAre("簡訊傳送中...."));
     // 北 is A55F in Big5.
     EXPECT_THAT(peer.requests(), ElementsAre("GET /SmSendGet.asp?username=acct&password=pw&dstaddr=0912-345%20678"
                                              "&DestName=&dlvtime=&vldtime=&smbody=a%26b%3Dc%23d%20e%0A%A5_"
@@ -70,7 +71,8 @@ TEST_F(Sms, TheLengthGoesByBytesAndEmptyBoxesAreRefused) {
 TEST_F(Sms, AGatewayThatFailsIsToldAndTheWindowStaysOpen) {
     peer.status = 500;
     EXPECT_FALSE(send("0912", "x"));
-    peer.silent = true;
+    EXPECT_EQ(office.dialogs.boxes.at(0).icon, MessageBox::Icon::Stop) << "a failure, not information";
+    peer.silent = true; // it has the request, and may have sent the message
     EXPECT_FALSE(send("0912", "x"));
     {
         QTcpServer gone;
@@ -78,17 +80,18 @@ TEST_F(Sms, AGatewayThatFailsIsToldAndTheWindowStaysOpen) {
         port = gone.serverPort();
     }
     EXPECT_FALSE(send("0912", "x"));
-    EXPECT_THAT(office.said(), ElementsAre("傳送有誤,請檢查", "傳送有誤,請檢查", "傳送有誤,請檢查"));
+    EXPECT_THAT(office.said(), ElementsAre("傳送有誤,請檢查", "簡訊主機未回覆,簡訊可能已送出,請先確認再決定是否重送",
+                                           "傳送有誤,請檢查"));
     port = 0;
     office.app.settings._xsmshost.clear();
     EXPECT_FALSE(send("0912", "x"));
     EXPECT_THAT(office.said(), ElementsAre("傳送有誤,請檢查"));
 }
 
-TEST_F(Sms, TheOtherGatewaysSendNothingAndSayNothing) {
+TEST_F(Sms, TheOtherGatewaysSendNothingAndSaySo) {
     office.app.marks.put(mark::smsGateway, '2');
     EXPECT_FALSE(send("0912", "x"));
-    EXPECT_THAT(office.said(), IsEmpty());
+    EXPECT_THAT(office.said(), ElementsAre("簡訊ISP3沒有傳送功能,簡訊未送出,請至「簡訊精靈參數設定」改選ISP1"));
     EXPECT_THAT(peer.requests(), IsEmpty());
 }
 

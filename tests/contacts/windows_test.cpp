@@ -75,5 +75,103 @@ TEST_F(PickWindows, TheToDoBrowseSeeksAClosingDateByItsValue) {
     EXPECT_EQ(seek("not a date"), "W1"); // stays where the window came back to
 }
 
+/// A query window given keys and OK, and the row taken in its result list, `down` rows below the first, by Enter.
+/// Answers what it hands back and how many rows the list showed; -1 when no list opened.
+struct Queried {
+    Text number;
+    int listed = -1;
+};
+
+Queried query(Office& office, const QString& window, const QString& list, const QString& keys, int down) {
+    Queried answer;
+    office.whenOpens(list, [&](Form& found) {
+        answer.listed = dynamic_cast<Grid&>(*found.control("showgrid1")).view().model()->rowCount();
+        for (int i = 0; i < down; ++i)
+            press(found, Qt::Key_Down);
+        press(found, Qt::Key_Return);
+    });
+    answer.number = office
+                        .with(window,
+                              [&](Form& form) {
+                                  type(form, keys);
+                                  click(form, "Command1");
+                              })
+                        .value_or(Text("(none)"));
+    return answer;
+}
+
+TEST(QueryWindows, TakeOneCriterionAtATimeAndHandBackTheNumberChosen) {
+    Office office;
+    office.add(ctm, {ctm.blankRow().set(ctm.ctmno, "C1"), ctm.blankRow().set(ctm.ctmno, "C2")});
+    office.add(sales, {sales.blankRow().set(sales.salesno, "S1"), sales.blankRow().set(sales.salesno, "S2")});
+    const auto message = [](const char* number, const char* code, const char* name, const char* tel) {
+        return svevent.blankRow()
+            .set(svevent.tradeno, number)
+            .set(svevent.ctmno, code)
+            .set(svevent.ctmname, name)
+            .set(svevent.tel, tel);
+    };
+    office.add(svevent, {message("M3", "C1", "丙商行", "0433"), message("M1", "C1", "甲商行", "0211"),
+                         message("M2", "C2", "乙公司", "0322")});
+    const auto item = [](const char* number, const char* creator, const char* subject, const char* text) {
+        return wkmsg.blankRow()
+            .set(wkmsg.tradeno, number)
+            .set(wkmsg.tsalesno, creator)
+            .set(wkmsg.wksub, subject)
+            .set(wkmsg.wkmemo, text);
+    };
+    office.add(wkmsg, {item("W2", "S2", "對帳", "寄對帳單"), item("W1", "S1", "收票", "三月票據")});
+
+    struct Case {
+        const char* window;
+        const char* list;
+        QString keys;
+        int down;
+        const char* number;
+        int listed;
+    };
+    const Case cases[] = {
+        {"svevsfmt", "looksvev", "M2", 0, "M2", -1}, // a number goes back as it is, with no list
+        {"svevsfmt", "looksvev", "\nC1", 1, "M3", 2},
+        {"svevsfmt", "looksvev", "\n\n商行", 0, "M1", 2},
+        {"svevsfmt", "looksvev", "\n\n\n03", 0, "M2", 1},
+        {"svevsfmt", "looksvev", "\n\n無此人", 0, "", 0},
+        {"svevsfmt", "looksvev", "", 2, "M3", 3},
+        {"wkmsgsfmt", "lookwkmsg", "W2", 0, "W2", -1},
+        {"wkmsgsfmt", "lookwkmsg", "\nS2", 0, "W2", 1},
+        {"wkmsgsfmt", "lookwkmsg", "\n\n收", 0, "W1", 1},
+        {"wkmsgsfmt", "lookwkmsg", "\n\n\n對帳單", 0, "W2", 1},
+        {"wkmsgsfmt", "lookwkmsg", "", 1, "W2", 2},
+    };
+    for (const Case& c : cases) {
+        const Queried got = query(office, c.window, c.list, c.keys, c.down);
+        EXPECT_EQ(got.number, Text(c.number)) << c.window << ' ' << c.keys.toStdString();
+        EXPECT_EQ(got.listed, c.listed) << c.window << ' ' << c.keys.toStdString();
+    }
+    EXPECT_THAT(office.said(), ::testing::IsEmpty());
+}
+
+TEST(QueryWindows, TypingInOneBoxClosesTheOthersAndAnUnknownNumberIsRefused) {
+    Office office;
+    for (const auto& [window, boxes] :
+         {std::pair{"svevsfmt", std::vector<AnyField>{svevent.tradeno, svevent.ctmno, svevent.ctmname, svevent.tel}},
+          {"wkmsgsfmt",
+           std::vector<AnyField>{wkmsg.tradeno, wkmsg.tsalesno, TextField("wksub", 40), TextField("wkmemo", 40)}}}) {
+        office.with(window, [&](Form& form) {
+            for (size_t typed = 0; typed < boxes.size(); ++typed) {
+                fill(form, boxes[typed], "x");
+                for (size_t other = 0; other < boxes.size(); ++other)
+                    EXPECT_EQ(form.editor(boxes[other]).enabled(), other == typed) << window << typed << other;
+                press(form, Qt::Key_Backspace);
+                for (const AnyField& box : boxes)
+                    EXPECT_TRUE(form.editor(box).enabled()) << window << typed;
+            }
+            fill(form, boxes[0], "NONE\t");
+            EXPECT_TRUE(hasFocus(form, QString::fromStdString(boxes[0].name())));
+        });
+        EXPECT_THAT(office.said(), ::testing::ElementsAre("此資料不在檔內")) << window;
+    }
+}
+
 } // namespace
 } // namespace revoz

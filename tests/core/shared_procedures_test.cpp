@@ -57,6 +57,23 @@ TEST(Messages, TheKindDecidesTitleIconAndButtonsAlike) {
     EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
 }
 
+TEST(Messages, AFailureShowsTheWarningIconWhateverItsKindWhichKeepsItsTitleButtonsAndAnswer) {
+    using enum MessageKind;
+    Office office;
+    office.dialogs.answers = {Answer::Yes, Answer::Retry};
+    EXPECT_EQ(office.app.say(failure(Information, {"傳送有誤,%1"}), QString("請檢查")), Answer::Ok);
+    EXPECT_EQ(office.app.say(failure(YesNo, {"失敗,是否重試"})), Answer::Yes);
+    EXPECT_EQ(office.app.say(failure(RetryCancel, {"失敗"})), Answer::Retry);
+    EXPECT_EQ(office.app.say(Message{Information, {"完成"}}), Answer::Ok);
+    EXPECT_THAT(office.said(), ElementsAre("傳送有誤,請檢查", "失敗,是否重試", "失敗", "完成"));
+    const auto& boxes = office.dialogs.told;
+    EXPECT_EQ(ScriptedDialogs::lookOf(boxes[0]), "訊息視窗 stop");
+    EXPECT_EQ(ScriptedDialogs::lookOf(boxes[1]), "選擇視窗 stop");
+    EXPECT_THAT(boxes[1].buttons, ElementsAre(Answer::Yes, Answer::No));
+    EXPECT_EQ(ScriptedDialogs::lookOf(boxes[2]), "訊息視窗 stop");
+    EXPECT_EQ(ScriptedDialogs::lookOf(boxes[3]), "訊息視窗 information");
+}
+
 TEST(Rights, DenyOnlyWhatTheLoginDeniedWhileLoginsAreOn) {
     Office office;
     office.app._xur[{1, 1}] = RightsString("0111111111");

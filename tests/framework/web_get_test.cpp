@@ -36,7 +36,9 @@ TEST(WebGet, TellsNoPeerAFailingPeerAndASilentOneApart) {
     silent.silent = true;
     WebRequest slow = to(silent);
     slow.timeout = std::chrono::milliseconds(300);
-    EXPECT_FALSE(networkGet(slow).reached);
+    const WebReply none = networkGet(slow);
+    EXPECT_FALSE(none.reached);
+    EXPECT_TRUE(none.unanswered) << "the request went out";
     EXPECT_EQ(silent.requests().size(), 1);
 
     int closedPort = 0;
@@ -45,8 +47,19 @@ TEST(WebGet, TellsNoPeerAFailingPeerAndASilentOneApart) {
         gone.listen(QHostAddress::LocalHost);
         closedPort = gone.serverPort();
     }
-    EXPECT_FALSE(networkGet({"127.0.0.1", closedPort, "x", {}, patience}).reached);
+    const WebReply nobody = networkGet({"127.0.0.1", closedPort, "x", {}, patience});
+    EXPECT_FALSE(nobody.reached);
+    EXPECT_FALSE(nobody.unanswered) << "nothing went out";
     EXPECT_FALSE(networkGet({"", 80, "x"}).reached);
+}
+
+TEST(WebGet, KeepsOnlyTheHeadOfALongAnswer) {
+    WebStandIn peer;
+    peer.body = "AccountPoint=350\r\n" + QByteArray(10 * 1024 * 1024, 'x');
+    const WebReply reply = networkGet(to(peer));
+    EXPECT_TRUE(reply.succeeded());
+    EXPECT_EQ(reply.body.size(), WebReply::longestBody);
+    EXPECT_TRUE(reply.body.startsWith("AccountPoint=350\r\n"));
 }
 
 TEST(PollTimer, LetsTicksGoWhileItsWorkWaitsInAWindowOfItsOwn) {

@@ -72,6 +72,7 @@ TEST(Console, WithLoginsOnOpensOnlyForAUserWhoMaySetTheParameters) {
     };
     EXPECT_THAT(start(""), IsEmpty()); // an unexpected console would be noted
     EXPECT_THAT(start("bob\npw\n"), ElementsAre("使用權限不足,不可使用此功能"));
+    EXPECT_EQ(office.dialogs.lastLook(), "訊息視窗 stop") << "a refusal, under the warning icon";
 
     bool opened = false;
     office.whenOpens("qztool", [&](Form& console) {

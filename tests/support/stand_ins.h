@@ -27,6 +27,9 @@ public:
     int endWaitAfter = -1;
     /// Tab is pressed once this many wait windows have shown; never when negative.
     int tabAfterWaits = -1;
+    /// When set, the wait windows that can be stopped show there too, a real window whose button the test clicks,
+    /// and whether to stop is asked there.
+    Dialogs* stoppableOn = nullptr;
     /// For the password boxes, in order. When they run out, the box is cancelled.
     std::deque<QString> passwords;
     QStringList passwordPrompts;
@@ -57,7 +60,11 @@ public:
         if (waits.isEmpty() || waits.last() != text)
             waits << text;
     }
-    void clearWait() override {}
+    void clearWait() override {
+        if (stoppableOn)
+            stoppableOn->clearWait();
+    }
+    bool stopAsked() override { return stoppableOn && stoppableOn->stopAsked(); }
     void beep() override { ++beeps; }
     bool tabPressed() override { return tabAfterWaits >= 0 && waits.size() >= tabAfterWaits; }
     std::optional<QString> askPassword(const QString& prompt) override {
@@ -85,6 +92,11 @@ private:
             return free || ended;
         });
         return !ended;
+    }
+    void showSteps(const QString& text, std::int64_t done, std::int64_t total) override {
+        showProgress(text, done, total);
+        if (stoppableOn)
+            stoppableOn->showStoppable(text, done, total);
     }
     std::optional<Path> choose(const FileQuestion&) override {
         return files.empty() ? std::nullopt : std::optional(takeFirst(files));

@@ -5,11 +5,14 @@ It starts the program in an empty folder, sets the company title, loads the samp
 on and logs in again, enters a customer, saves another while a second process holds the data lock (giving up the
 wait once, and letting the next save go on when the lock is free), enters a cheque from the first customer, cashes
 the cheque, converts the aging report to a PDF file, saves a deposit, takes a telephone message and answers it from
-the day's list, and ends the program from the menu. After each step it reads the tables with an independent reader,
-and the PDF file with pdftotext. Usage: walk.py PROGRAM [FOLDER]; with
+the day's list, mails four customers at once through a mail program whose second mail fails and whose third is slow
+enough to be stopped, and ends the program from the menu. After each step it reads the tables with an independent
+reader, the PDF file with pdftotext, and the mails with Python's own mail reader. Usage: walk.py PROGRAM [FOLDER]; with
 FOLDER, pictures of the failing step are left there.
 """
 
+import email
+import email.policy
 import fcntl
 import json
 import os
@@ -111,6 +114,7 @@ class Walk:
         self.log = open(os.path.join(self.folder, "walk.log"), "w+")
         self.path = program
         self.step = "start"
+        self.mailbox = self.stand_in_mailer()
         self.start(MAIN)
 
     def start(self, first):
@@ -230,13 +234,82 @@ class Walk:
         if not [row for row in self.table("ctm") if row["CTMNO"] == "Z002" and row["CTMNAME"] == "走查等候有限公司"]:
             self.fail(f"the customer typed before the wait was ended is not stored: {self.table('ctm')[-2:]}")
 
+    def stand_in_mailer(self):
+        """A `sendmail` first on the program's path that keeps each message in its folder, fails its second run and
+        takes two seconds over its third."""
+        folder = os.path.join(self.folder, "mailbox")
+        os.makedirs(folder)
+        program = os.path.join(folder, "sendmail")
+        with open(program, "w") as file:
+            file.write('#!/bin/sh\ncd "$(dirname "$0")"\necho >> runs\nn=$(wc -l < runs)\n'
+                       '[ "$n" -eq 2 ] && exit 75\n[ "$n" -eq 3 ] && sleep 2\ncat > mail-$n.eml\n')
+        os.chmod(program, 0o755)
+        self.screen.env["PATH"] = folder + ":" + self.screen.env["PATH"]
+        return folder
+
+    def mailed(self):
+        """The recipient of each message the mail program took, in order."""
+        names = sorted((name for name in os.listdir(self.mailbox) if name.endswith(".eml")),
+                       key=lambda name: int(name[5:-4]))
+        recipients = []
+        for name in names:
+            with open(os.path.join(self.mailbox, name), "rb") as file:
+                recipients.append(email.message_from_binary_file(file, policy=email.policy.default)["to"])
+        return recipients
+
+    def click_in_window(self, right, bottom):
+        """A click this far left of the active window's right edge and above its bottom edge."""
+        geometry = dict(line.split("=") for line in
+                        self.screen.xdotool("getactivewindow", "getwindowgeometry", "--shell").splitlines())
+        x = int(geometry["X"]) + int(geometry["WIDTH"]) - right
+        y = int(geometry["Y"]) + int(geometry["HEIGHT"]) - bottom
+        self.screen.xdotool("mousemove", str(x), str(y), "click", "1")
+        time.sleep(0.5)
+        self.screen.xdotool("mousemove", "1365", "130")
+
+    def bulk_mail(self):
+        """Four customers mailed at once. The second mail fails; a second press goes on from there, and Esc stops it
+        while its first mail goes; a third press mails the last. Nobody gets it twice."""
+        s = self.screen
+        self.step = "bulk e-mail"
+        self.menu(7, 3)  # the e-mail module's menu
+        s.key("Down", "Return")  # past the module's settings: the customers' bulk e-mail
+        self.wait_for("客戶整批郵件發送")
+        s.key("ctrl+a")
+        s.type("C001")
+        s.key("Tab", "ctrl+a")
+        s.type("C004")
+        s.key("Tab", "Tab", "Tab", "Tab", "space")  # past the staff, postal code and address boxes to 查詢資料
+        time.sleep(0.5)
+        s.key("Tab", "Tab", "Tab")  # into the list, past the code and the address to the tick
+        s.key("space", "Down", "space", "Down", "space", "Down", "space")
+        send = (134, 20)  # the E-Mail button, at the window's foot
+        self.click_in_window(*send)
+        self.answer("警示視窗", "Return")  # the mail program failed on the second
+        if self.mailed() != ["c001@example.com"]:
+            self.fail(f"the first run mailed {self.mailed()}")
+        self.click_in_window(*send)
+        s.key("Escape")  # while the mail program takes its time over the second customer
+        self.answer("訊息視窗", "Return")  # stopped, one mailed and two not
+        if self.mailed() != ["c001@example.com", "c002@example.com"]:
+            self.fail(f"the stopped run mailed {self.mailed()[1:]}")
+        self.click_in_window(*send)
+        self.answer("訊息視窗", "Return")  # 通知郵件傳送完成!
+        if self.pictures:
+            s.picture(os.path.join(self.pictures, "bulk-mail.png"))
+        s.key("Escape")
+        self.wait_for(MAIN)
+        if self.mailed() != ["c001@example.com", "c002@example.com", "c003@example.com", "c004@example.com"]:
+            self.fail(f"the customers were mailed as {self.mailed()}, not once each")
+
     def switch_on_messages(self):
-        """The caller-ID and to-do modules on, as the parameter console sets them: string 5, positions 1 and 95."""
+        """The caller-ID, e-mail and to-do modules on, as the parameter console sets them: string 5, positions 1, 93
+        and 95."""
         path = os.path.join(self.folder, "sysinit.ovl")
         with open(path, encoding="utf-8") as file:
             stored = json.load(file)
         marks = list(stored["settings"]["_xsysmark5"])
-        marks[0] = marks[94] = "1"
+        marks[0] = marks[92] = marks[94] = "1"
         stored["settings"]["_xsysmark5"] = "".join(marks)
         with open(path, "w", encoding="utf-8") as file:
             json.dump(stored, file, ensure_ascii=False, indent=4)
@@ -383,6 +456,7 @@ class Walk:
             self.fail(f"the message is not as entered: {self.table('svevent')}")
 
         self.day_list_by_keyboard()
+        self.bulk_mail()
 
         self.step = "end"
         self.end()

@@ -78,14 +78,16 @@ std::optional<Text> leaveMessage(DataFolder& data, const Marks& marks, const Lef
                          .set(svevent.ctmname, message.name)
                          .set(svevent.tradedate, today)
                          .set(svevent.tradetime, Text(now.toString("HH:mm")))
-                         .set(svevent.address, message.address)
+                         .set(svevent.address, message.address.value_or(Text()))
                          .set(svevent.tel, message.tel);
         if (const PartnerKind* kind = message.kind) {
             record.set(kind == &customers ? svevent.ctmno : svevent.supno, message.code);
             if (const std::optional<Row> party = db.find(kind->code, message.code)) {
                 const Row& found = *party;
-                record.set(svevent.address, found[kind->own(ctm.addressc)])
-                    .set(svevent.tel, found[kind->own(ctm.tel1)])
+                // A customer's stored address goes before the one typed; a supplier's typed one stays.
+                if (kind == &customers || !message.address)
+                    record.set(svevent.address, found[kind->own(ctm.addressc)]);
+                record.set(svevent.tel, found[kind->own(ctm.tel1)])
                     .set(svevent.fax, found[kind->own(ctm.fax1)])
                     .set(svevent.attention, found[kind->own(ctm.attention)])
                     .set(svevent.email, found[kind->own(ctm.email)]);

@@ -30,8 +30,9 @@ struct LeftMessage {
     const PartnerKind* kind = nullptr; ///< null: for no party
     Text code;
     Text name;
-    Text address; ///< for a party not on file
-    Text tel;     ///< for a party not on file: the caller's number
+    /// As typed: kept for a supplier on file too. None: the party's own, where it is on file.
+    std::optional<Text> address;
+    Text tel; ///< for a party not on file: the caller's number
     Text staff;
     Date replyBy;
     Text text;

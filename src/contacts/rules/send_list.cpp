@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace revoz {
 namespace {
 
@@ -34,10 +36,14 @@ bool refillSendRow(Reader& db, const PartnerKind& kind, Row& row) {
     return true;
 }
 
-void pruneSendList(ResultSet& list, const PartnerKind& kind, const TextField& needed) {
-    list.removeIf([&](const Row& row) {
+bool pruneSendList(ResultSet& list, const PartnerKind& kind, const TextField& needed) {
+    const auto unwanted = [&](const Row& row) {
         return row[kind.code].trimmed().empty() || row[needed].trimmed().empty() || row[sendmark] != 1;
-    });
+    };
+    if (std::ranges::all_of(list.rows(), unwanted))
+        return false;
+    list.removeIf(unwanted);
+    return true;
 }
 
 void tickAll(ResultSet& list) {

@@ -20,8 +20,9 @@ ResultSet sendList(DataFolder& data, const PartnerKind& kind, const SendFilters&
 /// The master row's name, numbers and addresses for the code now in the row; its tick stays. False for a code that
 /// is not on file.
 bool refillSendRow(Reader& db, const PartnerKind& kind, Row& row);
-/// Takes out the rows with a blank code, a blank `needed` field, or no tick.
-void pruneSendList(ResultSet& list, const PartnerKind& kind, const TextField& needed);
+/// Takes out the rows with a blank code, a blank `needed` field, or no tick. When that would leave none, the list
+/// stays as it is, and the answer is false.
+bool pruneSendList(ResultSet& list, const PartnerKind& kind, const TextField& needed);
 /// Ticks every row, or unticks every row when the first is ticked.
 void tickAll(ResultSet& list);
 /// Each line break, whatever its kind, as one CR LF.

@@ -90,6 +90,11 @@ bool gatewaySends(const Marks& marks) {
     return marks.at(mark::smsGateway) == '0';
 }
 
+QString gatewayName(const Marks& marks) {
+    const char choice = marks.at(mark::smsGateway);
+    return choice >= '0' && choice <= '8' ? QString::number(choice - '0' + 1) : QString(QChar(choice));
+}
+
 WebRequest smsSendRequest(const Settings& settings, const Text& number, const Text& message) {
     const Marks& marks = settings.marks;
     return {settings._xsmshost.trimmed(),

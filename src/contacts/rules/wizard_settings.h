@@ -40,6 +40,8 @@ void storeWizardCounter(DataFolder& data, const TextField& stored, const Text& v
 
 /// Only the first gateway choice has requests; the others send nothing.
 bool gatewaySends(const Marks& marks);
+/// The chosen gateway's number as the settings form names it: "1" for ISP1.
+QString gatewayName(const Marks& marks);
 /// `SmSendGet.asp` with its eight keys; the number and the text lose their blanks around them.
 WebRequest smsSendRequest(const Settings& settings, const Text& number, const Text& message);
 /// `SmQueryGet.asp` with the saved account.

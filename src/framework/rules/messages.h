@@ -94,9 +94,10 @@ inline constexpr Message emptyOrAtFirst{Warning,
                                         {"檔內無任何資料或已是最上筆資料", "File without any data or top data"}};
 inline constexpr Message emptyOrAtLast{
     Warning, {"檔內無任何資料或已是最後筆資料", "File without any data or Has been for the last data"}};
-inline constexpr Message saveFailedRecordNotice{
-    Information, {"存檔不成功!請檢查及重新輸入!(%1)", "Save unsuccessful,please check and re-input!!(%1)"}};
-inline constexpr Message deleteFailedNotice{Information, {"存檔不成功!請重存!", "Save unsuccessful re-deposit!"}};
+inline constexpr Message saveFailedRecordNotice =
+    failure(Information, {"存檔不成功!請檢查及重新輸入!(%1)", "Save unsuccessful,please check and re-input!!(%1)"});
+inline constexpr Message deleteFailedNotice =
+    failure(Information, {"存檔不成功!請重存!", "Save unsuccessful re-deposit!"});
 inline constexpr Message picturePathTooLong{Warning,
                                             {"照片檔名(%1)超過%2個字元,無法存入,請將圖檔移到系統資料夾下再選",
                                              "The picture's path (%1) is longer than %2 characters and cannot be kept: "
