@@ -236,13 +236,15 @@ class Walk:
 
     def stand_in_mailer(self):
         """A `sendmail` first on the program's path that keeps each message in its folder, fails its second run and
-        takes two seconds over its third."""
+        holds its third until the walk lets it go (`release_mailer`), for a minute at the most."""
         folder = os.path.join(self.folder, "mailbox")
         os.makedirs(folder)
         program = os.path.join(folder, "sendmail")
         with open(program, "w") as file:
             file.write('#!/bin/sh\ncd "$(dirname "$0")"\necho >> runs\nn=$(wc -l < runs)\n'
-                       '[ "$n" -eq 2 ] && exit 75\n[ "$n" -eq 3 ] && sleep 2\ncat > mail-$n.eml\n')
+                       '[ "$n" -eq 2 ] && exit 75\n'
+                       'i=0; while [ "$n" -eq 3 ] && [ ! -e go ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n'
+                       'cat > mail-$n.eml\n')
         os.chmod(program, 0o755)
         self.screen.env["PATH"] = folder + ":" + self.screen.env["PATH"]
         return folder
@@ -256,6 +258,19 @@ class Walk:
             with open(os.path.join(self.mailbox, name), "rb") as file:
                 recipients.append(email.message_from_binary_file(file, policy=email.policy.default)["to"])
         return recipients
+
+    def mailer_runs(self, count, seconds=60):
+        """Until the stand-in mail program has been started this many times."""
+        end = time.monotonic() + seconds
+        runs = os.path.join(self.mailbox, "runs")
+        while time.monotonic() < end:
+            if os.path.exists(runs) and open(runs).read().count("\n") >= count:
+                return
+            time.sleep(0.1)
+        self.fail(f"the mail program was not started {count} times")
+
+    def release_mailer(self):
+        open(os.path.join(self.mailbox, "go"), "w").close()
 
     def click_in_window(self, right, bottom):
         """A click this far left of the active window's right edge and above its bottom edge."""
@@ -289,7 +304,9 @@ class Walk:
         if self.mailed() != ["c001@example.com"]:
             self.fail(f"the first run mailed {self.mailed()}")
         self.click_in_window(*send)
+        self.mailer_runs(3)
         s.key("Escape")  # while the mail program takes its time over the second customer
+        self.release_mailer()
         self.answer("訊息視窗", "Return")  # stopped, one mailed and two not
         if self.mailed() != ["c001@example.com", "c002@example.com"]:
             self.fail(f"the stopped run mailed {self.mailed()[1:]}")
