@@ -1,8 +1,7 @@
 #include "framework/poll_timer.h"
 #include "framework/test_forms.h"
 #include "framework/window_dialogs.h"
-#include "platform/tables/data_lock.h"
-#include "support/processes.h"
+#include "support/lock_holder.h"
 #include "support/stand_ins.h"
 
 #include <QApplication>
@@ -14,20 +13,6 @@ namespace revoz {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Another workstation, in a process of its own, that takes the data lock and lets it go when told.
-Station lockHolder(const Path& data) {
-    return Station([data] {
-        auto lock = std::make_shared<DataLock>(data);
-        return [lock](const std::string& act) {
-            if (act == "take")
-                lock->acquire(LockKind::Exclusive);
-            else
-                lock->release();
-            return std::string();
-        };
-    });
-}
 
 QWidget* shownWaitWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

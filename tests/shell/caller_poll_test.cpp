@@ -4,6 +4,8 @@
 #include "platform/os/files.h"
 #include "shell/desktop/caller_poll.h"
 #include "shell/main_window.h"
+#include "support/faulty_disk.h"
+#include "support/lock_holder.h"
 #include "support/office.h"
 #include "support/testing.h"
 
@@ -12,6 +14,7 @@
 namespace revoz {
 namespace {
 
+using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -198,6 +201,49 @@ TEST_F(CallerPoll, WithoutPopUpShowsTheUnknownCallerAndHidesThePanelOnceTheCallI
     tick();
     EXPECT_FALSE(panel().isVisible());
     EXPECT_EQ(app._xtelstatus, 0);
+}
+
+TEST_F(CallerPoll, AFailingTickEndsThereAndItsBoxComesOnceTillATickGoesThrough) {
+    app.marks.put(mark::answerCalls, '0');
+    writeCalls(app.resolve("host"), "('0912345678', '1', '1', 0)");
+    FaultyDisk disk;
+    bool broken = true;
+    disk.before = [&](std::string_view call, const Path& path) {
+        if (broken && call == "read" && path.filename() == "CTM.DBF")
+            throw FileError(path, "讀取失敗");
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i)
+            tick();
+        const QStringList said = office.said();
+        EXPECT_EQ(said.size(), 1) << round;
+        EXPECT_TRUE(said.value(0).contains("讀取失敗")) << said.join("; ").toStdString();
+        broken = false;
+        tick();
+        EXPECT_EQ(panel().name(), "甲公司");
+        broken = true;
+    }
+}
+
+TEST_F(CallerPoll, ATickWhileASaveWaitsForTheDataGivesUpQuietlyAndTheNextOneLooksAgain) {
+    app.marks.put(mark::answerCalls, '0');
+    writeCalls(app.resolve("host"), "('0912345678', '1', '1', 0)");
+    app.data.lockPatience = 0ms;
+    Station other = lockHolder(app.data.path()); // another workstation, in the middle of its save
+    other("take");
+    office.dialogs.endWaitAfter = 3;
+    int ticks = 0;
+    office.dialogs.meanwhileWaiting = [&] {
+        ++ticks;
+        EXPECT_NO_THROW(tick());
+    };
+    EXPECT_FALSE(app.attempt([&] { app.data.write([](Transaction& db) { db.append(ctm, ctm.blankRow()); }); }));
+    office.dialogs.meanwhileWaiting = nullptr;
+    EXPECT_GT(ticks, 0);
+    other("let go");
+    EXPECT_THAT(office.said(), IsEmpty());
+    tick();
+    EXPECT_EQ(panel().name(), "甲公司");
 }
 
 } // namespace

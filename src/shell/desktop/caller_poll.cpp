@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace revoz {
 namespace {
 
@@ -65,32 +67,45 @@ QString CallerPanel::name() const {
     return name_->text();
 }
 
-void pollCalls(Workspace& app, CallerPanel& panel) {
-    const std::optional<Text> call = waitingCall(telephonyFolder(app), app._xtelidno);
+void CallerPoll::operator()() {
+    try {
+        look();
+        failing_ = false;
+    } catch (const LockWaitEnded&) {
+        // A save of the clerk's waits for the data, or the clerk ended this tick's wait: nothing to say.
+    } catch (const std::exception&) {
+        // A tick a second would repeat the same box for as long as the trouble lasts.
+        if (!std::exchange(failing_, true))
+            app_.attempt([] { throw; });
+    }
+}
+
+void CallerPoll::look() {
+    const std::optional<Text> call = waitingCall(telephonyFolder(app_), app_._xtelidno);
     if (!call)
         return;
     if (call->empty()) {
-        app._xtelstatus = 0;
-        panel.clear();
+        app_._xtelstatus = 0;
+        panel_.clear();
         return;
     }
-    if (QWidget* main = app.area ? app.area->window() : nullptr; main && !main->isMaximized())
+    if (QWidget* main = app_.area ? app_.area->window() : nullptr; main && !main->isMaximized())
         main->showMaximized(); // a minimised program comes back to the screen
-    const Caller caller = app.data.read([&](Reader& db) { return findCaller(db, *call); });
-    panel.showCall(call->str(), caller.kind ? caller.name.str() : QString(unknownCaller));
+    const Caller caller = app_.data.read([&](Reader& db) { return findCaller(db, *call); });
+    panel_.showCall(call->str(), caller.kind ? caller.name.str() : QString(unknownCaller));
     // While a call window is open, from this poll or opened by hand, nothing more opens; nor over a modal window
     // (the mail or SMS window, the message list, a box), where the clerk is in the middle of something. The editor
     // comes at the first tick after it closes, while the call still waits.
-    if (!app.marks.isOn(mark::answerCalls) || app._xtelstatus != 0 || QApplication::activeModalWidget())
+    if (!app_.marks.isOn(mark::answerCalls) || app_._xtelstatus != 0 || QApplication::activeModalWidget())
         return;
     if (!caller.kind) {
-        if (app.forms.find(unknownCallerWindow.form))
-            app.attempt([&] { app.open(unknownCallerWindow, {*call}); });
+        if (app_.forms.find(unknownCallerWindow.form))
+            app_.open(unknownCallerWindow, {*call});
         return;
     }
     const PartyEditor editor = editorOf(*caller.kind);
-    if (!app.isgetright(editor.position.pad, editor.position.function))
-        app.attempt([&] { app.open(Contract<KeyToShow>{editor.form}, {caller.code}, {editor.position}); });
+    if (!app_.isgetright(editor.position.pad, editor.position.function))
+        app_.open(Contract<KeyToShow>{editor.form}, {caller.code}, {editor.position});
 }
 
 } // namespace revoz

@@ -30,7 +30,21 @@ private:
     QString shown_;
 };
 
-/// One look at the host's table. A tick whose table is missing or unreadable changes nothing.
-void pollCalls(Workspace& app, CallerPanel& panel);
+/// The desktop's timer work: one look at the host's table a tick. A tick whose table is missing or unreadable changes
+/// nothing. Any other failure ends only its own tick: the first of a run of failing ticks shows its box, the others
+/// keep quiet until a tick goes through again, and a tick that meets the data busy with other work, or whose wait for
+/// it was ended, tries again at the next one.
+class CallerPoll {
+public:
+    CallerPoll(Workspace& app, CallerPanel& panel) : app_(app), panel_(panel) {}
+    void operator()();
+
+private:
+    void look();
+
+    Workspace& app_;
+    CallerPanel& panel_;
+    bool failing_ = false;
+};
 
 } // namespace revoz

@@ -266,7 +266,7 @@ private:
     DesktopCanvas& canvas_;
     std::vector<HotSpot*> spots_;
     CallerPanel* callPanel_ = new CallerPanel;
-    PollTimer callTimer_{std::chrono::seconds(1), [this] { pollCalls(app, *callPanel_); }, this};
+    PollTimer callTimer_{std::chrono::seconds(1), CallerPoll(app, *callPanel_), this};
 };
 
 } // namespace
