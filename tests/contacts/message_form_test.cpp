@@ -1,4 +1,5 @@
 // The message form's party boxes: whichever code is left last gives the contact data, every time it is left.
+#include "support/faulty_disk.h"
 #include "support/office.h"
 #include "support/testing.h"
 
@@ -46,6 +47,39 @@ TEST(MessageForm, EnterGoesFromTheCustomerToTheSupplierAndTabToTheFindButton) {
     fill(form, svevent.ctmno, "C1\t");
     EXPECT_TRUE(hasFocus(form, "findctm"));
     EXPECT_THAT(office.said(), IsEmpty());
+}
+
+TEST(MessageForm, ASaveThatTheFullDiskStopsIsToldInOneBox) {
+    // A full disk at each step of the save: one failure, one box, and the record either stored or not at all.
+    const auto save = [](std::optional<int> fullFrom) {
+        Office office;
+        Form& form = office.open("svevent");
+        alt(form, 'A');
+        fill(form, svevent.ctmname, "許田包裝");
+        fill(form, svevent.askmemo, "disk full");
+        std::optional<FaultyDisk> disk;
+        disk.emplace(fullFrom ? FaultyDisk::Fault::DiskFull : FaultyDisk::Fault::None, fullFrom.value_or(0));
+        press(form, Qt::Key_F3);
+        const int calls = disk->calls();
+        const bool struck = disk->struck();
+        disk.reset();
+        return std::tuple{calls, struck, office.said(), office.all(svevent).size()};
+    };
+    const auto [calls, struck, said, stored] = save(std::nullopt);
+    (void)struck;
+    (void)said;
+    ASSERT_EQ(stored, 1u);
+    ASSERT_GT(calls, 0);
+    int failed = 0;
+    for (int n = 1; n <= calls; ++n) {
+        const auto [ignored, full, boxes, rows] = save(n);
+        if (!full || rows == 1)
+            continue;
+        ++failed;
+        EXPECT_EQ(rows, 0u) << "full from call " << n;
+        EXPECT_EQ(boxes.size(), 1) << "full from call " << n << ": " << boxes.join(" | ").toStdString();
+    }
+    EXPECT_GT(failed, 0) << "the full disk never stopped the save";
 }
 
 } // namespace
