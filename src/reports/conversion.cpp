@@ -83,8 +83,8 @@ void convert(Workspace& app, const Conversion& conversion, const banded::Documen
     const QString& code = conversion.code;
     if (!pageScope.isEmpty() && code != "HTML" && code != "JPG")
         app.say(msg::pagesToConvert, pageScope);
-    const auto [first, last] = PageRange::forPreview(pageScope).of(int(document.pages.size()));
-    const banded::Document part = banded::excerpt(document, first, last);
+    const auto pages = PageRange::forPreview(pageScope).of(int(document.pages.size()));
+    const banded::Document part = pages ? banded::excerpt(document, pages->first, pages->last) : banded::Document();
     const Path file = app.resolve(name);
     if (part.pages.empty())
         throw FileError(file, "頁次超出範圍,未產生檔案");
@@ -105,7 +105,7 @@ void convert(Workspace& app, const Conversion& conversion, const banded::Documen
         else if (code == "TXT")
             banded::writePlainText(part, file);
         else if (code == "JPG")
-            return writePictures(app, part, name, first, report); // which names its pictures itself
+            return writePictures(app, part, name, pages->first, report); // which names its pictures itself
         else
             banded::saveDocument(part, file);
     }

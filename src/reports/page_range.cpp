@@ -79,9 +79,11 @@ PageRange PageRange::forPreview(const QString& answer) {
     return {first, typed.last ? typed.last : first};
 }
 
-PageRange PageRange::of(int pageCount) const {
-    return first && last ? PageRange{std::min(first, last), std::min(std::max(first, last), pageCount)}
-                         : PageRange{1, pageCount};
+std::optional<PageRange> PageRange::of(int pageCount) const {
+    const int start = first && last ? std::min(first, last) : first;
+    if (start > pageCount)
+        return std::nullopt;
+    return first && last ? PageRange{start, std::min(std::max(first, last), pageCount)} : PageRange{1, pageCount};
 }
 
 std::optional<QString> getppage(Workspace& app, const Wording& caption) {

@@ -14,8 +14,9 @@ struct PageRange {
     static PageRange forBar(const QString& answer);
     /// As the preview window reads it: a missing first page is 1, and a missing last page is the first.
     static PageRange forPreview(const QString& answer);
-    /// With both ends given and in order.
-    PageRange of(int pageCount) const;
+    /// The pages to print: all when an end is 0, else in order and cut at the report's last page; none when the
+    /// range starts beyond that page.
+    std::optional<PageRange> of(int pageCount) const;
 };
 
 /// "ALL", or a range as typed; nothing when the user cancels. The close box counts as "ALL".

@@ -2,7 +2,6 @@
 
 #include "core/utilities.h"
 #include "framework/form.h"
-#include "platform/banded/converters.h"
 #include "platform/banded/saved_document.h"
 #include "reports/conversion.h"
 #include "reports/messages.h"
@@ -89,10 +88,8 @@ private:
     }
 
     void printPages() {
-        if (const auto answer = getppage(app, words::previewPageRangeWindow)) {
-            const auto [first, last] = PageRange::forPreview(*answer).of(int(document_->pages.size()));
-            print(app, banded::excerpt(*document_, first, last));
-        }
+        if (const auto answer = getppage(app, words::previewPageRangeWindow))
+            print(app, *document_, PageRange::forPreview(*answer));
     }
 
     void findText() {

@@ -1,6 +1,7 @@
 #include "reports/printing.h"
 
 #include "framework/form.h"
+#include "platform/banded/converters.h"
 #include "platform/banded/layout_file.h"
 #include "platform/banded/page_painter.h"
 #include "reports/messages.h"
@@ -68,6 +69,13 @@ void print(Context& context, const banded::Document& document) {
     };
     if (!banded::paintPages(document, printer, report, room) || printer.printerState() == QPrinter::Error)
         throw Error("無法列印(" + printer.printerName().toStdString() + ")");
+}
+
+void print(Context& context, const banded::Document& document, PageRange pages) {
+    const auto ends = pages.of(int(document.pages.size()));
+    if (!ends)
+        throw Error("頁次超出範圍,未列印");
+    print(context, banded::excerpt(document, ends->first, ends->last));
 }
 
 void choosePrinter(Workspace& app) {

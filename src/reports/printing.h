@@ -4,11 +4,14 @@
 #include "framework/workspace.h"
 #include "platform/banded/document.h"
 #include "platform/tables/result_set.h"
+#include "reports/page_range.h"
 
 namespace revoz {
 
 /// With no dialog. A layout's own printer setup goes before the current one. Throws Error when there is no printer.
 void print(Context& context, const banded::Document& document);
+/// Only the pages of the range. A range that starts beyond the last page prints nothing, and throws Error to say so.
+void print(Context& context, const banded::Document& document, PageRange pages);
 
 /// Cancelling either dialog changes nothing; the page setup then returns false.
 void choosePrinter(Workspace& app);

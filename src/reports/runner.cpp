@@ -13,11 +13,6 @@
 namespace revoz {
 namespace {
 
-void printRange(Context& context, const banded::Document& document, PageRange range) {
-    const auto [first, last] = range.of(int(document.pages.size()));
-    print(context, banded::excerpt(document, first, last));
-}
-
 void writeTextFile(Workspace& app, const Report& report) {
     const Path file = tempfile(app) += ".txt";
     const QString name = file.c_str();
@@ -62,7 +57,7 @@ banded::Document pagesOf(Context& context, const Report& report, const banded::L
 
 void xReport2(Workspace& app, Output output, const Report& report, PageRange pages, const QString& exportProgram) {
     switch (output) {
-    case Output::Printer: return printRange(app, pagesOf(app, report), pages);
+    case Output::Printer: return print(app, pagesOf(app, report), pages);
     case Output::Preview: return showPreview(app, pagesOf(app, report));
     case Output::PreviewWindow: return qzpreview(app, pagesOf(app, report));
     case Output::Export: return exportData(app, report, exportProgram.trimmed());
@@ -73,8 +68,8 @@ void xReport(Workspace& app, int mode, const Report& report, int fileKind) {
     const int kind = fileKind ? fileKind : app.marks.digit(mark::oldReportFileType);
     if (mode == 1) {
         const banded::Document document = pagesOf(app, report);
-        printRange(app, document,
-                   app.marks.isOn(mark::oldReportAsksPages) ? getpageno(app, int(document.pages.size())) : PageRange());
+        print(app, document,
+              app.marks.isOn(mark::oldReportAsksPages) ? getpageno(app, int(document.pages.size())) : PageRange());
     } else if (mode == 2) {
         xReport2(app, Output::Preview, report);
     } else if (mode == 3 && kind == 1) {

@@ -1,6 +1,7 @@
 // What the report bar puts out, read back by programs that are not ours.
 #include "platform/banded/saved_document.h"
 #include "platform/os/files.h"
+#include "reports/cashed_cheques.h"
 #include "reports/data_export.h"
 #include "reports/page_view.h"
 #include "reports/preview.h"
@@ -17,17 +18,7 @@ namespace {
 class ReportOutput : public testing::Test {
 protected:
     /// Cheques of 1,001 to 1,100 dollars, on three pages.
-    ReportOutput() {
-        office.add(ctm, {ctm.blankRow().set(ctm.ctmno, "C1").set(ctm.ctmname, "許<&>{功}")});
-        std::vector<Row> cheques;
-        for (int i = 1; i <= 100; ++i) {
-            cheques.push_back(checkin.blankRow()
-                                  .set(checkin.checkno, QString("AB%1").arg(1234566 + i))
-                                  .set(checkin.amount, 1000 + i));
-            cheques.back().set(checkin.ctmno, "C1").set(checkin.outchk, 2).set(checkin.cashdate, Office::today);
-        }
-        office.add(checkin, cheques);
-    }
+    ReportOutput() { addCashedCheques(office, 100, "許<&>{功}"); }
 
     void inPreviewWindow(const std::function<void(Form&)>& work) {
         office.whenOpens("qzpreview", work);
@@ -98,6 +89,9 @@ TEST_F(ReportOutput, ARefusedConversionSaysSoAndASavedDocumentOpensByItsExtensio
     inPreviewWindow([&](Form& window) {
         convert(window, "PDF", "none\\a.pdf");
         EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("none/a.pdf"));
+        convert(window, "PDF", "\t2\t4-9");
+        EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("頁次超出範圍,未產生檔案"));
+        EXPECT_FALSE(isFile(folder / "output.PDF"));
         convert(window, "RPD", "XML\\a.rpd\t2\t3-");
         EXPECT_THAT(office.said().join("").toStdString(), HasSubstr("XML/a.rpd"));
         office.dialogs.files = {folder / "sysinit.ovl", folder / "XML/a.rpd"};
@@ -129,10 +123,23 @@ TEST_F(ReportOutput, ThePreviewWindowPagesZoomsAndFindsInAThousandPages) {
 }
 
 TEST(PageRanges, AreReadDifferentlyByTheBarAndThePreviewWindow) {
-    const std::tuple<const char*, std::pair<int, int>, std::pair<int, int>> cases[] = {
-        {"ALL", {1, 9}, {1, 9}}, {"3-    7", {3, 7}, {3, 7}}, {"7-3", {3, 7}, {3, 7}},
-        {"5-", {1, 9}, {5, 5}},  {"-5", {1, 9}, {1, 5}},      {"1-100", {1, 9}, {1, 9}}};
-    const auto ends = [](PageRange range) { return std::pair(range.of(9).first, range.of(9).last); };
+    using Ends = std::optional<std::pair<int, int>>;
+    const std::tuple<const char*, Ends, Ends> cases[] = {{"ALL", {{1, 9}}, {{1, 9}}},
+                                                         {"3-    7", {{3, 7}}, {{3, 7}}},
+                                                         {"7-3", {{3, 7}}, {{3, 7}}},
+                                                         {"5-", {{1, 9}}, {{5, 5}}},
+                                                         {"-5", {{1, 9}}, {{1, 5}}},
+                                                         {"1-100", {{1, 9}}, {{1, 9}}},
+                                                         {"100-5", {{5, 9}}, {{5, 9}}},
+                                                         {"10-", {}, {}},
+                                                         {"10-20", {}, {}},
+                                                         {"-10", {{1, 9}}, {{1, 9}}},
+                                                         {"0-0", {{1, 9}}, {{1, 1}}},
+                                                         {"9-9", {{9, 9}}, {{9, 9}}}};
+    const auto ends = [](PageRange range) -> Ends {
+        const auto pages = range.of(9);
+        return pages ? Ends({pages->first, pages->last}) : std::nullopt;
+    };
     for (const auto& [answer, bar, preview] : cases) {
         EXPECT_EQ(ends(PageRange::forBar(answer)), bar) << answer;
         EXPECT_EQ(ends(PageRange::forPreview(answer)), preview) << answer;

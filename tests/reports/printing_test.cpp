@@ -1,6 +1,7 @@
 // Printing for real, to a print server of the test's own on the loopback address.
 #include "platform/banded/layout_file.h"
 #include "platform/os/files.h"
+#include "reports/cashed_cheques.h"
 #include "reports/output_choice.h"
 #include "reports/printing.h"
 #include "reports/runner.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -80,9 +82,17 @@ public:
         return pdf;
     }
     /// The last job as the server received it.
-    QString lastJob() const { return QString::asprintf("%s/spool/d%05d-001", folder_.path().c_str(), jobs_); }
+    QString lastJob() const { return jobFile(jobs_); }
+    /// The next job as the server received it, without waiting for its driver; none when nothing more was sent.
+    std::optional<QString> nextJob() {
+        if (!isFile(jobFile(jobs_ + 1).toStdString()))
+            return std::nullopt;
+        return jobFile(++jobs_);
+    }
 
 private:
+    QString jobFile(int job) const { return QString::asprintf("%s/spool/d%05d-001", folder_.path().c_str(), job); }
+
     /// Whether it answers on a free port of the loopback address.
     bool start() {
         QTcpServer probe;
@@ -186,6 +196,53 @@ TEST(Printing, APageRangeAndAChequeSizedPageReachThePrinter) {
               }),
               "找不到印表機(Gone)");
     EXPECT_THAT(office.said(), IsEmpty());
+}
+
+/// The receivable cheques' report on five pages.
+class PrintedRanges : public testing::Test {
+protected:
+    PrintedRanges() { addCashedCheques(office, 170, "客戶"); }
+
+    /// Types `keys` into the page-range chooser that `print` opens. The page numbers in the footers of what reached
+    /// the printer, "none" when nothing did, and what was said besides.
+    QString printed(const QString& keys, const std::function<void()>& print) {
+        office.whenOpens("getppage", [&](Form& chooser) { type(chooser, keys); });
+        print();
+        QStringList pages;
+        if (const auto job = server.nextJob()) {
+            static const QRegularExpression footer(R"((\d+) / 5\b)");
+            for (auto found = footer.globalMatch(QString::fromStdString(outputOf("pdftotext", {*job, "-"})));
+                 found.hasNext();)
+                pages << found.next().captured(1);
+        }
+        return (QStringList{pages.isEmpty() ? "none" : pages.join(' ')} + office.said()).join(' ');
+    }
+
+    PrintServer server;
+    Office office;
+};
+
+TEST_F(PrintedRanges, BothPrintPathsPrintTheRangeThatLiesInTheReportAndRefuseOneBeyondIt) {
+    const QString beyond = "none 頁次超出範圍,未列印";
+    // The keys: Enter for all pages; else "2" for a range, Tab into its box, and what is typed there.
+    const std::tuple<const char*, QString, QString> cases[] = {
+        {"\n", "1 2 3 4 5", "1 2 3 4 5"}, {"2\t2-3\n", "2 3", "2 3"},        {"2\t4-9\n", "4 5", "4 5"},
+        {"2\t9-4\n", "4 5", "4 5"},       {"2\t9\n", beyond, beyond},        {"2\t9-12\n", beyond, beyond},
+        {"2\t12-9\n", beyond, beyond},    {"2\t6-6\n", beyond, beyond},      {"2\t5-5\n", "5", "5"},
+        {"2\t3\n", "1 2 3 4 5", "3"},     {"2\t-3\n", "1 2 3 4 5", "1 2 3"}, {"2\t0\n", "1 2 3 4 5", "1"},
+        {"2\t\b\n", "1 2 3 4 5", "1"},    {"2\t  2 -  3\n", "2 3", "2 3"},   {"2\t\uff12-\uff13\n", "2 3", "2 3"},
+        {"2\t\uff19\n", beyond, beyond},
+    };
+    office.with("pckin", [&](Form& form) {
+        for (const auto& [keys, bar, preview] : cases)
+            EXPECT_EQ(printed(keys, [&] { click(form, "prtbtn", Qt::RightButton); }), bar) << keys;
+    });
+    office.whenOpens("qzpreview", [&](Form& window) {
+        for (const auto& [keys, bar, preview] : cases)
+            EXPECT_EQ(printed(keys, [&] { click(window, "cmdPrint"); }), preview) << keys;
+        click(window, "closebtn");
+    });
+    office.with("pckin", [](Form& form) { alt(form, 'T'); });
 }
 
 } // namespace
