@@ -21,6 +21,7 @@ inline const QColor accentTint(0xE1, 0xF0, 0xEF);
 inline const QColor ink(0x21, 0x29, 0x2E);
 inline const QColor muted(0x5E, 0x68, 0x6D);
 inline const QColor line(0xD9, 0xD7, 0xCE);
+inline const QColor alarm(0xB9, 0x3A, 0x2E); ///< what failed, or needs the user's eye
 
 /// Once, before any window: style, font, and Chinese in Qt's own dialogs.
 void install();

@@ -30,7 +30,7 @@ QIcon iconOf(MessageBox::Icon icon) {
     case MessageBox::Icon::Information: return look::icon("information");
     case MessageBox::Icon::Question: return look::icon("qzhelp");
     case MessageBox::Icon::Exclamation: return look::icon("exclamation", QColor(0xB8, 0x74, 0x0A));
-    case MessageBox::Icon::Stop: return look::icon("stop", QColor(0xB9, 0x3A, 0x2E));
+    case MessageBox::Icon::Stop: return look::icon("stop", look::alarm);
     default: return {};
     }
 }

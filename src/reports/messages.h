@@ -136,6 +136,10 @@ inline constexpr Message notReset{Warning, {"下列檔案無法重置:\n%1"}};
 inline constexpr Message resetDone{Information, {"重置已完成"}};
 inline constexpr Message programMissing{Warning, {"程式檔%1未建立,請先建立!"}};
 inline constexpr Message saveChangedText{YesNoCancel, {"內容已修改,是否存檔"}};
+// The designer.
+inline constexpr Message itemsOffTheirBand{
+    Warning, {"下列項目在區段或紙張之外,列印時不會印出,已移到區段內最近處並以紅框標示,存檔後即可印出:\n%1"}};
+inline constexpr Message itemsLeftOut{Warning, {"已存檔,但下列項目在區段或紙張之外,列印時不會印出:\n%1"}};
 // The adjust windows.
 inline constexpr Message screenScriptMissing{Warning, {"欄位名稱調整檔(%1),不存在"}};
 inline constexpr Message exportScriptMissing{Warning, {"匯出檔(%1),不存在"}};

@@ -97,6 +97,25 @@ TEST(Banded, AGrowingFieldRunsOverPagesAndLosesNoLine) {
     EXPECT_THAT(pages, ElementsAre("一二|三四|五六", "七八|九十|甲乙", "丙丁|完"));
 }
 
+TEST(Banded, AnItemThatLiesOffItsBandOrThePaperIsLeftOut) {
+    // The paper is 100 mm wide without margins; the band is 5 mm high.
+    const QString bands = R"(band detail 5
+ text 0 0 100 5 "整"
+ text 20 4.99 10 0 "底"
+ text 95 0 10 5 "右出"
+ text -1 0 10 5 "左出"
+ text 300 0 10 5 "遠"
+ text 30 -0.5 10 5 "上出"
+ text 40 1 10 5 "下出"
+ text 50 400 10 5 "頁外"
+ text 60 5 -10 -5 "反"
+band summary 5
+ field 0 0 10 5 "amount" total=sum
+ field 0 6 10 5 "amount * 100" total=sum
+)";
+    EXPECT_THAT(printed(bands, {sale("a", "", 1), sale("a", "", 2)}), ElementsAre("整 反|底|整 反|底|3"));
+}
+
 TEST(Banded, ALayoutSurvivesItsTextAndADamagedOneIsNamed) {
     const QString text =
         "layout 1\npaper 175 85\nmargins 0 1.5 0 0\nfont \"A B\" 11\nprinter \"P\" tray=\"Manual\" copies=2\ngroup "

@@ -1,12 +1,15 @@
 #include "platform/banded/layout_file.h"
+#include "platform/banded/pdf.h"
 #include "platform/os/files.h"
 #include "reports/adjust/adjust_windows.h"
 #include "reports/designer/canvas.h"
+#include "reports/designer/designer.h"
 #include "reports/report_form.h"
 #include "support/office.h"
 #include "support/testing.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -67,6 +70,95 @@ TEST(Designer, AChangeByMouseAndKeysChangesTheNextPrintout) {
     EXPECT_THAT(office.said(), ElementsAre("內容已修改,是否存檔"));
 }
 
+TEST(Designer, ItemsOffTheirBandAreToldSelectableAndPrintOnceMovedIn) {
+    Office office;
+    office.loadSample();
+    const Path file = office.app.folder / "rpt/rpckin.frx";
+    replaceFile(file, "layout 1\n"
+                      "band detail 5.6\n"
+                      "  field 37 0 20 5.6 \"checkno\"\n"
+                      "  field 300 0 30 5.6 \"'遠' + checkno\"\n"
+                      "  text -80 0 20 5.6 \"左外\"\n"
+                      "  text 50 400 20 5.6 \"下外\"\n"
+                      "  text 100 3 20 5.6 \"半落\"\n"
+                      "band summary 5.6\n"
+                      "  text 180 0 20 5.6 \"半出\"\n");
+    const QStringList offItems{"遠", "左外", "下外", "半落", "半出"};
+    const auto inPdf = [&](const Report& report) {
+        const Path pdf = office.app.folder / "rpckin.pdf";
+        banded::writePdf(pagesOf(office.app, report), pdf);
+        return QString::fromStdString(outputOf("pdftotext", {pdf.c_str(), "-"}));
+    };
+    const auto printedOf = [](const QString& text, const QString& item) { return text.contains(item); };
+    office.with("pckin", [&](Form& form) {
+        const Report report = dynamic_cast<ReportForm&>(form).reports().at(0);
+        const QString text = inPdf(report);
+        EXPECT_THAT(text.toStdString(), HasSubstr(report.rows.rows().at(0)[checkin.checkno].str().toStdString()));
+        for (const QString& item : offItems)
+            EXPECT_FALSE(printedOf(text, item)) << item.toStdString();
+        // Not on the page at all, so that no conversion shows what the paper cannot.
+        const banded::Document pages = pagesOf(office.app, report);
+        for (const banded::PlacedItem& placed : pages.pages.at(0))
+            EXPECT_FALSE(placed.text.contains("遠") || offItems.contains(placed.text)) << placed.text.toStdString();
+    });
+
+    const auto design = [&](QWidget& window) {
+        EXPECT_THAT(office.said(),
+                    ElementsAre("下列項目在區段或紙張之外,列印時不會印出,已移到區段內最近處並以紅框標示,"
+                                "存檔後即可印出:\n明細 欄位 '遠' + checkno(300, 0)\n明細 文字「左外」(-80, 0)"
+                                "\n明細 文字「下外」(50, 400)\n明細 文字「半落」(100, 3)\n總結 "
+                                "文字「半出」(180, 0)"));
+        auto& canvas = dynamic_cast<Canvas&>(*window.focusWidget());
+        auto* source = window.findChild<QLineEdit*>("source");
+        auto* left = window.findChild<QDoubleSpinBox*>("left");
+        // Each is shown inside the sheet, where a touch finds it.
+        const std::vector<std::pair<Draft::Place, QString>> shown{
+            {{0, 1}, "'遠' + checkno"}, {{0, 2}, "左外"}, {{0, 3}, "下外"}, {{0, 4}, "半落"}, {{1, 0}, "半出"}};
+        for (const auto& [place, text] : shown) {
+            const QRectF box = canvas.boxOf(place);
+            EXPECT_TRUE(canvas.rect().contains(box.toRect())) << text.toStdString();
+            QTest::mouseClick(&canvas, Qt::LeftButton, {}, box.center().toPoint());
+            EXPECT_EQ(source->text(), text);
+        }
+        // The far field, dragged 20 mm to the left of the margin where it was brought.
+        const QRectF far = canvas.boxOf({0, 1});
+        const QPoint middle = far.center().toPoint(), twentyMm(qRound(20 * far.width() / 30), 0);
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(&canvas, middle - twentyMm / 2);
+        QTest::mouseMove(&canvas, middle - twentyMm);
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, middle - twentyMm);
+        EXPECT_DOUBLE_EQ(left->value(), 136);
+        // All of them, by select all, a millimetre to the left.
+        QTest::keyClick(&canvas, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&canvas, Qt::Key_Left);
+        QTest::keyClick(&canvas, Qt::Key_Left);
+        EXPECT_EQ(source->text(), "checkno");
+        QTest::keyClick(&canvas, Qt::Key_S, Qt::ControlModifier);
+    };
+    office.whenOpens("scr_pckin", [&](Form& window) {
+        inNextEditor(design);
+        click(window, "Command1");
+    });
+    office.with("pckin", [&](Form& form) {
+        alt(form, 'G');
+        std::vector<QRectF> boxes;
+        const banded::Layout saved = banded::loadLayout(file);
+        for (const banded::Band& band : saved.bands) {
+            for (const banded::LayoutItem& item : band.items)
+                boxes.push_back(item.box);
+        }
+        EXPECT_THAT(boxes, ElementsAre(QRectF(36, 0, 20, 5.6), QRectF(135, 0, 30, 5.6), QRectF(-1, 0, 20, 5.6),
+                                       QRectF(49, 0, 20, 5.6), QRectF(99, 0, 20, 5.6), QRectF(165, 0, 20, 5.6)));
+        const Report report = dynamic_cast<ReportForm&>(form).reports().at(0);
+        const QString text = inPdf(report);
+        EXPECT_THAT(text.toStdString(),
+                    HasSubstr(("遠" + report.rows.rows().at(0)[checkin.checkno].str()).toStdString()));
+        for (const QString& item : offItems)
+            EXPECT_TRUE(printedOf(text, item)) << item.toStdString();
+    });
+    EXPECT_THAT(office.said(), IsEmpty()); // saved: closing asks nothing
+}
+
 TEST(Designer, GroupsComeAndGoWithTheirBandsAndEveryStepIsUndone) {
     Draft draft({.bands = {{banded::Band::Kind::Detail}}});
     const auto bands = [&] {
@@ -89,6 +181,55 @@ TEST(Designer, GroupsComeAndGoWithTheirBandsAndEveryStepIsUndone) {
     EXPECT_EQ(bands(), "明細");
     draft.redo();
     EXPECT_THAT(draft.layout().groups, ElementsAre("a"));
+}
+
+TEST(Designer, AnItemMadeToStickOutOfItsBandIsSavedAndNamed) {
+    Office office;
+    const Path file = office.app.folder / "rpt/a.frx";
+    replaceFile(file, "layout 1\nband detail 5\n  text 0 0 20 5 \"合計\"\n");
+    Designer window(office.app, file, {});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& canvas = dynamic_cast<Canvas&>(*window.focusWidget());
+    QTest::keyClick(&canvas, Qt::Key_Tab);
+    QTest::keyClick(&canvas, Qt::Key_Tab);
+    QTest::keyClick(&canvas, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&canvas, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(banded::loadLayout(file).bands.at(0).items.at(0).box, QRectF(0, 0, 20, 5.5));
+    EXPECT_THAT(office.said(),
+                ElementsAre("已存檔,但下列項目在區段或紙張之外,列印時不會印出:\n明細 文字「合計」(0, 0)"));
+}
+
+TEST(Designer, BringsAnItemOffItsBandToTheNearestPlaceInsideInOneStep) {
+    // A4 with margins of 12 mm: 186 mm inside them, from -12 to 198 mm on the paper.
+    const std::vector<std::pair<QRectF, QRectF>> cases{
+        {{10, 1, 20, 4}, {10, 1, 20, 4}},       // inside: left alone
+        {{185, 0, 10, 5}, {185, 0, 10, 5}},     // in the margin, still on the paper
+        {{300, 0, 30, 5.6}, {156, 0, 30, 5.6}}, // to the right margin
+        {{-80, 2, 20, 3}, {0, 2, 20, 3}},       // to the left margin
+        {{50, 400, 20, 5.6}, {50, 0, 20, 5.6}}, // up from below the band
+        {{50, -3, 20, 5}, {50, 0, 20, 5}},      // down from above it
+        {{0, 0, 300, 8}, {-12, 0, 210, 5.6}},   // wider than the paper and higher than the band: cut to them
+        {{100, 2, -120, 0}, {120, 2, -120, 0}}, // a line drawn leftwards, off the paper at its end
+    };
+    banded::Band band{banded::Band::Kind::Detail, 0, 5.6};
+    for (const auto& [before, after] : cases)
+        band.items.push_back({banded::LayoutItem::Kind::Line, before});
+    Draft draft({.bands = {band}});
+    const std::vector<Draft::Place> brought = draft.bringInside();
+    EXPECT_EQ(brought.size(), cases.size() - 2);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const banded::LayoutItem& item = draft.layout().bands[0].items[i];
+        EXPECT_EQ(item.box, cases[i].second) << i;
+        EXPECT_EQ(item.marked, i >= 2) << i;
+        EXPECT_TRUE(liesWithin(draft.layout(), draft.layout().bands[0], item)) << i;
+    }
+    draft.undo();
+    EXPECT_EQ(draft.layout().bands[0], band);
+    draft.redo();
+    draft.unmark();
+    EXPECT_EQ(std::ranges::count(draft.layout().bands[0].items, true, &banded::LayoutItem::marked), 0);
 }
 
 TEST(AdjustWindow, EditsTheScriptAndTakesYouToAFaultyLine) {

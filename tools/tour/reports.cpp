@@ -1,5 +1,6 @@
 #include "tour.h"
 
+#include "platform/banded/layout_file.h"
 #include "reports/adjust/script_editor.h"
 #include "reports/designer/designer.h"
 
@@ -35,6 +36,22 @@ const AddScene designer("designer", [](Office& office, Photograph photograph) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, {});
     for (int i = 0; i < 3; ++i)
         QApplication::sendEvent(window.focusWidget(), &tab);
+    photograph(window);
+});
+
+// A layout whose items were typed off their band and the paper: brought inside, and marked.
+const AddScene designerOutside("designer-outside", [](Office& office, Photograph photograph) {
+    banded::Layout layout = banded::loadLayout(office.app.resolve("rpt/rpckin.frx"));
+    const Path file = office.app.resolve("outside.frx"); // the report itself prints as shipped
+    std::vector<banded::LayoutItem>& detail = layout.bands.at(1).items;
+    detail.push_back({banded::LayoutItem::Kind::Field, {300, 0, 25, 5.6}, "amount", {}, "amount"});
+    detail.push_back({banded::LayoutItem::Kind::Text, {-80, 0, 12, 5.6}, "備註"});
+    detail.push_back({banded::LayoutItem::Kind::Text, {110, 400, 20, 5.6}, "已核"});
+    banded::saveLayout(layout, file);
+    Designer window(office.app, file, {});
+    if (office.said().size() != 1) // the box that names them, which is no fault here
+        throw Error("the designer did not name the items off their band");
+    window.show();
     photograph(window);
 });
 

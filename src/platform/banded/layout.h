@@ -54,6 +54,8 @@ struct LayoutItem {
     Reset reset = Reset::Natural;
     QString counting; ///< a total takes only the rows for which this expression holds
     int line = 0;     ///< in the file, for errors
+    /// Brought inside its band by the designer, which shows it marked until the layout is saved; not in the file.
+    bool marked = false;
 
     bool operator==(const LayoutItem&) const = default;
 };
@@ -98,5 +100,19 @@ struct Layout {
 
     bool operator==(const Layout&) const = default;
 };
+
+/// Where a band's items can print, from the band's top left: as high as the band, and across the whole paper.
+inline QRectF roomOf(const Layout& layout, const Band& band) {
+    return {-layout.margins.left(), 0, layout.paper.width(), band.height};
+}
+
+/// An item that does not lie wholly in its band and on the paper is left out of the printout: a part of it would
+/// print over the next band, or a number would lose its digits at the paper's edge. A line lies on its ends.
+inline bool liesWithin(const Layout& layout, const Band& band, const LayoutItem& item) {
+    constexpr double tolerance = 0.01; // of the millimetres that the file holds with their decimals
+    const QRectF room = roomOf(layout, band).adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    const QRectF box = item.box.normalized();
+    return room.contains(box.topLeft()) && room.contains(box.bottomRight());
+}
 
 } // namespace revoz::banded

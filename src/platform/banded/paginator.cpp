@@ -74,6 +74,8 @@ private:
     void compile(const Band& band) {
         CompiledBand compiled{&band, band.when.isEmpty() ? nullptr : expressions_.compile(band.when, 0)};
         for (const LayoutItem& item : band.items) {
+            if (!liesWithin(layout_, band, item))
+                continue;
             Style style = item.style;
             style.font = style.font.isEmpty() ? layout_.font : style.font;
             style.size = style.size > 0 ? style.size : layout_.fontSize;

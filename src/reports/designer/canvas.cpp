@@ -97,6 +97,10 @@ QRectF Canvas::boxOf(int band, const LayoutItem& item) const {
             item.box.size() * scale};
 }
 
+QRectF Canvas::boxOf(const Draft::Place& place) const {
+    return boxOf(place.first, draft_.layout().bands[place.first].items[place.second]);
+}
+
 QRectF Canvas::gripOf(const QRectF& box) const {
     return {box.bottomRight() - QPointF(4, 4), QSizeF(8, 8)};
 }
@@ -131,9 +135,15 @@ void Canvas::paintBand(QPainter& painter, int index) const {
     painter.drawText(stripOf(index).adjusted(ruler, 0, 0, 0), Qt::AlignVCenter,
                      "▲ " + captionOf(band) + "　" + (band.group ? layout.groups[band.group - 1] : band.when));
 
-    painter.setPen(QPen(look::line, 1));
-    for (const LayoutItem& item : band.items)
+    for (const LayoutItem& item : band.items) {
+        if (item.marked) {
+            QColor tint = look::alarm;
+            tint.setAlpha(36);
+            painter.fillRect(boxOf(index, item), tint);
+        }
+        painter.setPen(item.marked ? QPen(look::alarm, 1.5, Qt::DashLine) : QPen(look::line, 1));
         painter.drawRect(boxOf(index, item));
+    }
     const Document sketch = sketchOf(layout, band, index == draft_.bandIndex() ? draft_.itemIndex() : -1);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -150,12 +160,11 @@ void Canvas::paintEvent(QPaintEvent*) {
     paintRuler(painter);
     for (int i = 0; i < int(draft_.layout().bands.size()); ++i)
         paintBand(painter, i);
-    if (const LayoutItem* item = draft_.item()) {
-        const QRectF box = boxOf(draft_.bandIndex(), *item);
-        painter.setPen(QPen(QColor(0xE0, 0x7A, 0x1F), 2));
-        painter.drawRect(box);
-        painter.fillRect(gripOf(box), painter.pen().color());
-    }
+    painter.setPen(QPen(QColor(0xE0, 0x7A, 0x1F), 2));
+    for (const Draft::Place& place : draft_.selection())
+        painter.drawRect(boxOf(place));
+    if (const LayoutItem* item = draft_.item())
+        painter.fillRect(gripOf(boxOf(draft_.bandIndex(), *item)), painter.pen().color());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
@@ -181,9 +190,14 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
                 std::tie(band, item, least) = std::tuple(b, i, box.width() * box.height());
         }
     }
-    draft_.select(band, item);
+    // A touch on one of several selected items keeps them all, to be moved together.
+    if (item < 0 || !draft_.selected(band, item))
+        draft_.select(band, item);
+    befores_.clear();
+    for (const auto& [b, i] : draft_.selection())
+        befores_.push_back(bands[b].items[i].box);
     if (item >= 0)
-        begin(Drag::Move, draft_.item()->box);
+        begin(Drag::Move, bands[band].items[item].box);
     else
         begin(band >= 0 && stripOf(band).contains(pressed_) ? Drag::BandHeight : Drag::None,
               {0, 0, 0, band < 0 ? 0 : bands[band].height});
@@ -198,11 +212,11 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
     const QSizeF size = (before_.size() + QSizeF(moved.x(), moved.y())).expandedTo({0, 0});
     if (drag_ == Drag::BandHeight)
         draft_.changeBand([&](Band& band) { band.height = size.height(); }, continues);
+    else if (drag_ == Drag::Resize)
+        draft_.changeItem([&](LayoutItem& item) { item.box = QRectF(before_.topLeft(), size); }, continues);
     else
-        draft_.changeItem(
-            [&](LayoutItem& item) {
-                item.box = drag_ == Drag::Move ? before_.translated(moved) : QRectF(before_.topLeft(), size);
-            },
+        draft_.changeSelected(
+            [&, next = befores_.begin()](LayoutItem& item) mutable { item.box = (next++)->translated(moved); },
             continues);
 }
 
@@ -211,16 +225,18 @@ void Canvas::keyPressEvent(QKeyEvent* event) {
     const QPointF step =
         QPointF((key == Qt::Key_Right) - (key == Qt::Key_Left), (key == Qt::Key_Down) - (key == Qt::Key_Up)) *
         (event->modifiers() & Qt::ControlModifier ? 0.1 : 0.5);
-    if (key == Qt::Key_Delete)
+    if (event->matches(QKeySequence::SelectAll))
+        draft_.selectAll();
+    else if (key == Qt::Key_Delete)
         draft_.removeSelected();
     else if (step.isNull())
         QWidget::keyPressEvent(event);
     else if (event->modifiers() & Qt::ShiftModifier)
-        draft_.changeItem([&](LayoutItem& item) {
+        draft_.changeSelected([&](LayoutItem& item) {
             item.box.setSize((item.box.size() + QSizeF(step.x(), step.y())).expandedTo({0, 0}));
         });
     else
-        draft_.changeItem([&](LayoutItem& item) { item.box.translate(step); });
+        draft_.changeSelected([&](LayoutItem& item) { item.box.translate(step); });
 }
 
 void Canvas::selectNext(int step) {

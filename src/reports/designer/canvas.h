@@ -1,7 +1,9 @@
 // The designer's sheet: the bands one below the other, under a millimetre ruler.
 //
-// A click selects. Dragging moves an item, its corner resizes it, and a band's strip changes the band's height. The
-// arrow keys nudge by half a millimetre, with Ctrl by a tenth, and with Shift they resize. Tab goes to the next item.
+// A click selects, and Ctrl+A selects every item. Dragging moves the selected items, the current item's corner
+// resizes it, and a band's strip changes the band's height. The arrow keys nudge the selected items by half a
+// millimetre, with Ctrl by a tenth, and with Shift they resize. Tab goes to the next item. An item that the designer
+// brought inside its band is outlined in red until the layout is saved.
 #pragma once
 
 #include "reports/designer/draft.h"
@@ -17,6 +19,8 @@ public:
     void refresh();
     /// In the widget's pixels.
     QRectF boxOf(int band, const banded::LayoutItem& item) const;
+    /// Where an item of the draft is shown.
+    QRectF boxOf(const Draft::Place& place) const;
 
 private:
     enum class Drag { None, Move, Resize, BandHeight };
@@ -37,7 +41,8 @@ private:
     Drag drag_ = Drag::None;
     bool dragged_ = false;
     QPointF pressed_;
-    QRectF before_; ///< the item's box, or the band's height, when the drag began
+    QRectF before_;               ///< the item's box, or the band's height, when the drag began
+    std::vector<QRectF> befores_; ///< the boxes of the selected items then
 };
 
 } // namespace revoz

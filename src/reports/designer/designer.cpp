@@ -4,6 +4,7 @@
 #include "platform/os/files.h"
 #include "reports/designer/canvas.h"
 #include "reports/designer/property_panel.h"
+#include "reports/messages.h"
 #include "reports/page_view.h"
 
 #include <QBoxLayout>
@@ -22,6 +23,18 @@ Layout layoutIn(const Path& file) {
         return loadLayout(file);
     return {.name = file.filename().c_str(),
             .bands = {{Band::Kind::PageHeader, 0, 20}, {Band::Kind::Detail, 0, 6}, {Band::Kind::PageFooter, 0, 8}}};
+}
+
+/// Where each item that cannot print lies.
+QStringList offItemsOf(const Layout& layout) {
+    QStringList off;
+    for (const Band& band : layout.bands) {
+        for (const LayoutItem& item : band.items) {
+            if (!liesWithin(layout, band, item))
+                off << placeOf(band, item);
+        }
+    }
+    return off;
 }
 
 } // namespace
@@ -53,6 +66,11 @@ Designer::Designer(Workspace& app, const Path& file, std::function<std::vector<R
     connect(addAction("切換", Qt::Key_F6), &QAction::triggered, this,
             [=, this] { (canvas_->hasFocus() ? static_cast<QWidget*>(properties) : canvas_)->setFocus(); });
     canvas_->setFocus();
+
+    if (const QStringList off = offItemsOf(saved_); !off.isEmpty()) {
+        draft_.bringInside();
+        app_.say(msg::itemsOffTheirBand, off.join('\n'));
+    }
 }
 
 Designer::~Designer() {
@@ -95,7 +113,11 @@ void Designer::write() {
     canvas_->setFocus();
     makeFolders(file_.parent_path());
     saveLayout(draft_.layout(), file_);
+    draft_.unmark();
     saved_ = draft_.layout();
+    // Kept as the clerk left them, but not without a word: a lower band or a wider item would vanish from the paper.
+    if (const QStringList off = offItemsOf(saved_); !off.isEmpty())
+        app_.say(msg::itemsLeftOut, off.join('\n'));
 }
 
 void Designer::preview() {
