@@ -138,8 +138,8 @@ inline constexpr Message programMissing{Warning, {"程式檔%1未建立,請先�
 inline constexpr Message saveChangedText{YesNoCancel, {"內容已修改,是否存檔"}};
 // The designer.
 inline constexpr Message itemsOffTheirBand{
-    Warning, {"下列項目在區段或紙張之外,列印時不會印出,已移到區段內最近處並以紅框標示,存檔後即可印出:\n%1"}};
-inline constexpr Message itemsLeftOut{Warning, {"已存檔,但下列項目在區段或紙張之外,列印時不會印出:\n%1"}};
+    Warning, {"下列項目超出區段或紙張,列印時無法完整印出,已移到區段內最近處並以紅框標示,存檔後即可完整印出:\n%1"}};
+inline constexpr Message itemsLeftOut{Warning, {"已存檔,但下列項目超出區段或紙張,列印時無法完整印出:\n%1"}};
 // The adjust windows.
 inline constexpr Message screenScriptMissing{Warning, {"欄位名稱調整檔(%1),不存在"}};
 inline constexpr Message exportScriptMissing{Warning, {"匯出檔(%1),不存在"}};

@@ -97,7 +97,7 @@ TEST(Banded, AGrowingFieldRunsOverPagesAndLosesNoLine) {
     EXPECT_THAT(pages, ElementsAre("一二|三四|五六", "七八|九十|甲乙", "丙丁|完"));
 }
 
-TEST(Banded, AnItemThatLiesOffItsBandOrThePaperIsLeftOut) {
+TEST(Banded, AnItemWhollyOffItsBandOrThePaperIsLeftOutAndOneThatSticksOutPrints) {
     // The paper is 100 mm wide without margins; the band is 5 mm high.
     const QString bands = R"(band detail 5
  text 0 0 100 5 "整"
@@ -113,7 +113,8 @@ band summary 5
  field 0 0 10 5 "amount" total=sum
  field 0 6 10 5 "amount * 100" total=sum
 )";
-    EXPECT_THAT(printed(bands, {sale("a", "", 1), sale("a", "", 2)}), ElementsAre("整 反|底|整 反|底|3"));
+    EXPECT_THAT(printed(bands, {sale("a", "", 1), sale("a", "", 2)}),
+                ElementsAre("左出 整 上出 下出 反 右出|底|左出 整 上出 下出 反 右出|底|3"));
 }
 
 TEST(Banded, ALayoutSurvivesItsTextAndADamagedOneIsNamed) {

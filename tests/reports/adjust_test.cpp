@@ -83,7 +83,8 @@ TEST(Designer, ItemsOffTheirBandAreToldSelectableAndPrintOnceMovedIn) {
                       "  text 100 3 20 5.6 \"半落\"\n"
                       "band summary 5.6\n"
                       "  text 180 0 20 5.6 \"半出\"\n");
-    const QStringList offItems{"遠", "左外", "下外", "半落", "半出"};
+    // Wholly off their band or the paper, or sticking out of it.
+    const QStringList offItems{"遠", "左外", "下外"}, stickingOut{"半落", "半出"};
     const auto inPdf = [&](const Report& report) {
         const Path pdf = office.app.folder / "rpckin.pdf";
         banded::writePdf(pagesOf(office.app, report), pdf);
@@ -96,6 +97,8 @@ TEST(Designer, ItemsOffTheirBandAreToldSelectableAndPrintOnceMovedIn) {
         EXPECT_THAT(text.toStdString(), HasSubstr(report.rows.rows().at(0)[checkin.checkno].str().toStdString()));
         for (const QString& item : offItems)
             EXPECT_FALSE(printedOf(text, item)) << item.toStdString();
+        for (const QString& item : stickingOut)
+            EXPECT_TRUE(printedOf(text, item)) << item.toStdString();
         // Not on the page at all, so that no conversion shows what the paper cannot.
         const banded::Document pages = pagesOf(office.app, report);
         for (const banded::PlacedItem& placed : pages.pages.at(0))
@@ -104,8 +107,8 @@ TEST(Designer, ItemsOffTheirBandAreToldSelectableAndPrintOnceMovedIn) {
 
     const auto design = [&](QWidget& window) {
         EXPECT_THAT(office.said(),
-                    ElementsAre("下列項目在區段或紙張之外,列印時不會印出,已移到區段內最近處並以紅框標示,"
-                                "存檔後即可印出:\n明細 欄位 '遠' + checkno(300, 0)\n明細 文字「左外」(-80, 0)"
+                    ElementsAre("下列項目超出區段或紙張,列印時無法完整印出,已移到區段內最近處並以紅框標示,"
+                                "存檔後即可完整印出:\n明細 欄位 '遠' + checkno(300, 0)\n明細 文字「左外」(-80, 0)"
                                 "\n明細 文字「下外」(50, 400)\n明細 文字「半落」(100, 3)\n總結 "
                                 "文字「半出」(180, 0)"));
         auto& canvas = dynamic_cast<Canvas&>(*window.focusWidget());
@@ -153,7 +156,7 @@ TEST(Designer, ItemsOffTheirBandAreToldSelectableAndPrintOnceMovedIn) {
         const QString text = inPdf(report);
         EXPECT_THAT(text.toStdString(),
                     HasSubstr(("遠" + report.rows.rows().at(0)[checkin.checkno].str()).toStdString()));
-        for (const QString& item : offItems)
+        for (const QString& item : offItems + stickingOut)
             EXPECT_TRUE(printedOf(text, item)) << item.toStdString();
     });
     EXPECT_THAT(office.said(), IsEmpty()); // saved: closing asks nothing
@@ -198,7 +201,7 @@ TEST(Designer, AnItemMadeToStickOutOfItsBandIsSavedAndNamed) {
     QTest::keyClick(&canvas, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(banded::loadLayout(file).bands.at(0).items.at(0).box, QRectF(0, 0, 20, 5.5));
     EXPECT_THAT(office.said(),
-                ElementsAre("已存檔,但下列項目在區段或紙張之外,列印時不會印出:\n明細 文字「合計」(0, 0)"));
+                ElementsAre("已存檔,但下列項目超出區段或紙張,列印時無法完整印出:\n明細 文字「合計」(0, 0)"));
 }
 
 TEST(Designer, BringsAnItemOffItsBandToTheNearestPlaceInsideInOneStep) {

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace revoz::banded {
@@ -106,13 +107,27 @@ inline QRectF roomOf(const Layout& layout, const Band& band) {
     return {-layout.margins.left(), 0, layout.paper.width(), band.height};
 }
 
-/// An item that does not lie wholly in its band and on the paper is left out of the printout: a part of it would
-/// print over the next band, or a number would lose its digits at the paper's edge. A line lies on its ends.
+/// Whether an item lies wholly in its band and on the paper, as the designer keeps it. A line lies on its ends.
 inline bool liesWithin(const Layout& layout, const Band& band, const LayoutItem& item) {
     constexpr double tolerance = 0.01; // of the millimetres that the file holds with their decimals
     const QRectF room = roomOf(layout, band).adjusted(-tolerance, -tolerance, tolerance, tolerance);
     const QRectF box = item.box.normalized();
     return room.contains(box.topLeft()) && room.contains(box.bottomRight());
+}
+
+/// Whether any of an item can print in its place: one wholly outside its band or off the paper is left out, so that
+/// no conversion shows what the paper cannot; one that sticks out prints as far as the paper goes, as it always has.
+inline bool touchesItsRoom(const Layout& layout, const Band& band, const LayoutItem& item) {
+    constexpr double tolerance = 0.01;
+    // A text or line of no height (or width) touches where it lies on or inside the edge.
+    const auto overlap = [&](double from, double to, double roomFrom, double roomTo) {
+        return from == to ? from >= roomFrom - tolerance && from <= roomTo + tolerance
+                          : std::min(to, roomTo) - std::max(from, roomFrom) > tolerance;
+    };
+    const QRectF room = roomOf(layout, band);
+    const QRectF box = item.box.normalized();
+    return overlap(box.left(), box.right(), room.left(), room.right()) &&
+           overlap(box.top(), box.bottom(), room.top(), room.bottom());
 }
 
 } // namespace revoz::banded

@@ -74,7 +74,7 @@ private:
     void compile(const Band& band) {
         CompiledBand compiled{&band, band.when.isEmpty() ? nullptr : expressions_.compile(band.when, 0)};
         for (const LayoutItem& item : band.items) {
-            if (!liesWithin(layout_, band, item))
+            if (!touchesItsRoom(layout_, band, item))
                 continue;
             Style style = item.style;
             style.font = style.font.isEmpty() ? layout_.font : style.font;
