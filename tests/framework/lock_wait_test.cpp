@@ -1,3 +1,5 @@
+#include "framework/controls/grid_view.h"
+#include "framework/focus_gate.h"
 #include "framework/poll_timer.h"
 #include "framework/test_forms.h"
 #include "framework/window_dialogs.h"
@@ -118,6 +120,41 @@ TEST_F(RecordBarWaiting, ASaveWhoseWaitIsEndedKeepsAllThatWasTypedAndGoesOnByIts
     EXPECT_EQ(form.state(), FormState::Browse);
     EXPECT_THAT(office.said(), IsEmpty());
     EXPECT_THAT(office.all(checkin.paybank), ElementsAre("青山"));
+}
+
+TEST_F(RecordBarWaiting, AfterAWaitThatIsEndedTheFocusStaysInItsCellWhenAddingAndWhenEditing) {
+    app.data.lockPatience = 0ms;
+    Station other = lockHolder(app.data.path());
+    Form& form = office.open("document");
+    auto& grid = dynamic_cast<Grid&>(*form.control("xbrowse1"));
+    const auto where = [&] {
+        const QModelIndex cell = grid.view().currentIndex();
+        return QString("%1 %2,%3 %4")
+            .arg(form.gate().current() == &grid)
+            .arg(cell.row())
+            .arg(cell.column())
+            .arg(form.focusWidget() == grid.focusWidget());
+    };
+    office.dialogs.endWaitAfter = 1;
+    for (const char state : {'A', 'E'}) {
+        alt(form, state);
+        if (state == 'A')
+            type(form, "D1\n");
+        press(form, Qt::Key_F6);
+        type(form, "a");
+        const QString before = where();
+        other("take");
+        press(form, Qt::Key_F3);
+        other("let go");
+        EXPECT_EQ(where(), before) << state;
+        EXPECT_EQ(form.state(), state == 'A' ? FormState::Add : FormState::Edit);
+        office.dialogs.endWaitAfter = -1;
+        press(form, Qt::Key_F3); // the lock is free now
+        office.dialogs.endWaitAfter = 1;
+        EXPECT_THAT(office.all(pcashitem.meno), ElementsAre("a"));
+    }
+    EXPECT_THAT(office.dialogs.waits, ElementsAre("目前檔案被鎖定,請重試", "目前檔案被鎖定,請重試"));
+    EXPECT_THAT(office.said(), IsEmpty());
 }
 
 } // namespace
