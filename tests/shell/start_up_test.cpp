@@ -59,20 +59,23 @@ print(*[(f.name, f.type, f.length) for f in (tables['SVEVENT'].fields[14], table
 }
 
 TEST(StartUp, AfterACrashOneWaitWindowStandsFromTheWatchToTheEndOfTheRepair) {
-    const TempFolder folder;
-    ASSERT_TRUE(ColdStart(folder.path()).start());
-    ASSERT_TRUE(dieInASave(folder.path()));
-    ColdStart next(folder.path());
-    // One repair, from the watch of the dead workstation's slot to the end of the repair of what it left.
-    std::vector<bool> told;
-    next.app.data.onRepair = [&, shown = next.app.data.onRepair](bool begun) {
-        told.push_back(begun);
-        shown(begun);
-    };
-    ASSERT_TRUE(next.start());
-    EXPECT_THAT(told, ElementsAre(true, false));
-    EXPECT_THAT(next.dialogs.waits, testing::Contains("正在修復上次未正常結束留下的資料,請稍候…"));
-    EXPECT_FALSE(DataLock(folder / "data").readNote().unfinished);
+    for (const auto& [where, die] : {std::pair{"in a save", &dieInASave}, {"in a pack", &dieInAPack}}) {
+        const TempFolder folder;
+        ASSERT_TRUE(ColdStart(folder.path()).start());
+        ASSERT_TRUE(die(folder.path())) << where;
+        ColdStart next(folder.path());
+        // One repair, from the watch of the dead workstation's slot to the end of the repair of what it left.
+        std::vector<bool> told;
+        next.app.data.onRepair = [&, shown = next.app.data.onRepair](bool begun) {
+            told.push_back(begun);
+            shown(begun);
+        };
+        ASSERT_TRUE(next.start()) << where;
+        EXPECT_THAT(told, ElementsAre(true, false)) << where;
+        EXPECT_THAT(next.dialogs.waits, testing::Contains("正在修復上次未正常結束留下的資料,請稍候…"));
+        EXPECT_FALSE(DataLock(folder / "data").readNote().unfinished) << where;
+        EXPECT_FALSE(isFile(folder / "data" / "SWAP.LST")) << where;
+    }
 }
 
 TEST(StartUp, AnInstallationWithoutMessagesGetsAnEmptyCrAndAStoredOneStaysAsItIs) {

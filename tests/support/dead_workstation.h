@@ -3,7 +3,9 @@
 
 #include "platform/tables/data_folder.h"
 #include "platform/tables/data_lock.h"
+#include "schema/ck.h"
 #include "schema/databases.h"
+#include "support/faulty_disk.h"
 #include "support/processes.h"
 
 namespace revoz {
@@ -19,6 +21,25 @@ inline bool dieInASave(const Path& folder) {
         lock.writeNote({lock.readNote().generation, true});
         std::_Exit(0);
         return 0;
+    });
+    return crashed.wait() == 0;
+}
+
+/// Dies as the above, in a pack of the received cheques, once its list of files to swap in is written and before
+/// any of it is carried out. It leaves its slot claimed and the list in the data folder.
+inline bool dieInAPack(const Path& folder) {
+    Child crashed([&] {
+        FaultyDisk disk;
+        bool listed = false;
+        disk.before = [&](std::string_view call, const Path& path) {
+            if (listed)
+                std::_Exit(0);
+            listed = call == "rename" && path.filename() == "SWAP.LST";
+        };
+        DataFolder data(folder / "data", allDatabases());
+        data.attend();
+        data.pack(checkin);
+        return 1;
     });
     return crashed.wait() == 0;
 }
