@@ -64,15 +64,18 @@ void registerMessageWindows(FormRegistry& forms) {
                                                             {svevent.salesno, "轉交人員"},
                                                             memoStart(svevent.askmemo, "問題", 100, 40)}});
     forms.add<BrowseWindow>({"looksvevbrs", opened},
-                            Browse{{"留言記錄資料瀏覽",
-                                    svevent.tradeno,
-                                    {{svevent.tradeno, "留言單號"},
-                                     {svevent.tradedate, "留言日期"},
-                                     {svevent.ctmname, "客戶名稱"},
-                                     {svevent.tel, "電話"},
-                                     {svevent.salesno, "轉交人員"},
-                                     staffName(svevent.salesno, "人員名稱")}},
-                                   {{"留言單號", 1}, {"留言日期", 2}, {"客戶名稱", 3}, {"轉交人員", 5}}});
+                            // A message's window comes back to the message it was opened on, or the one last
+                            // clicked, in each new order.
+                            Browse{.list = {"留言記錄資料瀏覽",
+                                            svevent.tradeno,
+                                            {{svevent.tradeno, "留言單號"},
+                                             {svevent.tradedate, "留言日期"},
+                                             {svevent.ctmname, "客戶名稱"},
+                                             {svevent.tel, "電話"},
+                                             {svevent.salesno, "轉交人員"},
+                                             staffName(svevent.salesno, "人員名稱")}},
+                                   .sortChoices = {{"留言單號", 1}, {"留言日期", 2}, {"客戶名稱", 3}, {"轉交人員", 5}},
+                                   .ordersKeepTheKey = true});
     forms.add<LookupWindow>({"seeksvevent", opened}, &svevent_sv,
                             PickList{"留言資料查詢視窗",
                                      svevent.tradeno,

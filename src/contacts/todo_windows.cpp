@@ -49,17 +49,20 @@ void registerTodoWindows(FormRegistry& forms) {
                                                              staffName(wkmsg.tsalesno, "人員名稱")}});
     forms.add<BrowseWindow>(
         {"lookwkmsgbrs", opened},
-        Browse{{"待辦事項記錄資料瀏覽",
-                wkmsg.tradeno,
-                {{wkmsg.tradeno, "待辦單號"},
-                 {wkmsg.tradedate, "建檔日期"},
-                 {wkmsg.salesno, "處理人員"},
-                 staffName(wkmsg.salesno, "人員名稱"),
-                 {wkmsg.wksub, "待辦主旨"},
-                 // The column is named for the handling notes, and has always shown the to-do text.
-                 memoStart(wkmsg.wkmemo, "處理說明", 100, 40),
-                 {wkmsg.okdate, "結案日期"}}},
-               {{"待辦單號", 1}, {"建檔日期", 2}, {"處理人員", 3}, {"人員名稱", 4}, {"結案日期", 7, true}}});
+        // As the message window, it keeps to the item it was opened on, or the one last clicked.
+        Browse{
+            .list = {"待辦事項記錄資料瀏覽",
+                     wkmsg.tradeno,
+                     {{wkmsg.tradeno, "待辦單號"},
+                      {wkmsg.tradedate, "建檔日期"},
+                      {wkmsg.salesno, "處理人員"},
+                      staffName(wkmsg.salesno, "人員名稱"),
+                      {wkmsg.wksub, "待辦主旨"},
+                      // The column is named for the handling notes, and has always shown the to-do text.
+                      memoStart(wkmsg.wkmemo, "處理說明", 100, 40),
+                      {wkmsg.okdate, "結案日期"}}},
+            .sortChoices = {{"待辦單號", 1}, {"建檔日期", 2}, {"處理人員", 3}, {"人員名稱", 4}, {"結案日期", 7, true}},
+            .ordersKeepTheKey = true});
     forms.add<LookupWindow>({"seekwkmsg", opened}, &wkmsg_sv,
                             PickList{"客戶待辦選擇視窗",
                                      wkmsg.tradeno,

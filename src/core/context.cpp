@@ -16,7 +16,7 @@ Context::Context(const Path& folder, std::vector<const Database*> databases, Dia
     };
     data.onRepair = [this](bool begun) {
         if (begun)
-            this->dialogs.showProgress(pick(words::repairingData), 0, 0);
+            this->dialogs.showNow(pick(words::repairingData));
         else
             this->dialogs.clearWait();
     };

@@ -69,6 +69,9 @@ public:
     /// The same window with a bar; a total of 0 for work of unknown length. It only paints, so it may be called under
     /// the data lock.
     virtual void showProgress(const QString& text, std::int64_t done, std::int64_t total) = 0;
+    /// The same window for work of unknown length, shown at once and painted before this returns, where even a short
+    /// wait must not leave the screen blank, as a repair before the desktop comes. It too only paints.
+    virtual void showNow(const QString& text) { showProgress(text, 0, 0); }
     /// The same window with a bar and a button that asks the work to stop, as Esc does; meanwhile nothing else takes
     /// input. Work of several steps shows it before each step and asks `stopAsked` between them. A run begins at
     /// step 0, which forgets a stop asked before.

@@ -187,7 +187,12 @@ bool FocusGate::keyPressed(QKeyEvent& key) {
         form_.defaultButton ? form_.defaultButton->press() : advance();
         return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: step(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier)); return true;
+    case Qt::Key_Backtab: {
+        const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+        // With Ctrl, on to the very next control, so that the buttons after a grid that adds rows are reached too.
+        key.modifiers() & Qt::ControlModifier ? move(forward, Stops::Any) : step(forward);
+        return true;
+    }
     case Qt::Key_Escape:
         if (form_.cancelButton)
             form_.cancelButton->press();

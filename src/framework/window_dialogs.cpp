@@ -16,6 +16,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+
+#include <thread>
 
 namespace revoz {
 namespace {
@@ -33,6 +36,12 @@ QIcon iconOf(MessageBox::Icon icon) {
     case MessageBox::Icon::Stop: return look::icon("stop", look::alarm);
     default: return {};
     }
+}
+
+/// Handles what waits to be painted, and no input, timer or socket, so that nothing else starts meanwhile.
+void paintOnly() {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                QEventLoop::X11ExcludeTimers);
 }
 
 /// A short text makes a narrow box, whose title bar the window manager would cut to "訊…". A strut keeps the box as
@@ -107,6 +116,21 @@ public:
         if (isVisible())
             appear();
         keepPainting();
+    }
+
+    /// Painted on the screen before it returns, with nothing but painting handled meanwhile.
+    void showNow(const QString& text) {
+        showProgress(text, 0, 0);
+        appear();
+        // The window system first has to map the window; a bound keeps a screen that never answers from hanging.
+        QElapsedTimer mapping;
+        mapping.start();
+        while (!windowHandle()->isExposed() && mapping.elapsed() < 1000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            paintOnly();
+        }
+        repaint();
+        paintOnly();
     }
 
     void revealProgress() {
@@ -281,6 +305,10 @@ bool WindowDialogs::keepTrying(const QString& text, const QString& stop, const s
 
 void WindowDialogs::showProgress(const QString& text, std::int64_t done, std::int64_t total) {
     wait_->showProgress(text, done, total);
+}
+
+void WindowDialogs::showNow(const QString& text) {
+    wait_->showNow(text);
 }
 
 void WindowDialogs::showSteps(const QString& text, std::int64_t done, std::int64_t total) {

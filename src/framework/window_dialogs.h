@@ -14,6 +14,7 @@ public:
     ~WindowDialogs() override;
 
     void showProgress(const QString& text, std::int64_t done, std::int64_t total) override;
+    void showNow(const QString& text) override;
     void clearWait() override;
     bool stopAsked() override;
     void beep() override;

@@ -194,5 +194,36 @@ TEST_F(Grids, ABrowseWindowSortsAsDisplayedAndSearchesInThatOrder) {
     EXPECT_EQ(form.get(checkin.checkno), "B2"); // cancelled: the form stays where it was
 }
 
+TEST(BrowseWindows, EachChangeOfOrderStartsAtTheNewOrdersFirstRow) {
+    struct Member {
+        QString form, window, order;
+        const Table& table;
+        const TextField &code, &name;
+    };
+    for (const Member& member :
+         {Member{"ctm", "lookctmbrs", "客戶名稱", ctm, ctm.ctmno, ctm.ctmname},
+          Member{"sup", "looksupbrs", "廠商名稱", sup, sup.supno, sup.supname},
+          Member{"checkin", "lookchkinbrs", "付款銀行", checkin, checkin.checkno, checkin.paybank}}) {
+        Office office;
+        const auto row = [&](const char* code, const char* name) {
+            return member.table.blankRow().set(member.code, code).set(member.name, name);
+        };
+        office.add(member.table, {row("A001", "丁"), row("B001", "一"), row("C001", "乙")});
+        office.with(member.form, [&](Form& form) {
+            for (const int down : {0, 2}) {
+                // The cursor on the first row as the window opens, or on the last one clicked down to.
+                office.whenOpens(member.window, [&](Form& window) {
+                    for (int i = 0; i < down; ++i)
+                        press(window, Qt::Key_Down);
+                    type(window, "\t" + member.order);
+                    click(window, "Command1");
+                });
+                alt(form, 'M');
+                EXPECT_EQ(form.get(member.code), "B001") << member.window.toStdString() << " from row " << down;
+            }
+        });
+    }
+}
+
 } // namespace
 } // namespace revoz

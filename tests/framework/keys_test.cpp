@@ -1,5 +1,6 @@
 // The keys that hold on every form: Enter from box to box past a helper, Tab to every button, access keys that nothing
 // takes, date boxes under a stray key, and pages turned by keyboard.
+#include "framework/controls/grid_view.h"
 #include "framework/focus_gate.h"
 #include "framework/test_forms.h"
 
@@ -123,6 +124,46 @@ TEST_F(Keys, PagesOpenInTheFirstBoxAndTurnByCtrlTabAndCtrlPageKeys) {
     press(form, Qt::Key_Tab);
     ASSERT_TRUE(hasFocus(form, "okbtn"));
     EXPECT_EQ(turn(Qt::Key_PageUp, {}), "0甲"); // from outside the pages too
+}
+
+TEST_F(Keys, CtrlTabLeavesAnyGridBothWaysAndTabStillAddsRows) {
+    office.add(checkin, {checkin.blankRow().set(checkin.checkno, "A").set(checkin.outchk, 1)}); // open, undated
+    office.add(ctm, {ctm.blankRow().set(ctm.ctmno, "C3").set(ctm.email, "c@example.com")});
+    struct Case {
+        QString form, before, after;
+        bool addsRows;
+    };
+    for (const auto& [name, before, after, addsRows] :
+         {Case{"ckcashin", "loadbtn", "savebtn", true}, Case{"mailctm", "loadbtn", "allbtn", true},
+          Case{"panel", "second", "querybtn", false}}) {
+        office.with(name, [&](Form& form) {
+            if (auto* panel = dynamic_cast<Panel*>(&form))
+                panel->rows.append();
+            else
+                click(form, "loadbtn");
+            auto& grid = dynamic_cast<Grid&>(*form.control("xbrowse1"));
+            const auto rows = [&] { return grid.view().model()->rowCount(); };
+            using Chord = std::tuple<Qt::Key, Qt::KeyboardModifiers, QString>;
+            for (const auto& [key, modifiers, target] :
+                 {Chord{Qt::Key_Tab, Qt::ControlModifier, after},
+                  Chord{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, before}}) {
+                press(form, Qt::Key_F6);
+                EXPECT_EQ(form.gate().current(), &grid) << name.toStdString();
+                press(form, Qt::Key_End, Qt::ControlModifier); // on the last line, where Tab would add one
+                const int loaded = rows();
+                press(form, key, modifiers);
+                EXPECT_TRUE(hasFocus(form, target)) << name.toStdString() << " " << target.toStdString();
+                EXPECT_EQ(rows(), loaded) << name.toStdString();
+            }
+            if (addsRows) {
+                press(form, Qt::Key_F6);
+                const int loaded = rows();
+                for (int cell = 0; cell < 12 && rows() == loaded; ++cell)
+                    press(form, Qt::Key_Tab);
+                EXPECT_EQ(rows(), loaded + 1) << name.toStdString() << ": Tab past the last cell adds a line";
+            }
+        });
+    }
 }
 
 } // namespace

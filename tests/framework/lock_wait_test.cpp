@@ -1,3 +1,5 @@
+#include "framework/controls/grid_view.h"
+#include "framework/focus_gate.h"
 #include "framework/poll_timer.h"
 #include "framework/test_forms.h"
 #include "framework/window_dialogs.h"
@@ -118,6 +120,54 @@ TEST_F(RecordBarWaiting, ASaveWhoseWaitIsEndedKeepsAllThatWasTypedAndGoesOnByIts
     EXPECT_EQ(form.state(), FormState::Browse);
     EXPECT_THAT(office.said(), IsEmpty());
     EXPECT_THAT(office.all(checkin.paybank), ElementsAre("青山"));
+}
+
+TEST_F(RecordBarWaiting, AfterAWaitThatIsEndedTheFocusStaysInItsCellWhenAddingAndWhenEditing) {
+    app.data.lockPatience = 0ms;
+    app.marks.put(mark::noQuestionAfterSave, '0');
+    office.add(account, {account.blankRow().set(account.accno, "A1")});
+    Station other = lockHolder(app.data.path());
+    struct Case {
+        QString form, head; ///< typed into the head of a new document
+        const TextField& memo;
+    };
+    for (const auto& [name, head, memo] :
+         {Case{"document", "D1\n", pcashitem.meno}, Case{"bankio", "\nA1\n", bkioitem.bkmemo}}) {
+        Form& form = office.open(name);
+        auto& grid = dynamic_cast<Grid&>(*form.control("xbrowse1"));
+        const auto where = [&] {
+            const QModelIndex cell = grid.view().currentIndex();
+            return QString("%1 %2,%3 %4")
+                .arg(form.gate().current() == &grid)
+                .arg(cell.row())
+                .arg(cell.column())
+                .arg(form.focusWidget() == grid.focusWidget())
+                .toStdString();
+        };
+        for (const char state : {'A', 'E'}) {
+            alt(form, state);
+            if (state == 'A')
+                type(form, head);
+            press(form, Qt::Key_F6);
+            if (name == "bankio")
+                type(form, "\t1140301\t");
+            type(form, "a");
+            const std::string before = where();
+            other("take");
+            office.dialogs.endWaitAfter = 1;
+            press(form, Qt::Key_F3);
+            other("let go");
+            EXPECT_EQ(where(), before) << name.toStdString() << " " << state;
+            EXPECT_EQ(form.state(), state == 'A' ? FormState::Add : FormState::Edit);
+            office.dialogs.endWaitAfter = -1;
+            office.dialogs.answers = {Answer::No};
+            press(form, Qt::Key_F3); // the lock is free now
+            EXPECT_THAT(office.all(memo), ElementsAre("a")) << name.toStdString() << " " << state;
+        }
+        form.finish();
+    }
+    EXPECT_THAT(office.dialogs.waits, testing::Each(QString("目前檔案被鎖定,請重試")));
+    EXPECT_EQ(office.dialogs.waits.size(), 4);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/tables/data_lock.h"
 #include "platform/tables/free_table.h"
 #include "shell/start_up.h"
+#include "support/dead_workstation.h"
 #include "support/faulty_disk.h"
 #include "support/office.h"
 #include "support/processes.h"
@@ -57,24 +58,24 @@ print(*[(f.name, f.type, f.length) for f in (tables['SVEVENT'].fields[14], table
     EXPECT_EQ(second.window->windowTitle(), "璞洹管理系統 公司名稱:範例實業   軟體版本:V06.00.0016(實用版)");
 }
 
-TEST(StartUp, AfterACrashTheRepairShowsAWaitWindowFromItsStart) {
-    const TempFolder folder;
-    ASSERT_TRUE(ColdStart(folder.path()).start());
-    // A workstation that dies in the program, between a commit's first note and its last.
-    Child crashed([&] {
-        DataFolder data(folder / "data", allDatabases());
-        data.attend();
-        DataLock lock(folder / "data");
-        lock.acquire(LockKind::Exclusive);
-        lock.writeNote({lock.readNote().generation, true});
-        std::_Exit(0);
-        return 0;
-    });
-    ASSERT_EQ(crashed.wait(), 0);
-    ColdStart next(folder.path());
-    ASSERT_TRUE(next.start());
-    EXPECT_THAT(next.dialogs.waits, testing::Contains("正在修復上次未正常結束留下的資料,請稍候…"));
-    EXPECT_FALSE(DataLock(folder / "data").readNote().unfinished);
+TEST(StartUp, AfterACrashOneWaitWindowStandsFromTheWatchToTheEndOfTheRepair) {
+    for (const auto& [where, die] : {std::pair{"in a save", &dieInASave}, {"in a pack", &dieInAPack}}) {
+        const TempFolder folder;
+        ASSERT_TRUE(ColdStart(folder.path()).start());
+        ASSERT_TRUE(die(folder.path())) << where;
+        ColdStart next(folder.path());
+        // One repair, from the watch of the dead workstation's slot to the end of the repair of what it left.
+        std::vector<bool> told;
+        next.app.data.onRepair = [&, shown = next.app.data.onRepair](bool begun) {
+            told.push_back(begun);
+            shown(begun);
+        };
+        ASSERT_TRUE(next.start()) << where;
+        EXPECT_THAT(told, ElementsAre(true, false)) << where;
+        EXPECT_THAT(next.dialogs.waits, testing::Contains("正在修復上次未正常結束留下的資料,請稍候…"));
+        EXPECT_FALSE(DataLock(folder / "data").readNote().unfinished) << where;
+        EXPECT_FALSE(isFile(folder / "data" / "SWAP.LST")) << where;
+    }
 }
 
 TEST(StartUp, AnInstallationWithoutMessagesGetsAnEmptyCrAndAStoredOneStaysAsItIs) {

@@ -292,7 +292,8 @@ bool Grid::navigate(const QKeyEvent& key) {
         return control || !typing;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
-        if (rows_.pastEnd())
+        // Ctrl+Tab and Ctrl+Shift+Tab leave the grid, which Tab alone walks cell by cell and row by row.
+        if (control || rows_.pastEnd())
             return false;
         const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
         if (const int next = editableAfter(column_, forward ? 1 : -1); next >= 0)

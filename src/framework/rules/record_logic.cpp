@@ -106,7 +106,7 @@ RecordLogic::Saved RecordLogic::save() {
         context_.say(msg::keyOnFile);
         return Saved::Refused;
     } catch (const LockWaitEnded&) {
-        return Saved::Refused; // the user stopped waiting for another workstation: all that was typed stays
+        return Saved::Stopped; // the user stopped waiting for another workstation: all that was typed stays
     } catch (const FileError& error) {
         if (!results.contains('0'))
             results[0] = '0';

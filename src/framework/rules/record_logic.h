@@ -29,6 +29,7 @@ public:
     enum class Saved {
         Yes,
         Refused, ///< the input and the state are kept
+        Stopped, ///< the clerk ended a wait for another workstation: as Refused, and the focus stays where it was
         Failed,  ///< the input is gone, and the form browses
     };
 

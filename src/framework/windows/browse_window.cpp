@@ -102,7 +102,8 @@ void BrowseWindow::sortBy(const QString& caption) {
         editor(sortBox).setValue(caption);
     }
     table_->first();
-    returnToKey();
+    if (description_.ordersKeepTheKey)
+        returnToKey();
     grid_->view().updateHeaders();
     if (marked_)
         grid_->focusColumn(sortColumn_);

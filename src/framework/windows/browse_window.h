@@ -20,10 +20,13 @@ struct Browse {
     /// The first is the order at opening.
     std::vector<SortChoice> sortChoices;
     QString searchCaption = "速        查";
+    /// Each new order comes back to the row of the key last clicked, searched or handed over, rather than starting
+    /// at its first row.
+    bool ordersKeepTheKey = false;
 };
 
-/// Opened with a key, it starts on that key's row, and each new order comes back to the row of the key last clicked,
-/// searched or handed over.
+/// Opened with a key, it starts on that key's row. Each change of order starts at the new order's first row, unless
+/// the member keeps to its key.
 class BrowseWindow : public PickWindow {
 public:
     BrowseWindow(const Opening& opening, const Browse& description);

@@ -112,7 +112,7 @@ void RecordForm::save() {
     const RecordLogic::Saved saved = logic.save();
     if (saved == RecordLogic::Saved::Refused)
         return focusKey();
-    if (saved == RecordLogic::Saved::Failed)
+    if (saved == RecordLogic::Saved::Stopped || saved == RecordLogic::Saved::Failed)
         return;
     logic.browse();
     refresh();

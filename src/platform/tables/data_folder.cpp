@@ -93,21 +93,21 @@ private:
     DataFolder& folder_;
 };
 
-/// Tells the layer above that a repair goes on, for as long as it lives.
+/// Tells the layer above that a repair goes on, for as long as it lives. Nested ones are part of the outer one.
 class DataFolder::Repairing {
 public:
-    explicit Repairing(const DataFolder& folder) : folder_(folder) {
-        if (folder_.onRepair)
+    explicit Repairing(DataFolder& folder) : folder_(folder) {
+        if (folder_.repairing_++ == 0 && folder_.onRepair)
             folder_.onRepair(true);
     }
     Repairing(const Repairing&) = delete;
     ~Repairing() {
-        if (folder_.onRepair)
+        if (--folder_.repairing_ == 0 && folder_.onRepair)
             folder_.onRepair(false);
     }
 
 private:
-    const DataFolder& folder_;
+    DataFolder& folder_;
 };
 
 DataFolder::DataFolder(Path path, std::vector<const Database*> databases)
@@ -149,10 +149,21 @@ void DataFolder::attend() {
     if (attendance_)
         return;
     makeFolders(path_);
-    attendance_ = std::make_unique<Attendance>(path_, [this](bool begun) {
-        if (onRepair)
-            onRepair(begun);
+    // One repair from the start of the watch of a slot that a workstation may have left by dying to the end of the
+    // repair of what it left, so that the clerk sees one wait from start to end.
+    std::optional<Repairing> repairing;
+    attendance_ = std::make_unique<Attendance>(path_, [&](bool watching) {
+        if (watching)
+            repairing.emplace(*this);
     });
+    if (!repairing)
+        return;
+    try {
+        const DataUse use = enter();
+        locked(LockKind::Shared, [] {});
+    } catch (const Error&) {
+        // Whatever stands in the way is met again, and told, by the first read.
+    }
 }
 
 bool DataFolder::othersAttend() {

@@ -75,12 +75,13 @@ public:
     std::function<bool(const std::function<bool()>& looksFree)> onLockWait;
     std::chrono::milliseconds lockPatience{1000};
     /// Told with true as a repair of what a workstation left unfinished begins, and with false when it is over, and
-    /// the same around the start's watch of a workstation that may have died. It runs under the lock: it may only
-    /// paint.
+    /// the same around the start's watch of a workstation that may have died and the repair that follows it: once
+    /// for the whole, however the parts nest. It runs under the lock: it may only paint.
     std::function<void(bool begun)> onRepair;
 
     /// This workstation runs the program on the folder, until this object ends: maintenance elsewhere waits for it,
     /// with or without a form open. Throws LocksStayLocal for a share whose locks do not reach other workstations.
+    /// After the watch of a workstation that died, what it left unfinished is repaired here, within the same repair.
     void attend();
 
     // Each of these throws FileInUse when it is refused, by another workstation or by another holder here.
@@ -147,7 +148,8 @@ private:
     std::optional<std::uint64_t> generation_; ///< of the files that are open
     std::optional<FileError> warning_;
     bool busy_ = false;
-    int waiting_ = 0; ///< in onLockWait
+    int waiting_ = 0;   ///< in onLockWait
+    int repairing_ = 0; ///< Repairing objects alive
     bool lockLost_ = false;
 };
 
