@@ -88,6 +88,21 @@ TEST(CodePages, AWholeTableChangesAllRowsOrNone) {
               std::vector{Text::fromBytes(big2gb(Text("臺灣銀行股份有限公司").bytes(), false))});
 }
 
+TEST(CodePages, TheConvertedCopyWritesThroughNoLinkBesideTheTable) {
+    Office office;
+    const Path table = customersCopy(office);
+    const Path letter = office.app.folder / "letter.txt";
+    replaceFile(letter, "Dear customer,\n");
+    for (const char* side : {"ctm~cp.dbf", "~cp.dbf", "ctm.dbf~"})
+        std::filesystem::create_symlink(letter, table.parent_path() / side);
+    for (const char* side : {"ctm~cp.fpt", "~cp.fpt"})
+        std::filesystem::create_hard_link(letter, table.parent_path() / side);
+    setdb_code(office.app, QString::fromStdString(table.string()), "gb");
+    EXPECT_EQ(readFile(letter), "Dear customer,\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(table));
+    EXPECT_EQ(read(table, "gbk"), "C1 台湾银行股份有限公司 备注：资料 120\n");
+}
+
 TEST(SystemRoutines, VersionNamesAndTheBitnessOfTheRunningProgram) {
     struct Case {
         std::optional<QString> version;
