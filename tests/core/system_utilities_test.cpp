@@ -3,6 +3,7 @@
 #include "core/fax.h"
 #include "core/script_library.h"
 #include "core/system_utilities.h"
+#include "platform/os/desktop/fax_client.h"
 #include "platform/os/files.h"
 #include "platform/remote/server_browse.h"
 #include "schema/st.h"
@@ -269,6 +270,50 @@ TEST(Fax, ADocumentSentWaitsInTheQueueOfARealServer) {
     closed.close();
     MSFaxon(session, nobody);
     EXPECT_EQ(session.npassokmark, -1);
+}
+
+TEST(Fax, AValueThatBreaksALineReachesNoServer) {
+    if (!FaxServer::canRun())
+        GTEST_SKIP() << "HylaFAX's servers run only for root, as its fax user";
+    FaxServer server;
+    Office office;
+    const TempFolder documents;
+    const Path document = documents / "對帳單.ps";
+    replaceFile(document, "%!PS\nshowpage\n");
+    const auto hylafax = systemFaxService();
+    FaxSession session(*hylafax);
+    MSFaxon(session, server.address());
+    MSFaxSetdoc(office.app, session, document.c_str());
+    // Somebody else's job waits in the queue.
+    MSFaxsend(office.app, session, {"陳先生", "03-1111"});
+    ASSERT_EQ(session.npassokmark, 3);
+    const int queued = session.njobno;
+    const std::string waiting = server.jobs();
+    ASSERT_THAT(waiting, HasSubstr("\n" + std::to_string(queued) + "|03-1111|"));
+
+    // The client would read what follows a break as a command of its protocol: here, one that aborts that job.
+    const QString kill = "\nJKILL " + QString::number(queued) + "\nNOOP";
+    const QStringList sound{"Alice", "5551234", "Bob", "5559999"};
+    const auto with = [&](qsizetype at, const QString& value) {
+        QStringList values = sound;
+        values[at] = value;
+        return values;
+    };
+    std::vector<QStringList> refused;
+    for (qsizetype at = 0; at < sound.size(); ++at)
+        refused.push_back(with(at, sound[at] + kill));
+    for (const char16_t other : {u'\r', u'\t', u'\0', u'\x7F', u'\x85', u'\u2028', u'\u2029'})
+        refused.push_back(with(0, "Al" + QString(QChar(other)) + "ice"));
+    for (const QStringList& values : refused) {
+        SCOPED_TRACE(values.join('|').toStdString());
+        MSFaxsend(office.app, session, values);
+        EXPECT_EQ(session.npassokmark, -3);
+        EXPECT_THAT(office.said(), ElementsAre("傳真的收件人、傳真號碼及發件人不可含有換行或控制字元"));
+    }
+    // The client's own door refuses them too.
+    EXPECT_THROW(sendFax({server.address(), document, "Alice", "5551234" + kill, {}, {}}), Error);
+    EXPECT_EQ(server.jobs(), waiting);
+    MSFaxoff(session);
 }
 
 } // namespace
