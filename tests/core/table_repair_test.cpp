@@ -208,6 +208,13 @@ TEST(TableRepair, TheCopyNeverWritesThroughALinkAtItsName) {
                   0);
     }
 
+    // A table whose own name is that of its copy.
+    const Path same = folder / "same.FIX";
+    std::filesystem::copy_file(otherTable(folder, 10), same);
+    const std::string sameBefore = readFile(same);
+    EXPECT_EQ(FixTable(office.app, QString::fromStdString(same.string()), 1, 0), repair::noCopy);
+    EXPECT_EQ(readFile(same), sameBefore);
+
     // An old copy of its own is replaced.
     std::filesystem::remove(copy);
     replaceFile(copy, "an old copy");

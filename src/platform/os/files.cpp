@@ -109,6 +109,9 @@ void copyToNewFile(const Path& from, const Path& to) {
 void copyToOwnName(const Path& from, const Path& to) {
     if (const auto problem = whyNotReplaceable(to))
         throw FileError(to, *problem);
+    // The copy would take the original's name, and the original, still open, would lose it.
+    if (std::error_code unlike; std::filesystem::equivalent(from, to, unlike))
+        throw FileError(to, "與原檔為同一個檔案");
     const Path folder = to.has_parent_path() ? to.parent_path() : Path(".");
     const Path aside = folder / ("~" + std::to_string(randomId()) + to.extension().string());
     try {
