@@ -73,11 +73,13 @@ void convertFreeTable(const Path& path, const Conversion& convert) {
     const std::string stem = path.stem().string();
     const Path memo = resolvePath(folder, stem + ".FPT");
     const bool hasMemo = isFile(memo);
-    const Path table = folder / (stem + "~cp.dbf"), asideMemo = folder / (stem + "~cp.fpt");
+    // Made as new files under a fresh name, so that nothing standing at a name of the copy is written through.
+    const std::string aside = "~" + std::to_string(randomId());
+    const Path table = folder / (aside + ".dbf"), asideMemo = folder / (aside + ".fpt");
     try {
-        copyFile(path, table);
+        copyToNewFile(path, table);
         if (hasMemo)
-            copyFile(memo, asideMemo);
+            copyToNewFile(memo, asideMemo);
         {
             FreeTable copy(table, FreeTable::Access::Exclusive);
             std::vector<Row> rows;

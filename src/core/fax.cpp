@@ -64,7 +64,16 @@ void MSFaxsend(Context& context, FaxSession& session, const QStringList& values)
     }
     if (!session.connected || !session.hasDocument)
         return;
-    const auto job = session.service.send({values[0], values[1], values.value(2), values.value(3)});
+    const FaxAddress address{values[0], values[1], values.value(2), values.value(3)};
+    // Refused before any server sees it, whichever service sends it.
+    if (faxValueBreaksALine({.recipientName = address.recipientName,
+                             .faxNumber = address.faxNumber,
+                             .senderName = address.senderName,
+                             .senderFax = address.senderFax})) {
+        context.say(msg::faxValueBreaksALine);
+        return;
+    }
+    const auto job = session.service.send(address);
     if (job) {
         session.njobno = *job;
         session.npassokmark = 3;

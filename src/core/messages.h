@@ -180,6 +180,10 @@ inline constexpr Message repaired{Information,
 // The system routines.
 inline constexpr Message noFaxDocument{Warning, {"未設定傳真文件檔!"}};
 inline constexpr Message noFaxNumber{Warning, {"未設定傳真號碼!"}};
+inline constexpr Message faxValueBreaksALine{
+    Warning,
+    {"傳真的收件人、傳真號碼及發件人不可含有換行或控制字元",
+     "The recipient, the fax number and the sender of a fax may hold no line break or control character"}};
 inline constexpr Message findingServers{Wait, {" 尋找可用的 SQL 伺服器 ... 請稍待"}};
 
 } // namespace msg

@@ -210,7 +210,7 @@ int FixTable(Context& context, QString name, int backup, int display) {
         Path copy = path;
         copy.replace_filename(QString::fromStdString(path.filename().string()).chopped(4).toStdString() + ".FIX");
         try {
-            copyFile(path, copy);
+            copyToOwnName(path, copy);
         } catch (const FileError& error) {
             // The user asked for the copy before any change: without it, nothing changes.
             if (telling)

@@ -3,6 +3,7 @@
 #include "core/fax.h"
 #include "core/script_library.h"
 #include "core/system_utilities.h"
+#include "platform/os/desktop/fax_client.h"
 #include "platform/os/files.h"
 #include "platform/remote/server_browse.h"
 #include "schema/st.h"
@@ -86,6 +87,21 @@ TEST(CodePages, AWholeTableChangesAllRowsOrNone) {
     setdb_code(office.app, "ctm", "GB2");
     EXPECT_EQ(office.all(ctm.ctmname),
               std::vector{Text::fromBytes(big2gb(Text("臺灣銀行股份有限公司").bytes(), false))});
+}
+
+TEST(CodePages, TheConvertedCopyWritesThroughNoLinkBesideTheTable) {
+    Office office;
+    const Path table = customersCopy(office);
+    const Path letter = office.app.folder / "letter.txt";
+    replaceFile(letter, "Dear customer,\n");
+    for (const char* side : {"ctm~cp.dbf", "~cp.dbf", "ctm.dbf~"})
+        std::filesystem::create_symlink(letter, table.parent_path() / side);
+    for (const char* side : {"ctm~cp.fpt", "~cp.fpt"})
+        std::filesystem::create_hard_link(letter, table.parent_path() / side);
+    setdb_code(office.app, QString::fromStdString(table.string()), "gb");
+    EXPECT_EQ(readFile(letter), "Dear customer,\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(table));
+    EXPECT_EQ(read(table, "gbk"), "C1 台湾银行股份有限公司 备注：资料 120\n");
 }
 
 TEST(SystemRoutines, VersionNamesAndTheBitnessOfTheRunningProgram) {
@@ -254,6 +270,50 @@ TEST(Fax, ADocumentSentWaitsInTheQueueOfARealServer) {
     closed.close();
     MSFaxon(session, nobody);
     EXPECT_EQ(session.npassokmark, -1);
+}
+
+TEST(Fax, AValueThatBreaksALineReachesNoServer) {
+    if (!FaxServer::canRun())
+        GTEST_SKIP() << "HylaFAX's servers run only for root, as its fax user";
+    FaxServer server;
+    Office office;
+    const TempFolder documents;
+    const Path document = documents / "對帳單.ps";
+    replaceFile(document, "%!PS\nshowpage\n");
+    const auto hylafax = systemFaxService();
+    FaxSession session(*hylafax);
+    MSFaxon(session, server.address());
+    MSFaxSetdoc(office.app, session, document.c_str());
+    // Somebody else's job waits in the queue.
+    MSFaxsend(office.app, session, {"陳先生", "03-1111"});
+    ASSERT_EQ(session.npassokmark, 3);
+    const int queued = session.njobno;
+    const std::string waiting = server.jobs();
+    ASSERT_THAT(waiting, HasSubstr("\n" + std::to_string(queued) + "|03-1111|"));
+
+    // The client would read what follows a break as a command of its protocol: here, one that aborts that job.
+    const QString kill = "\nJKILL " + QString::number(queued) + "\nNOOP";
+    const QStringList sound{"Alice", "5551234", "Bob", "5559999"};
+    const auto with = [&](qsizetype at, const QString& value) {
+        QStringList values = sound;
+        values[at] = value;
+        return values;
+    };
+    std::vector<QStringList> refused;
+    for (qsizetype at = 0; at < sound.size(); ++at)
+        refused.push_back(with(at, sound[at] + kill));
+    for (const char16_t other : {u'\r', u'\t', u'\0', u'\x7F', u'\x85', u'\u2028', u'\u2029'})
+        refused.push_back(with(0, "Al" + QString(QChar(other)) + "ice"));
+    for (const QStringList& values : refused) {
+        SCOPED_TRACE(values.join('|').toStdString());
+        MSFaxsend(office.app, session, values);
+        EXPECT_EQ(session.npassokmark, -3);
+        EXPECT_THAT(office.said(), ElementsAre("傳真的收件人、傳真號碼及發件人不可含有換行或控制字元"));
+    }
+    // The client's own door refuses them too.
+    EXPECT_THROW(sendFax({server.address(), document, "Alice", "5551234" + kill, {}, {}}), Error);
+    EXPECT_EQ(server.jobs(), waiting);
+    MSFaxoff(session);
 }
 
 } // namespace

@@ -24,6 +24,15 @@ int typeOf(const Path& path) {
     return std::uint8_t(readFile(path)[0]);
 }
 
+/// A table file of the open data folder.
+Path anOpenTable(const Office& office) {
+    Path table;
+    for (const auto& entry : std::filesystem::directory_iterator(office.app.data.path()))
+        if (QString::fromStdString(entry.path().extension().string()).toLower() == ".dbf")
+            table = entry.path();
+    return table;
+}
+
 std::uint32_t countOf(const Path& path) {
     const std::string bytes = readFile(path);
     return UnMSBLSB(std::string{bytes[7], bytes[6], bytes[5], bytes[4]});
@@ -159,12 +168,65 @@ TEST(TableRepair, WithoutTheCopyAskedForNothingIsRepaired) {
     EXPECT_THAT(office.dialogs.waits, IsEmpty());
 }
 
+TEST(TableRepair, TheCopyNeverWritesThroughALinkAtItsName) {
+    Office office;
+    const Path live = anOpenTable(office);
+    const Path folder = office.app.folder / "copies";
+    makeFolders(folder);
+    const Path elsewhere = office.app.folder / "letter.txt";
+    replaceFile(elsewhere, "Dear customer,\n");
+    const Path copy = folder / "other.FIX";
+
+    struct Case {
+        const char* what;
+        std::function<void(const Path& target)> link;
+        Path target;
+    };
+    const auto soft = [&](const Path& target) { std::filesystem::create_symlink(target, copy); };
+    const auto hard = [&](const Path& target) { std::filesystem::create_hard_link(target, copy); };
+    for (const Case& one : std::vector<Case>{{"a symbolic link to an open table", soft, live},
+                                             {"a hard link to an open table", hard, live},
+                                             {"a symbolic link to a file outside", soft, elsewhere},
+                                             {"a hard link to a file outside", hard, elsewhere}}) {
+        SCOPED_TRACE(one.what);
+        const Path table = otherTable(folder, 10);
+        const std::string before = readFile(table), targetBefore = readFile(one.target);
+        std::filesystem::remove(copy);
+        one.link(one.target);
+        EXPECT_EQ(FixTable(office.app, QString::fromStdString(table.string()), 1, 1), repair::noCopy);
+        EXPECT_EQ(readFile(one.target), targetBefore);
+        EXPECT_EQ(readFile(table), before);
+        const QStringList said = office.said();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith("無法建立備份檔 " + QString::fromStdString(copy.string()) + ",未作任何修改\n"))
+            << said[0].toStdString();
+        EXPECT_THAT(said[0].toStdString(), HasSubstr("連結"));
+        EXPECT_THAT(office.dialogs.waits, IsEmpty());
+        // Nothing is left of the copy that was begun.
+        EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder),
+                                        [](const auto& entry) { return entry.path().filename().string()[0] == '~'; }),
+                  0);
+    }
+
+    // A table whose own name is that of its copy.
+    const Path same = folder / "same.FIX";
+    std::filesystem::copy_file(otherTable(folder, 10), same);
+    const std::string sameBefore = readFile(same);
+    EXPECT_EQ(FixTable(office.app, QString::fromStdString(same.string()), 1, 0), repair::noCopy);
+    EXPECT_EQ(readFile(same), sameBefore);
+
+    // An old copy of its own is replaced.
+    std::filesystem::remove(copy);
+    replaceFile(copy, "an old copy");
+    const Path table = otherTable(folder, 10);
+    const std::string before = readFile(table);
+    EXPECT_EQ(FixTable(office.app, QString::fromStdString(table.string()), 1, 0), 1);
+    EXPECT_EQ(readFile(copy), before);
+}
+
 TEST(TableRepair, TheOpenDataFolderRepairsItsOwnTablesUnderAnyName) {
     Office office;
-    Path file;
-    for (const auto& entry : std::filesystem::directory_iterator(office.app.data.path()))
-        if (QString::fromStdString(entry.path().extension().string()).toLower() == ".dbf")
-            file = entry.path();
+    const Path file = anOpenTable(office);
     const Path outside = office.app.folder / "copies";
     makeFolders(outside);
     std::filesystem::create_hard_link(file, outside / "hard.dbf");

@@ -131,7 +131,8 @@ private:
         return text + server_.readAllStandardError().toStdString();
     }
 
-    TempFolder folder_;
+    // Its filters run as the print user, who must reach the job's files.
+    TempFolder folder_{placeReachableBy("lp") / "print-XXXXXX"};
     QProcess server_;
     int jobs_ = 0;
 };

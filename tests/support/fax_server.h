@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/os/files.h"
+#include "support/temp_folder.h"
 #include "support/testing.h"
 
 #include <QProcess>
@@ -20,7 +21,7 @@ public:
     static bool canRun() { return geteuid() == 0 && getpwnam("uucp") && isFile("/usr/sbin/hfaxd"); }
 
     FaxServer() {
-        // The fax user must reach the spool through the test's own folder.
+        // The fax user must reach the spool through the test's own folder, which lies where it may enter.
         std::filesystem::permissions(folder_.path(), std::filesystem::perms::others_exec,
                                      std::filesystem::perm_options::add);
         for (const char* queue : {"etc", "sendq", "docq", "doneq", "tmp", "status", "info", "log", "recvq", "pollq",
@@ -106,7 +107,7 @@ private:
         }
     }
 
-    TempFolder folder_;
+    TempFolder folder_{placeReachableBy("uucp") / "fax-XXXXXX"};
     QProcess faxq_, hfaxd_;
     int port_ = 0;
 };

@@ -2,9 +2,17 @@
 
 #include "platform/os/file_system.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace revoz {
 
@@ -42,5 +50,40 @@ private:
 
     QTemporaryDir folder_;
 };
+
+/// Whether the user may enter the folder and every folder above it, asked of the system as that user.
+inline bool entersFolder(const passwd& user, const Path& folder) {
+    std::vector<gid_t> groups(64);
+    int count = int(groups.size());
+    if (::getgrouplist(user.pw_name, user.pw_gid, groups.data(), &count) < 0) {
+        groups.resize(std::size_t(count));
+        ::getgrouplist(user.pw_name, user.pw_gid, groups.data(), &count);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool enters = ::setgroups(std::size_t(count), groups.data()) == 0 && ::setgid(user.pw_gid) == 0 &&
+                            ::setuid(user.pw_uid) == 0 && ::access(folder.c_str(), X_OK) == 0;
+        ::_exit(enters ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Where a server that takes another user's identity can reach a folder of the test's own: the temporary folder when
+/// that user may enter it, else the system's, which everyone may enter (a temporary folder of the clerk's own, as
+/// `mktemp -d` makes it, lets nobody else in). Throws at once, naming the folders, when the user may enter none.
+inline Path placeReachableBy(const char* userName) {
+    const Path temporary = QDir::tempPath().toStdString();
+    const passwd* user = ::getpwnam(userName);
+    if (::geteuid() != 0 || !user)
+        return temporary; // the server stays this user
+    std::string tried;
+    for (const Path& place : {temporary, Path("/tmp"), Path("/var/tmp")}) {
+        if (entersFolder(*user, place))
+            return place;
+        tried += " " + place.string();
+    }
+    throw std::runtime_error(std::string("the server's user ") + userName + " may enter none of" + tried);
+}
 
 } // namespace revoz

@@ -59,6 +59,7 @@ enum class OpenMode {
     Create,  ///< made when missing, else kept
     Replace, ///< made when missing, else emptied
     Private, ///< made anew, and only its owner may read it; fails when it exists
+    New,     ///< made anew; fails when anything stands at the name, a link too
 };
 
 enum class LockKind { Shared, Exclusive };

@@ -3,6 +3,7 @@
 #include "platform/os/waiting.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace revoz {
@@ -61,9 +62,11 @@ void replaceFileBy(const Path& path, const std::function<void(const Path&)>& wri
     }
 }
 
-void copyFile(const Path& from, const Path& to) {
+namespace {
+
+void copyInto(const Path& from, const Path& to, OpenMode mode) {
     const auto source = fileSystem().open(from, OpenMode::Read);
-    const auto target = fileSystem().open(to, OpenMode::Replace);
+    const auto target = fileSystem().open(to, mode);
     std::string buffer(1 << 20, '\0');
     std::uint64_t offset = 0;
     while (const std::size_t count = source->read(offset, buffer)) {
@@ -72,6 +75,58 @@ void copyFile(const Path& from, const Path& to) {
         keepPainting();
     }
     target->sync();
+}
+
+/// Why a copy may not take the name's place; nothing when the name is free or a plain file of one name.
+std::optional<std::string> whyNotReplaceable(const Path& path) {
+    std::error_code failed;
+    const auto status = std::filesystem::symlink_status(path, failed);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    if (failed)
+        return "檔案無法存取:" + failed.message();
+    if (std::filesystem::is_symlink(status))
+        return std::string("已有同名的連結");
+    if (std::filesystem::is_directory(status))
+        return std::string("已有同名的目錄");
+    if (!std::filesystem::is_regular_file(status))
+        return std::string("已有同名的特殊檔案");
+    if (std::filesystem::hard_link_count(path, failed) != 1 || failed)
+        return std::string("已有同名且另有連結的檔案");
+    return std::nullopt;
+}
+
+} // namespace
+
+void copyFile(const Path& from, const Path& to) {
+    copyInto(from, to, OpenMode::Replace);
+}
+
+void copyToNewFile(const Path& from, const Path& to) {
+    copyInto(from, to, OpenMode::New);
+}
+
+void copyToOwnName(const Path& from, const Path& to) {
+    if (const auto problem = whyNotReplaceable(to))
+        throw FileError(to, *problem);
+    // The copy would take the original's name, and the original, still open, would lose it.
+    if (std::error_code unlike; std::filesystem::equivalent(from, to, unlike))
+        throw FileError(to, "與原檔為同一個檔案");
+    const Path folder = to.has_parent_path() ? to.parent_path() : Path(".");
+    const Path aside = folder / ("~" + std::to_string(randomId()) + to.extension().string());
+    try {
+        copyToNewFile(from, aside);
+        // Asked again just before the rename, which replaces the name itself and never follows it.
+        if (const auto problem = whyNotReplaceable(to))
+            throw FileError(to, *problem);
+        fileSystem().rename(aside, to);
+    } catch (const FileError& error) {
+        std::error_code ignored;
+        std::filesystem::remove(aside, ignored);
+        if (error.path() == aside)
+            throw FileError(to, error.cause());
+        throw;
+    }
 }
 
 void readExactly(File& file, std::uint64_t offset, std::span<char> into) {

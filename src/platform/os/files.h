@@ -20,6 +20,13 @@ void replaceFile(const Path& path, std::string_view bytes);
 void replaceFileBy(const Path& path, const std::function<void(const Path& aside)>& write);
 /// The copy is synced.
 void copyFile(const Path& from, const Path& to);
+/// A copy kept beside its original under a name of its own. It is made as a new file under a fresh name, then renamed
+/// onto `to` only when that name is free or a plain file that no other name shares: nothing that a link at `to`
+/// leads to is written or replaced, nor the original itself. Throws FileError, naming `to` and why, when it cannot be
+/// made.
+void copyToOwnName(const Path& from, const Path& to);
+/// A copy made as a new file, never through a link: throws FileError when anything stands at `to`.
+void copyToNewFile(const Path& from, const Path& to);
 /// Fills the buffer, or throws FileDamaged because the file is too short.
 void readExactly(File& file, std::uint64_t offset, std::span<char> into);
 

@@ -277,6 +277,7 @@ public:
         case OpenMode::Write: return std::make_unique<PosixFile>(path, O_RDWR);
         case OpenMode::Create: return std::make_unique<PosixFile>(path, O_RDWR | O_CREAT);
         case OpenMode::Replace: return std::make_unique<PosixFile>(path, O_RDWR | O_CREAT | O_TRUNC);
+        case OpenMode::New: return std::make_unique<PosixFile>(path, O_RDWR | O_CREAT | O_EXCL);
         case OpenMode::Private: break;
         }
         return std::make_unique<PosixFile>(path, O_RDWR | O_CREAT | O_EXCL, 0600);

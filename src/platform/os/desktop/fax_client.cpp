@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace revoz {
 namespace {
 
@@ -19,6 +21,11 @@ std::string said(const ProgramRun& run) {
 
 } // namespace
 
+bool faxValueBreaksALine(const FaxJob& job) {
+    return std::ranges::any_of(QStringList{job.recipientName, job.faxNumber, job.senderName, job.senderFax},
+                               holdsControlCharacter);
+}
+
 bool faxServerAnswers(const QString& server) {
     const auto client = installed("faxstat");
     if (!client || server.isEmpty())
@@ -29,6 +36,8 @@ bool faxServerAnswers(const QString& server) {
 }
 
 int sendFax(const FaxJob& job) {
+    if (faxValueBreaksALine(job))
+        throw Error("傳真的收件人、傳真號碼及發件人不可含有換行或控制字元");
     const QString client = firstInstalled({"sendfax"}, "本機未安裝傳真程式(sendfax)");
     // The destination is "name@number", split at its first "@": one in the name would move the rest into the number.
     QString name = job.recipientName.trimmed();

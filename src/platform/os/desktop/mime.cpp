@@ -1,4 +1,5 @@
 #include "platform/os/desktop/desktop.h"
+#include "platform/os/desktop/programs.h"
 
 #include "platform/os/files.h"
 
@@ -31,12 +32,7 @@ QByteArray encodedWords(const QString& text) {
 } // namespace
 
 void requireSingleLineHeaders(const Mail& mail) {
-    // NUL ends the header for some mail programs, and the Unicode line and paragraph separators break it for others.
-    const auto control = [](QChar c) {
-        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) || c == QChar(0x2028) ||
-               c == QChar(0x2029);
-    };
-    if (std::ranges::any_of(mail.recipient + mail.subject, control))
+    if (holdsControlCharacter(mail.recipient) || holdsControlCharacter(mail.subject))
         throw Error("收件人及主旨不可含有換行或控制字元");
 }
 

@@ -5,6 +5,8 @@
 
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace revoz {
@@ -15,6 +17,13 @@ std::optional<QString> installed(const QString& program) {
             return found;
     }
     return std::nullopt;
+}
+
+bool holdsControlCharacter(const QString& text) {
+    return std::ranges::any_of(text, [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) || c == QChar(0x2028) ||
+               c == QChar(0x2029);
+    });
 }
 
 QString firstInstalled(const QStringList& programs, const std::string& whenMissing) {

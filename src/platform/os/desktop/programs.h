@@ -18,6 +18,11 @@ QString firstInstalled(const QStringList& programs, const std::string& whenMissi
 /// Nothing when it is not installed.
 std::optional<QString> installed(const QString& program);
 
+/// Whether the text holds a control character: C0, DEL, C1, or the line and paragraph separators. A program that
+/// puts a value into a line of its protocol or of a header would read what follows a line break as a line of its own,
+/// and NUL or another control character can cut the line short.
+bool holdsControlCharacter(const QString& text);
+
 /// Whether it ended within the patience; the window keeps painting meanwhile.
 bool finishes(QProcess& process, std::chrono::milliseconds patience);
 /// Started, ended by itself, and answered 0.
