@@ -1,5 +1,6 @@
 // The five imports, at their forms, from tables that another program wrote.
 #include "platform/os/files.h"
+#include "platform/tables/bytes.h"
 #include "platform/tables/free_table.h"
 #include "schema/ck.h"
 #include "schema/ga.h"
@@ -375,6 +376,42 @@ TEST_F(Imports, ASourceThatCannotBeReadSaysWhyAndTheFormStaysUsable) {
     EXPECT_THAT(says(good), ElementsAre("匯入存檔成功!"));
     EXPECT_EQ(office.all(ctm).size(), 6u);
     EXPECT_THAT(contentsOf(outside).size(), 4u);
+}
+
+TEST_F(Imports, AHostileHeaderOrMemoIsRefusedAndFieldsInAnyOrderOrCaseAreRead) {
+    writeTables(outside, R"(
+table('base.dbf', 'ctmno C(10); ctmname C(20); rem M', [('C1', '甲', '備註甲'), ('C2', '乙', '備註乙')], kind='vfp')
+table('other.dbf', 'REM M; CtmName C(20); CTMNO C(10)', [('備註丙', '丙', 'C3')], kind='vfp')
+)");
+    const std::string base = readFile(outside / "base.dbf"), memos = readFile(outside / "base.fpt");
+    const std::size_t firstRow = std::uint8_t(base[8]) + 256 * std::uint8_t(base[9]);
+    const auto patched = [&](std::size_t at, const std::string& bytes) {
+        return std::string(base).replace(at, bytes.size(), bytes);
+    };
+    const std::pair<const char*, std::string> hostile[] = {
+        {"a count one too high", patched(4, littleBytes(3u))},
+        {"a count of 2^31", patched(4, littleBytes(0x80000000u))},
+        {"a record length of 0", patched(10, littleBytes(std::uint16_t(0)))},
+        {"a record length of 65535", patched(10, littleBytes(std::uint16_t(65535)))},
+        {"a field longer than its record", patched(32 + 32 + 16, "\xC8")},
+        {"a memo past the end", patched(firstRow + 1 + 10 + 20, littleBytes(99999u))},
+        {"an empty file", ""},
+    };
+    office.add(ctm, {customer("C0", "原有")});
+    const std::map<Path, std::string> before = tablesIn(office.app.data.path());
+    for (const auto& [what, bytes] : hostile) {
+        replaceFile(outside / "hostile.dbf", bytes);
+        replaceFile(outside / "hostile.fpt", memos);
+        EXPECT_THAT(run("inctm", from(outside / "hostile.dbf")), ElementsAre("所選擇的匯入檔格式不正確，請確認"))
+            << what;
+        EXPECT_EQ(tablesIn(office.app.data.path()), before) << what;
+    }
+    std::filesystem::create_directory_symlink(outside, outside / "folder.dbf");
+    EXPECT_THAT(run("inctm", from(outside / "folder.dbf")), ElementsAre("找不到檔案"));
+    EXPECT_EQ(tablesIn(office.app.data.path()), before);
+
+    EXPECT_THAT(run("inctm", from(outside / "other.dbf")), ElementsAre("匯入存檔成功!"));
+    EXPECT_EQ(readBack(office.app.data.path() / ctm.fileName(), "CTMNO CTMNAME REM"), "C0|原有|None\nC3|丙|備註丙\n");
 }
 
 TEST_F(Imports, AnOpenCustomerFormKeepsItsUnsavedEditsThroughAnImport) {
