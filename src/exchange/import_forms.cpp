@@ -8,6 +8,7 @@
 #include "framework/form.h"
 #include "framework/rules/record_logic.h"
 #include "platform/os/files.h"
+#include "platform/tables/row_converter.h"
 #include "schema/ga.h"
 
 namespace revoz {
@@ -48,11 +49,15 @@ private:
         try {
             const Progress progress(app.dialogs, "處理中,請稍待 ");
             importTable(app.data, file, kind(), Duplicates(panel().option(duplicatesBox)), progress);
-        } catch (const FileMissing&) {
-            return app.fill(msg::fileNotFound);
         } catch (const FileInUse& error) {
             return app.fill(msg::fileInUse, QString::fromStdString(error.path().filename().string()));
+        } catch (const FileMissing& error) {
+            return {MessageKind::Warning, error.what()};
+        } catch (const UnreadableSource& error) {
+            return {MessageKind::Warning, error.what()};
         } catch (const UnfitSource& error) {
+            return {MessageKind::Warning, error.what()};
+        } catch (const CodeTooLong& error) {
             return {MessageKind::Warning, error.what()};
         } catch (const FileError& error) {
             return app.failedSave(msg::saveFailedResave, error);

@@ -1,5 +1,6 @@
 // The five imports, at their forms, from tables that another program wrote.
 #include "platform/os/files.h"
+#include "platform/tables/bytes.h"
 #include "platform/tables/free_table.h"
 #include "schema/ck.h"
 #include "schema/ga.h"
@@ -19,6 +20,8 @@ const NumberField duplicatesBox("duplicate", 1);
 const RangeFields<Date> settledRange{DateField("bdatadate"), DateField("edatadate")};
 
 /// Writes tables the way another program does. `tables` is Python: table(name, fields, rows, dbf_type, deleted).
+/// retype(name, field, kind, decimals) then makes a text field one of another kind, holding whatever it held, as a
+/// careless program can leave it.
 void writeTables(const Path& folder, const std::string& tables) {
     python(QString::fromStdString(R"(
 import dbf, datetime
@@ -29,6 +32,15 @@ def table(name, fields, rows, kind='db3', deleted=()):
     for row in rows: t.append(row)
     for index in deleted: dbf.delete(t[index])
     t.close()
+def retype(name, field, kind, decimals=0):
+    path = sys.argv[1] + '/' + name
+    b = bytearray(open(path, 'rb').read())
+    at = 32
+    while b[at] != 0x0D:
+        if b[at:at + 11].rstrip(b'\0').decode().lower() == field:
+            b[at + 11], b[at + 17] = ord(kind), decimals
+        at += 32
+    open(path, 'wb').write(b)
 )" + tables),
            folder);
 }
@@ -36,9 +48,26 @@ def table(name, fields, rows, kind='db3', deleted=()):
 /// Every file of a folder with its bytes.
 std::map<Path, std::string> contentsOf(const Path& folder) {
     std::map<Path, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename()] = readFile(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[entry.path().filename()] = readFile(entry.path());
+    }
     return files;
+}
+
+/// The data folder's tables and their index containers: all but the lock file, whose slots beat.
+std::map<Path, std::string> tablesIn(const Path& data) {
+    std::map<Path, std::string> files = contentsOf(data);
+    files.erase("DATA.LCK");
+    return files;
+}
+
+/// As python3-dbfread reads a table of ours: the named fields of each row, separated by "|".
+std::string readBack(const Path& table, const std::string& fields) {
+    return python(QString::fromStdString("import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'): "
+                                         "print(*(r[f] for f in '" +
+                                         fields + "'.split()), sep='|')"),
+                  table);
 }
 
 Row customer(const Text& code, const Text& name) {
@@ -100,11 +129,12 @@ TEST_F(Imports, EveryBarOpensAFormThatSharesOneScriptAndClosesThroughItsExitButt
     });
 }
 
-// An old dBASE table with more fields than ours, a code wider than ours, and a deleted row.
+// An old dBASE table with more fields than ours, a code field wider than ours whose codes fit ours, and a deleted
+// row.
 const char* const customers = R"(
 table('CUST.DBF', 'ctmno C(12); ctmname C(60); extra N(3,0); shortname C(10)',
       [('C1', '新一', 1, '一'), ('C3', '新三', 3, ''), ('C3', '新三乙', 3, ''), ('', '無代號', 0, ''),
-       ('C4', '已刪', 4, ''), ('ABCDEFGHI許', '寬', 5, ''), ('C6', '許' * 30, 6, '')], deleted=[4])
+       ('C4', '已刪', 4, ''), ('ABCDEFGHI', '寬', 5, ''), ('C6', '許' * 30, 6, '')], deleted=[4])
 )";
 
 TEST_F(Imports, NewCodesAreAddedAndStoredOnesKeptOrReplacedWhole) {
@@ -158,10 +188,160 @@ table('wrong.dbf', 'ctmno N(10,0); ctmname C(10)', [(1, 'x')])
     EXPECT_EQ(converted[ctm.datadate], Date(2024, 2, 29));
     EXPECT_EQ(converted[ctm.debt], Decimal::parse("-1.001"));
 
-    for (const char* unfit : {"big.dbf", "wrong.dbf"}) {
-        EXPECT_THAT(run("inctm", from(outside / unfit)), ElementsAre("所選擇的匯入檔格式不正確，請確認"));
-        EXPECT_EQ(office.all(ctm).size(), 1u);
+    EXPECT_THAT(run("inctm", from(outside / "big.dbf")),
+                ElementsAre("所選擇的匯入檔格式不正確，請確認\n第2筆的欄位payday內容或型態不符"));
+    EXPECT_THAT(run("inctm", from(outside / "wrong.dbf")), ElementsAre("所選擇的匯入檔格式不正確，請確認"));
+    EXPECT_EQ(office.all(ctm).size(), 1u);
+}
+
+// The sources of the customer, item and cheque imports, in our fields' kinds and widths, each field written as text
+// and then given its kind: `shaped(name, fields, rows)` with rows of text by field.
+const char* const ourShapes = R"(
+def shaped(name, fields, rows):
+    table(name, '; '.join('%s C(%d)' % (f, w) for f, k, w, d in fields), rows)
+    for f, k, w, d in fields:
+        if k != 'C': retype(name, f, k, d)
+customer = ([('ctmno', 'C', 10, 0), ('credit', 'N', 10, 0), ('debt', 'N', 14, 3), ('datadate', 'D', 8, 0)],
+            [{'ctmno': 'C1', 'credit': '12', 'debt': ' -1.5', 'datadate': '20250301'},
+             {'ctmno': 'C2', 'credit': '', 'debt': '', 'datadate': '00000000'}], 'ctmno')
+item = ([('itemno', 'C', 8, 0), ('remaina', 'N', 14, 2), ('remainb', 'N', 14, 2)],
+        [{'itemno': '1101', 'remaina': '1.5', 'remainb': '-0.25'}], 'itemno')
+receipt = ([('ctmno', 'C', 10, 0), ('datadate', 'D', 8, 0), ('paydate', 'D', 8, 0), ('checkpay', 'N', 12, 2),
+            ('checkno', 'C', 10, 0), ('disamt', 'N', 14, 4), ('cashdate', 'D', 8, 0), ('outplace', 'L', 1, 0)],
+           [{'ctmno': 'C1', 'datadate': '20250315', 'paydate': '20250310', 'checkpay': '8.5', 'checkno': 'K1',
+             'disamt': '2', 'cashdate': '20250430', 'outplace': 'T'}], 'checkno')
+def sound(name, kind): shaped(name, *kind[:2])
+# Both rows under new codes, so that either would be stored if it were taken.
+def odd(name, kind, field, value):
+    fields, rows, code = kind
+    first = dict(rows[0], **{code: 'N1'})
+    shaped(name, fields, [first, dict(first, **{code: 'N2', field: value})])
+)";
+
+TEST_F(Imports, AValueThatIsNoneOfItsFieldRefusesTheImportAndNamesItsRowAndField) {
+    makeFolders(outside / "sales");
+    office.app.marks.put(mark::salesFolder, Text("outside/sales/"));
+    const Path customers = outside / "customers.dbf", itemTable = outside / "items.dbf";
+    writeTables(outside, ourShapes + std::string("sound('customers.dbf', customer); sound('items.dbf', item)"));
+    writeTables(outside / "sales", ourShapes + std::string("sound('cashin.dbf', receipt)"));
+    const auto none = [](Form&) {};
+    // A sound source of our own shapes is read, not copied: every value is stored as we write it.
+    EXPECT_THAT(run("inctm", from(customers)), ElementsAre("匯入存檔成功!"));
+    EXPECT_THAT(run("initems", from(itemTable)), ElementsAre("匯入存檔成功!"));
+    EXPECT_THAT(run("incheckin", none), ElementsAre("匯入存檔成功!"));
+    const Path data = office.app.data.path();
+    EXPECT_EQ(readBack(data / ctm.fileName(), "CTMNO CREDIT DEBT DATADATE"), "C1|12|-1.5|2025-03-01\nC2|0|0.0|None\n");
+    EXPECT_EQ(readBack(data / items.fileName(), "ITEMNO REMAINA REMAINB"), "1101|1.5|-0.25\n");
+    EXPECT_EQ(readBack(data / checkin.fileName(), "CHECKNO DATADATE AMOUNT DISAMT CASHDATE OUTPLACE"),
+              "K1|2025-03-10|8.5|2.0|2025-04-30|True\n");
+
+    const struct {
+        const char* form;
+        const char* kind;
+        const char* field;
+        const char* value;
+    } cases[] = {
+        {"inctm", "customer", "credit", "      abcd"},
+        {"inctm", "customer", "debt", "1e999"},
+        {"inctm", "customer", "credit", "-"},
+        {"inctm", "customer", "debt", "."},
+        {"inctm", "customer", "credit", "1e20"}, // a number, too large for the field
+        {"inctm", "customer", "datadate", "99999999"},
+        {"inctm", "customer", "datadate", "20250230"},
+        {"initems", "item", "remaina", "abc.de"},
+        {"initems", "item", "remainb", "1e999"},
+        {"incheckin", "receipt", "disamt", "12ab"},
+        {"incheckin", "receipt", "cashdate", "99999999"},
+        {"incheckin", "receipt", "paydate", "99999999"}, // read by the import itself, into the cheque's date
+        {"incheckin", "receipt", "checkpay", "-"},
+        {"incheckin", "receipt", "datadate", "2025031X"}, // the date that selects the row
+        {"incheckin", "receipt", "outplace", "X"},
+    };
+    const std::map<Path, std::string> before = tablesIn(data);
+    for (const auto& [form, kind, field, value] : cases) {
+        const bool cheques = std::string_view(form) == "incheckin";
+        const Path source = cheques ? outside / "sales" / "cashin.dbf" : outside / "odd.dbf";
+        writeTables(source.parent_path(), ourShapes + ("odd('" + source.filename().string() + "', " + kind + ", '" +
+                                                       field + "', '" + value + "')"));
+        EXPECT_THAT(run(form, cheques ? std::function<void(Form&)>(none) : from(source)),
+                    ElementsAre(QString("所選擇的匯入檔格式不正確，請確認\n第2筆的欄位%1內容或型態不符").arg(field)))
+            << field << " " << value;
+        EXPECT_EQ(tablesIn(data), before) << field << " " << value;
     }
+    // A payment that the cheque's amount cannot hold.
+    writeTables(outside / "sales", ourShapes + std::string("odd('cashin.dbf', receipt, 'checkpay', '99999999999')"));
+    EXPECT_THAT(run("incheckin", none), ElementsAre("所選擇的匯入檔格式不正確，請確認\n第2筆的數值超出欄位範圍"));
+    EXPECT_EQ(tablesIn(data), before);
+}
+
+TEST_F(Imports, ACodeThatOurFieldWouldCutRefusesTheImportAndNamesTheCode) {
+    makeFolders(outside / "sales");
+    office.app.marks.put(mark::salesFolder, Text("outside/sales/"));
+    office.add(ctm, {customer("C001", "青禾食品股份有限公司"), customer("C002", "乙")});
+    writeTables(outside, R"(
+table('twins.dbf', 'ctmno C(15); ctmname C(10)', [('C003', '甲'), ('X23ABCDEFG1', '甲'), ('X23ABCDEFG2', '乙')])
+table('c001.dbf', 'ctmno C(15); ctmname C(10)', [('C001      ZZ', '新')])
+table('wide.dbf', 'ctmno C(12); ctmname C(10)', [('ABCDEFGHI許', '寬')])
+)");
+    // The package writes its receipts while the form is open.
+    const auto receipts = [&](const std::string& number, const std::string& partner) {
+        return [=, this](Form&) {
+            writeTables(outside / "sales", "table('cashin.dbf', 'ctmno C(15); datadate D; paydate D; checkpay "
+                                           "N(12,2); checkno C(15)', [('C001', D(2025, 3, 15), D(2025, 3, 15), 1, "
+                                           "'K1'), ('" +
+                                               partner + "', D(2025, 3, 15), D(2025, 3, 15), 2, '" + number + "')])");
+        };
+    };
+    const std::map<Path, std::string> before = tablesIn(office.app.data.path());
+    const struct {
+        const char* form;
+        std::function<void(Form&)> prepare;
+        Option duplicates;
+        const char* said;
+    } cases[] = {
+        {"inctm", from(outside / "twins.dbf"), Keep, "第2筆的代號「X23ABCDEFG1」超過欄位ctmno的10個字元,無法匯入"},
+        {"inctm", from(outside / "c001.dbf"), Replace, "第1筆的代號「C001      ZZ」超過欄位ctmno的10個字元,無法匯入"},
+        {"inctm", from(outside / "wide.dbf"), Keep, "第1筆的代號「ABCDEFGHI許」超過欄位ctmno的10個字元,無法匯入"},
+        {"incheckin", receipts("K11ABCDEFG1", "C002"), Keep,
+         "第2筆的代號「K11ABCDEFG1」超過欄位checkno的10個字元,無法匯入"},
+        // A partner's code, cut, would be another partner's.
+        {"incheckin", receipts("K2", "C001ABCDEFGH"), Keep,
+         "第2筆的代號「C001ABCDEFGH」超過欄位ctmno的10個字元,無法匯入"},
+    };
+    for (const auto& [form, prepare, duplicates, said] : cases) {
+        EXPECT_THAT(run(form, prepare, duplicates), ElementsAre(said));
+        EXPECT_EQ(tablesIn(office.app.data.path()), before) << said;
+    }
+    EXPECT_THAT(office.all(ctm.ctmname), ElementsAre("青禾食品股份有限公司", "乙"));
+
+    // Codes that fit, in a field wider than ours, with blanks after them.
+    EXPECT_THAT(run("incheckin", receipts("K2   ", "C002")), ElementsAre("匯入存檔成功!"));
+    EXPECT_THAT(office.all(checkin.checkno), ElementsAre("K1", "K2"));
+}
+
+TEST_F(Imports, AFileThatIsMissingOrCannotBeReadIsNamed) {
+    makeFolders(outside / "sales");
+    office.app.marks.put(mark::salesFolder, Text("outside/sales/"));
+    const char* const withMemos = R"(
+table('memos.dbf', 'ctmno C(10); rem M', [('C1', '備註')], kind='vfp')
+table('cashin.dbf', 'ctmno C(10); datadate D; paydate D; checkpay N(12,2); checkno C(10); rem M', [], kind='vfp')
+)";
+    writeTables(outside, withMemos);
+    writeTables(outside / "sales", withMemos);
+    std::filesystem::remove(outside / "memos.fpt");
+    std::filesystem::remove(outside / "sales" / "cashin.fpt");
+    const auto missing = [](const Path& file) { return "找不到檔案(" + QString::fromStdString(file.string()) + ")"; };
+    EXPECT_THAT(run("inctm", from(outside / "memos.dbf")), ElementsAre(missing(outside / "memos.FPT")));
+    EXPECT_THAT(run("incheckin", [](Form&) {}), ElementsAre(missing(outside / "sales" / "cashin.FPT")));
+
+    std::filesystem::remove(outside / "sales" / "cashin.dbf");
+    EXPECT_THAT(run("incheckin", [](Form&) {}), ElementsAre(missing(outside / "sales" / "cashin.dbf")));
+    // Nothing was saved, and trying again cannot help.
+    makeFolders(outside / "sales" / "cashin.dbf");
+    EXPECT_THAT(
+        run("incheckin", [](Form&) {}),
+        ElementsAre("無法讀取檔案(" + QString::fromStdString((outside / "sales" / "cashin.dbf").string()) + ")"));
+    EXPECT_TRUE(office.all(checkin).empty());
 }
 
 TEST_F(Imports, ASourceThatCannotBeReadSaysWhyAndTheFormStaysUsable) {
@@ -196,6 +376,42 @@ TEST_F(Imports, ASourceThatCannotBeReadSaysWhyAndTheFormStaysUsable) {
     EXPECT_THAT(says(good), ElementsAre("匯入存檔成功!"));
     EXPECT_EQ(office.all(ctm).size(), 6u);
     EXPECT_THAT(contentsOf(outside).size(), 4u);
+}
+
+TEST_F(Imports, AHostileHeaderOrMemoIsRefusedAndFieldsInAnyOrderOrCaseAreRead) {
+    writeTables(outside, R"(
+table('base.dbf', 'ctmno C(10); ctmname C(20); rem M', [('C1', '甲', '備註甲'), ('C2', '乙', '備註乙')], kind='vfp')
+table('other.dbf', 'REM M; CtmName C(20); CTMNO C(10)', [('備註丙', '丙', 'C3')], kind='vfp')
+)");
+    const std::string base = readFile(outside / "base.dbf"), memos = readFile(outside / "base.fpt");
+    const std::size_t firstRow = std::uint8_t(base[8]) + 256 * std::uint8_t(base[9]);
+    const auto patched = [&](std::size_t at, const std::string& bytes) {
+        return std::string(base).replace(at, bytes.size(), bytes);
+    };
+    const std::pair<const char*, std::string> hostile[] = {
+        {"a count one too high", patched(4, littleBytes(3u))},
+        {"a count of 2^31", patched(4, littleBytes(0x80000000u))},
+        {"a record length of 0", patched(10, littleBytes(std::uint16_t(0)))},
+        {"a record length of 65535", patched(10, littleBytes(std::uint16_t(65535)))},
+        {"a field longer than its record", patched(32 + 32 + 16, "\xC8")},
+        {"a memo past the end", patched(firstRow + 1 + 10 + 20, littleBytes(99999u))},
+        {"an empty file", ""},
+    };
+    office.add(ctm, {customer("C0", "原有")});
+    const std::map<Path, std::string> before = tablesIn(office.app.data.path());
+    for (const auto& [what, bytes] : hostile) {
+        replaceFile(outside / "hostile.dbf", bytes);
+        replaceFile(outside / "hostile.fpt", memos);
+        EXPECT_THAT(run("inctm", from(outside / "hostile.dbf")), ElementsAre("所選擇的匯入檔格式不正確，請確認"))
+            << what;
+        EXPECT_EQ(tablesIn(office.app.data.path()), before) << what;
+    }
+    std::filesystem::create_directory_symlink(outside, outside / "folder.dbf");
+    EXPECT_THAT(run("inctm", from(outside / "folder.dbf")), ElementsAre("找不到檔案"));
+    EXPECT_EQ(tablesIn(office.app.data.path()), before);
+
+    EXPECT_THAT(run("inctm", from(outside / "other.dbf")), ElementsAre("匯入存檔成功!"));
+    EXPECT_EQ(readBack(office.app.data.path() / ctm.fileName(), "CTMNO CTMNAME REM"), "C0|原有|None\nC3|丙|備註丙\n");
 }
 
 TEST_F(Imports, AnOpenCustomerFormKeepsItsUnsavedEditsThroughAnImport) {
@@ -307,7 +523,8 @@ TEST_F(Imports, PaymentsNeedTheirFolderAndTheirFields) {
     const auto today = [](Form&) {};
     EXPECT_THAT(run("incheckout", today), ElementsAre("請至系統參數系統設定進銷存貨路徑"));
     office.app.marks.put(mark::salesFolder, Text("outside/"));
-    EXPECT_THAT(run("incheckout", today), ElementsAre("找不到檔案"));
+    EXPECT_THAT(run("incheckout", today),
+                ElementsAre("找不到檔案(" + QString::fromStdString((outside / "cashout.dbf").string()) + ")"));
     writeTables(outside, "table('cashout.dbf', 'supno C(10); datadate D; paydate D; checkno C(10)', [])");
     EXPECT_THAT(run("incheckout", today), ElementsAre("所選擇的匯入檔格式不正確，請確認"));
     writeTables(outside, R"(

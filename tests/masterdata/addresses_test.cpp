@@ -159,5 +159,26 @@ TEST_F(Addresses, ARefusedImportKeepsTheTreeAndAGoodOneReplacesItAndClosesTheFor
     EXPECT_FALSE(form && form->isOpen());
 }
 
+TEST_F(Addresses, ANodeNumberThatOursWouldCutRefusesTheImportAndIsNamed) {
+    const Shape wide{TextField("serno", 10), TextField("fatherno", 10), addr.name, addr.areano, addr.type, addr.scoop};
+    const auto file = [&](const Text& serno, const Text& parent) {
+        const Row county = Row(wide).set(addr.serno, "100001").set(addr.name, "甲市");
+        FreeTable::create(office.app.folder / "oaddr.dbf", wide,
+                          {county, Row(wide).set(addr.serno, serno).set(addr.fatherno, parent).set(addr.name, "東區")});
+    };
+    const Path stored = office.app.data.path() / addr.fileName();
+    const std::string tree = readFile(stored);
+    file("2000011", "100001");
+    EXPECT_THAT(run("addrtran"), ElementsAre("第2筆的代號「2000011」超過欄位serno的6個字元,無法匯入"));
+    file("200001", "1000011");
+    EXPECT_THAT(run("addrtran"), ElementsAre("第2筆的代號「1000011」超過欄位fatherno的6個字元,無法匯入"));
+    EXPECT_EQ(readFile(stored), tree);
+
+    // Numbers that fit, in wider fields.
+    file("200001", "100001");
+    EXPECT_THAT(run("addrtran"), ElementsAre("匯入資料成功。"));
+    EXPECT_THAT(office.all(addr.serno), ElementsAre("100001", "200001"));
+}
+
 } // namespace
 } // namespace revoz

@@ -22,6 +22,8 @@ ImportKind chequeImport(const Register& side, const Range<Text>& partners, const
     return {
         .target = &side.table(),
         .code = side.checkno,
+        // Cut, a partner's code could become another partner's.
+        .codes = {partner},
         .needs = {partner, settledOn, paidOn, payment},
         .filledHere = {checkin.amount, side.datadate},
         .takes =

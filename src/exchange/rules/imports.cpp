@@ -32,30 +32,52 @@ Shape fromSource(const ImportKind& kind) {
     return Shape(kept);
 }
 
-/// The rows that the import takes, as they will be stored.
+/// The rows that the import takes, as they will be stored. Every value that the import reads is checked, in every
+/// row, so that a value that is none refuses the import, and a code that our field would cut refuses it too.
 std::vector<Row> fittedRows(const Path& file, const ImportKind& kind, const Progress& progress) try {
     FreeTable source(file, FreeTable::Access::ReadAlone);
     requireFields(source.shape(), kind);
     const Shape& target = kind.target->shape();
     const Shape copied = fromSource(kind);
-    const RowConverter convert(source.shape(), copied);
+    const RowConverter convert(source.shape(), copied, RowConverter::OnClash::Refuse, RowConverter::Source::Outside);
     const std::optional<RowConverter> widen =
         copied == target ? std::nullopt : std::optional<RowConverter>(std::in_place, copied, target);
+    std::vector<const Column*> read;
+    for (const AnyField& field : kind.needs)
+        read.push_back(&source.shape().column(field));
+    std::vector<TextField> codes = kind.codes;
+    codes.push_back(kind.code);
 
     std::vector<Row> rows;
     for (const Row& row : source.rows()) {
+        for (const Column* column : read)
+            row.checkedValueAt(*column);
         Row fitted = widen ? (*widen)(convert(row)) : convert(row);
-        if (kind.complete)
-            kind.complete(row, fitted);
-        if (!kind.takes || kind.takes(row, fitted))
+        if (kind.complete) {
+            try {
+                kind.complete(row, fitted);
+            } catch (const ValueTooWide& error) {
+                throw UnfitSource("第" + std::to_string(row.id().record) + "筆的" + error.what());
+            }
+        }
+        if (!kind.takes || kind.takes(row, fitted)) {
+            for (const TextField& code : codes)
+                requireWhole(row, code, target.column(code).width);
             rows.push_back(std::move(fitted));
+        }
         progress.show(row.id().record, source.recordCount());
     }
     return rows;
+} catch (const FileMissing&) {
+    throw;
+} catch (const FileInUse&) {
+    throw;
+} catch (const UnfitValue& error) {
+    throw UnfitSource(error.cause());
 } catch (const FileDamaged&) {
     throw UnfitSource();
-} catch (const ValueTooWide&) {
-    throw UnfitSource();
+} catch (const FileError& error) {
+    throw UnreadableSource(error.path());
 }
 
 } // namespace

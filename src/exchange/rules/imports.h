@@ -15,17 +15,27 @@ enum class Duplicates {
     Replace = 2, ///< "取代": every stored row of that code gives way to the source's rows of it
 };
 
-/// The file is no table, lacks a field that the import needs, or holds a value that our field cannot take.
+/// The file is no table, lacks a field that the import needs, or holds a value that our field cannot take. The
+/// cause, on the line below, names the row and the field where it can.
 class UnfitSource : public Error {
 public:
-    UnfitSource() : Error("所選擇的匯入檔格式不正確，請確認") {}
+    explicit UnfitSource(const std::string& cause = {})
+        : Error("所選擇的匯入檔格式不正確，請確認" + (cause.empty() ? "" : "\n" + cause)) {}
+};
+
+/// The source or its memo file is there but cannot be read, such as a folder.
+class UnreadableSource : public FileError {
+public:
+    explicit UnreadableSource(const Path& path) : FileError(path, "無法讀取檔案") {}
 };
 
 /// All that one import differs in from another.
 struct ImportKind {
     const Table* target;
-    /// The target's field by which rows are the same.
+    /// The target's field by which rows are the same. A code that it cannot hold whole refuses the import.
     TextField code;
+    /// Other fields that hold a row's code, which are never cut either.
+    std::vector<TextField> codes;
     /// Fields the source must have, of these kinds, besides the code.
     std::vector<AnyField> needs;
     /// Target fields that complete() fills, whatever the source has of that name.
@@ -35,8 +45,9 @@ struct ImportKind {
     std::function<void(const Row& source, Row& fitted)> complete;
 };
 
-/// Returns how many rows were added. Throws FileMissing, FileInUse (also when the source is the target's own file),
-/// UnfitSource, and the errors of a failed save; whatever it throws, the target is as it was.
+/// Returns how many rows were added. Throws FileMissing and UnreadableSource naming the file, FileInUse (also when
+/// the source is the target's own file), UnfitSource, CodeTooLong, and the errors of a failed save; whatever it
+/// throws, the target is as it was.
 int importTable(DataFolder& data, const Path& source, const ImportKind& kind, Duplicates duplicates,
                 const Progress& progress);
 

@@ -3,6 +3,7 @@
 #include "masterdata/rules/address_tree.h"
 #include "platform/os/files.h"
 #include "platform/tables/free_table.h"
+#include "platform/tables/row_converter.h"
 #include "schema/address_files.h"
 
 namespace revoz {
@@ -116,7 +117,12 @@ bool convertAddresses(const Path& postalFile, const Path& oaddr, const Progress&
 
 void importAddresses(DataFolder& data, const Path& oaddr, const Progress& progress) {
     ResultSet nodes(addr.shape());
-    readLike(addr, oaddr, FreeTable::Access::Read, progress, [&](const Row& row) { nodes.add(row); });
+    readLike(addr, oaddr, FreeTable::Access::Read, progress, [&](const Row& row) {
+        // Cut, a node's number or its parent's could become another node's.
+        for (const TextField& code : {addr.serno, addr.fatherno})
+            requireWhole(row, code, code.width);
+        nodes.add(row);
+    });
     data.zap(addr, nodes.rows());
 }
 

@@ -12,7 +12,8 @@ namespace revoz {
 /// False, with nothing written, when a county's or a district's name is too long to be kept whole.
 bool convertAddresses(const Path& postalFile, const Path& oaddr, const Progress& progress);
 
-/// Replaces the whole tree. Nobody else may have `addr` open.
+/// Replaces the whole tree. Nobody else may have `addr` open. A node's number or parent's number wider than ours
+/// throws CodeTooLong.
 void importAddresses(DataFolder& data, const Path& oaddr, const Progress& progress);
 
 } // namespace revoz

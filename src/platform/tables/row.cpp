@@ -129,8 +129,8 @@ bool Row::flag(const Column& column) const {
 }
 
 void Row::unfit(const Column& column) const {
-    throw FileDamaged(shape_.origin(),
-                      "第" + std::to_string(id_.record) + "筆的欄位" + column.name() + "內容或型態不符");
+    throw UnfitValue(shape_.origin(),
+                     "第" + std::to_string(id_.record) + "筆的欄位" + column.name() + "內容或型態不符");
 }
 
 Value Row::valueAt(const Column& column) const {
@@ -143,6 +143,35 @@ Value Row::valueAt(const Column& column) const {
     case FieldType::Opaque: return Text();
     default: return number(column);
     }
+}
+
+Value Row::checkedValueAt(const Column& column) const {
+    const std::string_view stored = bytes(column);
+    // Some programs fill an empty field with zero bytes.
+    const auto only = [&](std::string_view allowed) {
+        return std::ranges::all_of(stored, [&](char c) { return c == '\0' || allowed.find(c) != allowed.npos; });
+    };
+    switch (column.type) {
+    case FieldType::Number:
+        if (!only(" ") && stored.find_first_of("0123456789") == std::string_view::npos)
+            unfit(column);
+        break;
+    case FieldType::Date:
+        // Other programs leave an empty date blank or as zeros.
+        if (!only(" 0") && date(column).empty())
+            unfit(column);
+        break;
+    case FieldType::DateTime:
+        if (loadLittle<std::int32_t>(stored.data()) != 0 && date(column).empty())
+            unfit(column);
+        break;
+    case FieldType::Flag:
+        if (!only("TtYyFfNn? "))
+            unfit(column);
+        break;
+    default: break;
+    }
+    return valueAt(column);
 }
 
 Row& Row::setValue(const AnyField& field, const Value& value) {

@@ -1,6 +1,7 @@
 // One row, held as the bytes of its record, so that a field nobody sets keeps exactly what was stored.
 #pragma once
 
+#include "platform/os/file_system.h"
 #include "platform/tables/shape.h"
 
 namespace revoz {
@@ -15,6 +16,12 @@ struct RowId {
     /// False for a row that is not stored.
     explicit operator bool() const { return record != 0; }
     friend auto operator<=>(const RowId&, const RowId&) = default;
+};
+
+/// A field holds bytes that are no value of its type, or a value that the field it goes to cannot hold.
+class UnfitValue : public FileDamaged {
+public:
+    using FileDamaged::FileDamaged;
 };
 
 class Row {
@@ -47,6 +54,10 @@ public:
 
     // For code that works through all columns of this row's own shape.
     Value valueAt(const Column& column) const;
+    /// As valueAt(), for rows of other programs' files, which can hold anything: bytes that are no value of the
+    /// field's type are unfit, where valueAt() reads a date that is no day as the empty date, a flag that says
+    /// neither yes nor no as false, and a sign or a point without digits as zero.
+    Value checkedValueAt(const Column& column) const;
     void setAt(const Column& column, const Value& value);
     std::string_view bytes(const Column& column) const {
         return {record().data() + column.offset, size_t(column.width)};
@@ -66,12 +77,14 @@ public:
     void borrow(std::string_view record, RowId id, MemoFile* memos);
     void detach() const;
 
+    /// Throws UnfitValue that names this row, by its record number, and the field.
+    [[noreturn]] void unfit(const Column& column) const;
+
 private:
     Text text(const Column& column) const;
     Decimal number(const Column& column) const;
     Date date(const Column& column) const;
     bool flag(const Column& column) const;
-    [[noreturn]] void unfit(const Column& column) const;
     /// Before a change: a borrowed record becomes the row's own.
     void own();
 

@@ -14,7 +14,13 @@ public:
         Convert, ///< the value goes through its text; what makes no sense in the new type throws FileDamaged
     };
 
-    RowConverter(const Shape& source, Shape target, OnClash onClash = OnClash::Refuse);
+    enum class Source {
+        Ours,    ///< written by us: a field of the target's type, width and decimals is taken over byte for byte
+        Outside, ///< another program's file: every value but text is read and written anew, and what is no value
+                 ///< of its field, or does not fit it, throws UnfitValue that names the row and the field
+    };
+
+    RowConverter(const Shape& source, Shape target, OnClash onClash = OnClash::Refuse, Source from = Source::Ours);
 
     /// A new row with the source's identity. Throws ValueTooWide.
     Row operator()(const Row& source) const;
@@ -24,11 +30,21 @@ private:
     struct Pair {
         Column from;
         Column to;
-        bool identical;
+        bool byBytes;
     };
 
     Shape target_;
     std::vector<Pair> pairs_;
+    bool checked_;
 };
+
+/// A source row's code that a narrower field would hold only cut, which could make it another row's code.
+class CodeTooLong : public Error {
+public:
+    CodeTooLong(const Row& row, const Column& column, const Text& code, int width);
+};
+
+/// Throws CodeTooLong when the row's text at `field`, without its trailing blanks, is wider than `width`.
+void requireWhole(const Row& row, const AnyField& field, int width);
 
 } // namespace revoz
