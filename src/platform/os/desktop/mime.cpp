@@ -37,7 +37,7 @@ void requireSingleLineHeaders(const Mail& mail) {
                c == QChar(0x2029);
     };
     if (std::ranges::any_of(mail.recipient + mail.subject, control))
-        throw Error("收件人及主旨不可含有換行或控制字元");
+        throw MailRefused("收件人及主旨不可含有換行或控制字元");
 }
 
 QByteArray mimeMessage(const Mail& mail) {
