@@ -70,12 +70,14 @@ TEST_F(OneMail, ShowsTheComposerWhenTheSettingsSaySoAndTellsWhyAMailDidNotGo) {
 
     office.desktop.mailer = &nativeDesktop();
     office.app.marks.put(mark::mailShowsWindow, '0');
-    {
-        const StandInMailer failing(1);
+    office.desktop.mailPatience = std::chrono::milliseconds(300);
+    for (const auto& [failsFrom, hangsAt] : {std::pair{1, 0}, {0, 1}}) {
+        const StandInMailer failing(failsFrom, hangsAt);
         EXPECT_TRUE(send([](Form&) {}));
         EXPECT_EQ(failing.count(), 0);
     }
-    EXPECT_THAT(office.said(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+    EXPECT_THAT(office.said(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員",
+                                           "郵件傳送程式未回覆,郵件可能已送出,請先確認再決定是否重送"));
 
     // What is wrong with the message itself is told as it is, by either way to the mail program.
     const StandInMailer mailer;

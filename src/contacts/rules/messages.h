@@ -54,15 +54,18 @@ inline constexpr Message mailStopped{Information, {"郵件傳送已停止,已傳
 inline constexpr Message mailStoppedUnconfirmed{Warning, {"郵件傳送已停止,已傳送%1筆,可能已送出%2筆,未傳送%3筆"}};
 /// %1 is the address.
 inline constexpr Message mailToAddressUnconfirmed{Warning, {"%1郵件傳送程式未回覆,可能已送出,請確認!"}};
+inline constexpr Message mailUnconfirmed{Warning, {"郵件傳送程式未回覆,郵件可能已送出,請先確認再決定是否重送"}};
 inline constexpr Message mailAddressMissing{Warning, {"電子郵件地址未輸入"}};
 /// The shared controls' message, which these windows show in Chinese alone.
 inline constexpr Message mailServiceBroken{Warning, {"電子郵件服務程式未安裝完整,請洽硬體資訊人員"}};
 /// Why a mail did not go: a message that cannot go as it stands (a line break in its address, an attachment that is
-/// not there) says what is wrong with it, and the rest is the mail program's.
+/// not there) says what is wrong with it, one that the mail program took and never answered for may have gone, and
+/// the rest is the mail program's.
 inline Said mailFailure(const Error& error) {
     if (dynamic_cast<const MailRefused*>(&error) || dynamic_cast<const FileError*>(&error))
         return {Warning, QString::fromUtf8(error.what())};
-    return {mailServiceBroken.kind, QString::fromUtf8(mailServiceBroken.words.chinese)};
+    const Message& said = dynamic_cast<const MailUnanswered*>(&error) ? mailUnconfirmed : mailServiceBroken;
+    return {said.kind, QString::fromUtf8(said.words.chinese)};
 }
 inline constexpr Message dialHostBroken = failure(Information, {"撥號主機設定錯誤,請檢查"});
 inline constexpr Message nothingToSend{Warning, {"傳送資料未建立!"}};
