@@ -145,7 +145,10 @@ private:
         stop_->setEnabled(false);
         if (!stopping_.isEmpty()) {
             say(stopping_);
-            resize(sizeHint().expandedTo(size())); // never smaller, so that nothing moves under the pointer
+            // Never narrower, and wider only to the left: the button keeps its place under the pointer.
+            const QRect before = geometry();
+            resize(sizeHint().expandedTo(size()));
+            move(before.right() + 1 - width(), before.top());
         }
     }
 

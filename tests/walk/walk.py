@@ -477,19 +477,20 @@ class Walk:
         s.xdotool("mousemove", "1153", "735", "click", "1")  # the desktop's 簡訊 spot
         s.xdotool("mousemove", "1365", "130")
         self.wait_for("發送簡訊視窗")
+        asked = len(self.gateway.numbers)
         s.type("0900-000-109")
         s.key("Tab")
         s.type("walk one")
         self.gateway.hold()
         s.key("Tab", "space")  # 傳送
-        self.gateway_asked(4)
+        self.gateway_asked(asked + 1)
         self.click_stop("簡訊傳送中")
         self.wait_window("停止中,等候簡訊主機回覆", 3)
         self.gateway.release()
         self.answer("訊息視窗", "Return")  # 已成功傳送
         self.wait_for(MAIN)
-        if self.gateway.numbers[3:] != ["0900-000-109"]:
-            self.fail(f"the one SMS went as {self.gateway.numbers[3:]}")
+        if self.gateway.numbers[asked:] != ["0900-000-109"]:
+            self.fail(f"the one SMS went as {self.gateway.numbers[asked:]}")
 
     def switch_on_messages(self):
         """The caller-ID, SMS, e-mail and to-do modules on, as the parameter console sets them: string 5, positions 1,
