@@ -82,7 +82,11 @@ protected:
         return left;
     }
 
-    enum class Sent { Yes, No, Perhaps, EndsRun };
+    enum class Sent { Yes, No, Perhaps };
+    struct Attempt {
+        Sent sent;
+        bool endsRun = false; ///< the rows after it are not tried
+    };
     struct Run {
         int sent = 0;    ///< confirmed
         int perhaps = 0; ///< gone out, with no answer
@@ -91,33 +95,34 @@ protected:
     };
 
     /// Sends to each row in list order, under one wait window that the clerk may stop before the next row. A run
-    /// that ends early unticks the rows it sent to, so that the next press goes only to those not yet sent to.
-    Run sendEach(const std::function<QString(int, const Row&)>& waitText, const std::function<Sent(const Row&)>& send) {
+    /// that ends early unticks every row whose message went out, answered or not, so that the next press goes only
+    /// to those not yet tried and no number gets a message twice unasked.
+    Run sendEach(const std::function<QString(int, const Row&)>& waitText, const QString& stopping,
+                 const std::function<Attempt(const Row&)>& send) {
         Run run;
         const int count = list_.size();
-        std::vector<int> sentTo;
-        for (int i = 0; i < count; ++i) {
-            const Row row = list_.at(i);
-            app.dialogs.showStoppable(waitText(i, row), i, count);
+        std::vector<int> gone;
+        bool early = false;
+        for (int i = 0; i < count && !early; ++i) {
             if (i > 0 && app.dialogs.stopAsked()) {
-                run.stopped = true;
+                run.stopped = early = true;
                 run.left = count - i;
                 break;
             }
-            const Sent sent = send(row);
-            if (sent == Sent::Yes) {
-                ++run.sent;
-                sentTo.push_back(i);
-            } else if (sent == Sent::Perhaps) {
-                ++run.perhaps;
-            } else if (sent == Sent::EndsRun) {
-                run.left = count - i;
-                break;
-            }
+            const Row row = list_.at(i);
+            app.dialogs.showStoppable(waitText(i, row), i, count, stopping);
+            const Attempt attempt = send(row);
+            if (attempt.sent != Sent::No)
+                gone.push_back(i);
+            run.sent += attempt.sent == Sent::Yes;
+            run.perhaps += attempt.sent == Sent::Perhaps;
+            early = attempt.endsRun;
+            if (early)
+                run.left = count - i - (attempt.sent == Sent::No ? 0 : 1);
         }
         app.dialogs.clearWait();
-        if (run.left > 0) {
-            for (const int i : sentTo) {
+        if (early) {
+            for (const int i : gone) {
                 list_.moveTo(i);
                 list_.edit([](Row& row) { row.set(sendmark, 0); });
             }
@@ -193,6 +198,7 @@ private:
             [&](int i, const Row& row) {
                 return app.pick(words::smsSendingRow).arg(count, 5).arg(i + 1, 5).arg(row[needed_].trimmed().str());
             },
+            app.pick(words::smsStopping),
             [&](const Row& row) {
                 const Text number = row[needed_];
                 WebRequest request = smsSendRequest(app.settings, number, message);
@@ -200,11 +206,13 @@ private:
                 const WebReply reply = app.webGet(request);
                 const QString shown = big5::decode(number.padded(needed_.width));
                 if (reply.succeeded())
-                    return Sent::Yes;
+                    return Attempt{Sent::Yes};
                 app.say(reply.unanswered ? msg::smsToNumberUnconfirmed : msg::smsToNumberFailed, shown);
-                return reply.unanswered ? Sent::Perhaps : Sent::No;
+                return Attempt{reply.unanswered ? Sent::Perhaps : Sent::No};
             });
-        if (run.stopped)
+        if (run.stopped && run.perhaps > 0)
+            app.say(msg::smsStoppedUnconfirmed, run.sent, run.perhaps, run.left);
+        else if (run.stopped)
             app.say(msg::smsStopped, run.sent, run.left);
         else if (run.sent == 0)
             app.say(run.perhaps > 0 ? msg::smsUnconfirmed : msg::smsNoneSent);
@@ -221,7 +229,8 @@ public:
     }
 
 private:
-    /// A mail error stops the run: the rows after it are not mailed, and no completion is told.
+    /// A mail error stops the run: the rows after it are not mailed, and no completion is told. A mail program that
+    /// took the message and never answered may have sent it.
     void send() {
         if (!gate().leave() || !prune())
             return;
@@ -229,21 +238,28 @@ private:
         const QString subject = get(subjectBox).trimmed().str();
         const QString body = withCrLf(get(bodyBox).str());
         const int count = list_.size();
-        bool failed = false;
+        std::optional<Said> failure; // what ended the run, when the mail program failed
         const Run run =
             sendEach([&](int i, const Row&) { return app.pick(words::mailSendingRow).arg(count, 5).arg(i + 1, 5); },
+                     app.pick(words::mailStopping),
                      [&](const Row& row) {
+                         const QString address = row[needed_].trimmed().str();
                          try {
-                             app.desktop.sendMail({row[needed_].trimmed().str(), subject, body, {}});
-                             return Sent::Yes;
-                         } catch (const Error&) {
-                             failed = true;
-                             return Sent::EndsRun;
+                             app.desktop.sendMail({address, subject, body, {}});
+                             return Attempt{Sent::Yes};
+                         } catch (const MailUnanswered&) {
+                             app.say(msg::mailToAddressUnconfirmed, address);
+                             return Attempt{Sent::Perhaps, true};
+                         } catch (const Error& error) {
+                             failure = msg::mailFailure(error);
+                             return Attempt{Sent::No, true};
                          }
                      });
         QDir::setCurrent(folder);
-        if (failed)
-            app.say(msg::mailServiceBroken);
+        if (failure)
+            app.say(*failure);
+        else if (run.perhaps > 0)
+            app.say(msg::mailStoppedUnconfirmed, run.sent, run.perhaps, run.left);
         else if (run.stopped)
             app.say(msg::mailStopped, run.sent, run.left);
         else

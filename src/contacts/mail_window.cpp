@@ -54,8 +54,8 @@ private:
                 app.desktop.composeMail(mail);
             else
                 app.desktop.sendMail(mail);
-        } catch (const Error&) {
-            app.say(msg::mailServiceBroken);
+        } catch (const Error& error) {
+            app.say(msg::mailFailure(error));
         }
     }
 };

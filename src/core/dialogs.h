@@ -74,10 +74,11 @@ public:
     virtual void showNow(const QString& text) { showProgress(text, 0, 0); }
     /// The same window with a bar and a button that asks the work to stop, as Esc does; meanwhile nothing else takes
     /// input. Work of several steps shows it before each step and asks `stopAsked` between them. A run begins at
-    /// step 0, which forgets a stop asked before.
-    void showStoppable(const QString& text, std::int64_t done, std::int64_t total) {
+    /// step 0, which forgets a stop asked before. A step under way is not cut short: from the moment a stop is asked
+    /// the window shows `stopping` in place of `text`, so that the clerk sees the stop taken while the step ends.
+    void showStoppable(const QString& text, std::int64_t done, std::int64_t total, const QString& stopping) {
         lockrule::require("a wait window that can be stopped");
-        showSteps(text, done, total);
+        showSteps(text, done, total, stopping);
     }
     /// Whether the user asked the work under `showStoppable` to stop. Input that waits is handled first, so a press
     /// made during a step counts.
@@ -96,7 +97,8 @@ protected:
     virtual Answer answer(const MessageBox& box) = 0;
     virtual void showText(const QString& text, bool untilKey) = 0;
     virtual bool keepTrying(const QString& text, const QString& stop, const std::function<bool()>& done) = 0;
-    virtual void showSteps(const QString& text, std::int64_t done, std::int64_t total) {
+    virtual void showSteps(const QString& text, std::int64_t done, std::int64_t total, const QString& stopping) {
+        (void)stopping;
         showProgress(text, done, total);
     }
     virtual std::optional<Path> choose(const FileQuestion& question) = 0;

@@ -73,22 +73,24 @@ public:
         stop_->setAccessibleName("停止");
         stop_->setFocusPolicy(Qt::NoFocus);
         stop_->hide();
-        QObject::connect(stop_, &QPushButton::clicked, [this] { stopped_ = true; });
+        QObject::connect(stop_, &QPushButton::clicked, [this] { askStop(); });
         qApp->installEventFilter(this);
     }
 
     void showText(const QString& text) {
-        label_->setText(text);
+        say(text);
         bar_->hide();
         stop_->hide();
         appear();
     }
 
     /// Keeps its place while it stays up from one step to the next, so that the button does not run from the pointer.
-    void showSteps(const QString& text, std::int64_t done, std::int64_t total) {
+    void showSteps(const QString& text, std::int64_t done, std::int64_t total, const QString& stopping) {
         if (done == 0)
             stopped_ = false;
-        label_->setText(text);
+        stopping_ = stopping;
+        stop_->setEnabled(!stopped_);
+        say(stopped_ && !stopping.isEmpty() ? stopping : text);
         bar_->setVisible(total > 0);
         bar_->setValue(total > 0 ? int(done * 100 / total) : 0);
         const bool shown = isVisible() && stop_->isVisible();
@@ -110,7 +112,7 @@ public:
         if (updated_.isValid() && updated_.elapsed() < 50 && text == label_->text())
             return;
         updated_.start();
-        label_->setText(text);
+        say(text);
         bar_->setVisible(total > 0);
         bar_->setValue(total > 0 ? int(done * 100 / total) : 0);
         if (isVisible())
@@ -152,10 +154,36 @@ public:
     }
 
 private:
+    /// The window's title, which nothing shows, says the same for whatever reads the screen.
+    void say(const QString& text) {
+        label_->setText(text);
+        setWindowTitle(text);
+    }
+
+    /// Taken at once and shown, though the step under way goes on to its end.
+    void askStop() {
+        if (stopped_)
+            return;
+        stopped_ = true;
+        stop_->setEnabled(false);
+        if (!stopping_.isEmpty()) {
+            say(stopping_);
+            // Never narrower, and wider only to the left: the button keeps its place under the pointer.
+            const QRect before = geometry();
+            resize(sizeHint().expandedTo(size()));
+            move(before.right() + 1 - width(), before.top());
+        }
+    }
+
     void appear() {
         adjustSize();
         const QWidget* over = QApplication::activeWindow();
         move((over ? over->geometry() : screen()->geometry()).center() - rect().center());
+        // A modal form holds back the mouse from every window that is not its own, this one too, so that its button
+        // never saw a click: made the form's own before it shows, it takes the clicks that end or stop a wait.
+        const QWidget* modal = QApplication::activeModalWidget();
+        winId();
+        windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
         show();
     }
 
@@ -179,7 +207,7 @@ private:
         case QEvent::ShortcutOverride: // comes first, and the key does not follow where a shortcut takes it
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-                stopped_ = true;
+                askStop();
             return true;
         case QEvent::KeyRelease:
         case QEvent::Shortcut: return true;
@@ -200,6 +228,7 @@ private:
     QProgressBar* bar_ = new QProgressBar;
     QPushButton* stop_ = new QPushButton("停止 (Esc)");
     bool stopped_ = false;
+    QString stopping_;
     QElapsedTimer working_;
     QElapsedTimer updated_;
     QEventLoop* waiting_ = nullptr;
@@ -311,8 +340,8 @@ void WindowDialogs::showNow(const QString& text) {
     wait_->showNow(text);
 }
 
-void WindowDialogs::showSteps(const QString& text, std::int64_t done, std::int64_t total) {
-    wait_->showSteps(text, done, total);
+void WindowDialogs::showSteps(const QString& text, std::int64_t done, std::int64_t total, const QString& stopping) {
+    wait_->showSteps(text, done, total, stopping);
 }
 
 bool WindowDialogs::stopAsked() {

@@ -25,7 +25,7 @@ private:
     Answer answer(const MessageBox& box) override;
     void showText(const QString& text, bool untilKey) override;
     bool keepTrying(const QString& text, const QString& stop, const std::function<bool()>& done) override;
-    void showSteps(const QString& text, std::int64_t done, std::int64_t total) override;
+    void showSteps(const QString& text, std::int64_t done, std::int64_t total, const QString& stopping) override;
     std::optional<Path> choose(const FileQuestion& question) override;
 
     class WaitWindow;

@@ -110,7 +110,7 @@ QPushButton& stopButton() {
     throw std::runtime_error("no wait window that can be stopped");
 }
 
-TEST_F(BulkSend, TheClerkStopsARunBeforeTheNextNumberAndThenSendsOnlyToThoseLeft) {
+TEST_F(BulkSend, TheClerkStopsARunBeforeTheNextNumberAndThenSendsOnlyToThoseNotYetTried) {
     WindowDialogs screen;
     office.dialogs.stoppableOn = &screen;
     WebStandIn peer;
@@ -119,21 +119,29 @@ TEST_F(BulkSend, TheClerkStopsARunBeforeTheNextNumberAndThenSendsOnlyToThoseLeft
     std::function<void()> meanwhile; // what the clerk does while a number is sent
     office.app.webGet = [&](WebRequest request) {
         request.port = peer.port();
+        request.timeout = std::chrono::milliseconds(300);
         if (meanwhile)
             std::exchange(meanwhile, {})();
         return networkGet(request);
     };
-    const auto numbers = [&] {
-        QStringList sent;
-        for (const QByteArray& line : peer.requests())
-            sent << line.mid(line.indexOf("dstaddr=") + 8, 4);
-        return sent;
-    };
     office.with("smsgctm", [&](Form& window) {
-        fill(window, postalBox, "100");
         click(window, "loadbtn");
-        click(window, "allbtn");
+        click(window, "allbtn"); // four with a number
         window.set(messageBox, "x");
+        // The gateway takes the first request and never answers: the message may have gone.
+        QStringList shown;
+        meanwhile = [&] {
+            peer.silent = true;
+            QPushButton& stop = stopButton();
+            QTest::mouseClick(&stop, Qt::LeftButton);
+            shown << stop.window()->findChild<QLabel*>()->text() << (stop.isEnabled() ? "enabled" : "disabled");
+        };
+        click(window, "sendbtn");
+        EXPECT_THAT(shown, ElementsAre("停止中,等候簡訊主機回覆…", "disabled")) << "taken at once";
+        EXPECT_THAT(office.said(), ElementsAre("0911" + QString(16, ' ') + "簡訊主機未回覆,可能已送出,請確認!",
+                                               "簡訊傳送已停止,已傳送0筆,可能已送出1筆,未傳送3筆"));
+        EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
+        peer.silent = false;
         meanwhile = [&] {
             click(window, "exitbtn"); // held back while the run goes on
             press(window, Qt::Key_Escape);
@@ -148,7 +156,10 @@ TEST_F(BulkSend, TheClerkStopsARunBeforeTheNextNumberAndThenSendsOnlyToThoseLeft
         EXPECT_THAT(office.said(), ElementsAre("簡訊傳送完成!" + QDir::currentPath()));
         click(window, "exitbtn");
     });
-    EXPECT_THAT(numbers(), ElementsAre("0911", "0922", "0933"));
+    QStringList sent;
+    for (const QByteArray& line : peer.requests())
+        sent << line.mid(line.indexOf("dstaddr=") + 8, 4);
+    EXPECT_THAT(sent, ElementsAre("0911", "0922", "0933", "0955")) << "each once";
 }
 
 TEST_F(BulkSend, AnSmsListWithoutTicksOrTextSendsNothingAndKeepsItsRows) {
@@ -217,26 +228,54 @@ TEST_F(BulkSend, MailGoesToEachTickedRowWithCrLfBetweenTheLines) {
                             "傳送郵件中,共    3筆/目前第    3筆"));
 }
 
-TEST_F(BulkSend, AMailErrorStopsTheRunAndTheNextPressMailsOnlyThoseNotYetMailed) {
+TEST_F(BulkSend, AMailErrorStopsTheRunAndTheNextPressMailsOnlyThoseNotSurelyMailed) {
     office.desktop.mailer = &nativeDesktop();
-    office.with("mailctm", [&](Form& window) {
-        fill(window, postalBox, "100");
-        click(window, "loadbtn");
-        click(window, "allbtn");
-        {
-            const StandInMailer failing(2);
+    office.desktop.mailPatience = std::chrono::milliseconds(300);
+    struct Case {
+        int failsFrom, hangsAt; // the mail program fails from its second message on, or takes it and never answers
+        QString subject;
+        int taken; // by the first mail program
+        QStringList said;
+        QStringList next; // whom the next press mails
+    };
+    for (const auto& [failsFrom, hangsAt, subject, taken, said, next] :
+         {Case{2, 0, "x", 1, {"電子郵件服務程式未安裝完整,請洽硬體資訊人員"}, {"b@example.com", "c@example.com"}},
+          Case{0,
+               2,
+               "x",
+               1,
+               {"b@example.com郵件傳送程式未回覆,可能已送出,請確認!",
+                "郵件傳送已停止,已傳送1筆,可能已送出1筆,未傳送1筆"},
+               {"c@example.com"}},
+          Case{0,
+               0,
+               "月\t報",
+               0,
+               {"收件人及主旨不可含有換行或控制字元"},
+               {"a@example.com", "b@example.com", "c@example.com"}}}) {
+        office.with("mailctm", [&](Form& window) {
+            fill(window, postalBox, "100");
+            click(window, "loadbtn");
+            click(window, "allbtn");
+            window.set(subjectBox, subject);
+            {
+                const StandInMailer first(failsFrom, hangsAt);
+                click(window, "sendbtn");
+                EXPECT_EQ(first.count(), taken);
+            }
+            EXPECT_EQ(office.said(), said);
+            EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
+            const StandInMailer mailer;
+            window.set(subjectBox, "x");
             click(window, "sendbtn");
-            EXPECT_EQ(failing.count(), 1);
-        }
-        EXPECT_THAT(office.said(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
-        const StandInMailer mailer;
-        click(window, "sendbtn");
-        ASSERT_EQ(mailer.count(), 2);
-        EXPECT_EQ(mailed(mailer, 1).substr(0, 14), "b@example.com ");
-        EXPECT_EQ(mailed(mailer, 2).substr(0, 14), "c@example.com ");
-        EXPECT_THAT(office.said(), ElementsAre("通知郵件傳送完成!" + QDir::currentPath()));
-        click(window, "exitbtn");
-    });
+            QStringList to;
+            for (int i = 1; i <= mailer.count(); ++i)
+                to << QString::fromStdString(mailed(mailer, i).substr(0, 13));
+            EXPECT_EQ(to, next) << hangsAt;
+            EXPECT_THAT(office.said(), ElementsAre("通知郵件傳送完成!" + QDir::currentPath()));
+            click(window, "exitbtn");
+        });
+    }
 }
 
 TEST(SendList, TakesFiltersWholeAndTicksAllOrNone) {

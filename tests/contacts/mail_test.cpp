@@ -62,7 +62,7 @@ TEST_F(OneMail, GoesToTheMailProgramWithAChineseSubjectAndTheAttachment) {
               "a@example.com 三月份對帳單 '您好\\n請查收' [('對帳單.txt', b'A\\x01')]\n");
 }
 
-TEST_F(OneMail, ShowsTheComposerWhenTheSettingsSaySoAndEveryFailureTheSameWay) {
+TEST_F(OneMail, ShowsTheComposerWhenTheSettingsSaySoAndTellsWhyAMailDidNotGo) {
     office.desktop.mailer = nullptr;
     office.app.marks.put(mark::mailShowsWindow, '1');
     EXPECT_TRUE(send([](Form&) {}));
@@ -70,15 +70,30 @@ TEST_F(OneMail, ShowsTheComposerWhenTheSettingsSaySoAndEveryFailureTheSameWay) {
 
     office.desktop.mailer = &nativeDesktop();
     office.app.marks.put(mark::mailShowsWindow, '0');
-    {
-        const StandInMailer failing(1);
+    office.desktop.mailPatience = std::chrono::milliseconds(300);
+    for (const auto& [failsFrom, hangsAt] : {std::pair{1, 0}, {0, 1}}) {
+        const StandInMailer failing(failsFrom, hangsAt);
         EXPECT_TRUE(send([](Form&) {}));
         EXPECT_EQ(failing.count(), 0);
     }
-    const StandInMailer mailer;
-    EXPECT_TRUE(send([](Form& form) { form.set(addressBox, "a@example.com\nBcc: b@example.com"); }));
     EXPECT_THAT(office.said(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員",
-                                           "電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+                                           "郵件傳送程式未回覆,郵件可能已送出,請先確認再決定是否重送"));
+
+    // What is wrong with the message itself is told as it is, by either way to the mail program.
+    const StandInMailer mailer;
+    const QString refused = "收件人及主旨不可含有換行或控制字元";
+    const Path missing = office.app.folder / "不在.txt";
+    for (const auto& [shows, box, typed, said] :
+         {std::tuple{'0', &addressBox, QString("a@example.com\nBcc: b@example.com"), refused},
+          {'1', &addressBox, QString("a@example.com\rBcc: b@example.com"), refused},
+          {'0', &subjectBox, QString("月報\x7f"), refused},
+          {'1', &subjectBox, QString("月報\tBcc: b@example.com"), refused},
+          {'0', &attachmentBox, QString("不在.txt"), QString("找不到檔案(%1)").arg(missing.c_str())}}) {
+        office.app.marks.put(mark::mailShowsWindow, shows);
+        EXPECT_TRUE(send([&](Form& form) { form.set(*box, typed); }));
+        EXPECT_THAT(office.said(), ElementsAre(said)) << typed.toStdString();
+        EXPECT_EQ(office.dialogs.lastLook(), "警示視窗 stop");
+    }
     EXPECT_EQ(mailer.count(), 0);
 }
 

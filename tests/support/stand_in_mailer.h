@@ -1,5 +1,5 @@
-// A `sendmail` on the path that keeps each message it is handed as mail-1.eml, mail-2.eml, … in its folder, and
-// fails from a given run on.
+// A `sendmail` on the path that keeps each message it is handed as mail-1.eml, mail-2.eml, … in its folder, fails
+// from a given message on, and can take one message and never answer.
 #pragma once
 
 #include "platform/os/files.h"
@@ -11,10 +11,13 @@ namespace revoz {
 
 class StandInMailer {
 public:
-    explicit StandInMailer(int failsFrom = 0) {
+    /// `hangsAt`: its run of that number (counted from 1) takes the message and then waits until it is killed.
+    explicit StandInMailer(int failsFrom = 0, int hangsAt = 0) {
         const Path program = folder_ / "sendmail";
-        replaceFile(program, "#!/bin/sh\ncd \"$(dirname \"$0\")\"\nn=$(($(ls mail-*.eml 2>/dev/null | wc -l) + 1))\n"
-                             "[ " +
+        replaceFile(program, "#!/bin/sh\ncd \"$(dirname \"$0\")\"\necho >> runs\n[ $(wc -l < runs) -eq " +
+                                 std::to_string(hangsAt) +
+                                 " ] && cat > /dev/null && exec sleep 600\n"
+                                 "n=$(($(ls mail-*.eml 2>/dev/null | wc -l) + 1))\n[ " +
                                  std::to_string(failsFrom) + " -gt 0 ] && [ $n -ge " + std::to_string(failsFrom) +
                                  " ] && exit 75\ncat > mail-$n.eml\n");
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);

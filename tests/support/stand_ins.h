@@ -93,10 +93,10 @@ private:
         });
         return !ended;
     }
-    void showSteps(const QString& text, std::int64_t done, std::int64_t total) override {
+    void showSteps(const QString& text, std::int64_t done, std::int64_t total, const QString& stopping) override {
         showProgress(text, done, total);
         if (stoppableOn)
-            stoppableOn->showStoppable(text, done, total);
+            stoppableOn->showStoppable(text, done, total, stopping);
     }
     std::optional<Path> choose(const FileQuestion&) override {
         return files.empty() ? std::nullopt : std::optional(takeFirst(files));
@@ -124,6 +124,8 @@ public:
     QStringList mailedBy;
     /// When set, mail goes on to it, such as the native desktop with a stand-in mail program on the path.
     Desktop* mailer = nullptr;
+    /// How long that mail program may take over a message, when one that never answers is to be given up soon.
+    std::optional<std::chrono::milliseconds> mailPatience;
     /// Documents, pages and sounds, and "calculator".
     QStringList opened;
 
@@ -136,8 +138,11 @@ public:
     void sendMail(const Mail& mail) override {
         record(mails, mail);
         mailedBy << "send";
-        if (mailer)
-            mailer->sendMail(mail);
+        if (!mailer)
+            return;
+        Mail given = mail;
+        given.patience = mailPatience.value_or(mail.patience);
+        mailer->sendMail(given);
     }
     void startCalculator() override { record(opened, "calculator"); }
     void openDocument(const Path& path) override {

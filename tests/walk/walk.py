@@ -6,22 +6,29 @@ on and logs in again, enters a customer, saves another while a second process ho
 wait once, and letting the next save go on when the lock is free), enters a cheque from the first customer, cashes
 the cheque, converts the aging report to a PDF file, saves a deposit, takes a telephone message and answers it from
 the day's list, mails four customers at once through a mail program whose second mail fails and whose third is slow
-enough to be stopped, and ends the program from the menu. After each step it reads the tables with an independent
-reader, the PDF file with pdftotext, and the mails with Python's own mail reader. Usage: walk.py PROGRAM [FOLDER]; with
+enough to be stopped, texts three customers at once through a stand-in SMS gateway that holds its answers, stopping
+the run by a click on the wait window's button during a request the gateway never answers, sends one SMS from the
+desktop, stopped by a click likewise, and ends the program from the menu. After each step it reads the tables with an
+independent reader, the PDF file with pdftotext, the mails with Python's own mail reader, and the numbers the gateway
+was asked to text. Usage: walk.py PROGRAM [FOLDER]; with
 FOLDER, pictures of the failing step are left there.
 """
 
 import email
 import email.policy
 import fcntl
+import http.server
 import json
 import os
+import random
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import urllib.parse
 
 from dbfread import DBF
 
@@ -106,6 +113,62 @@ class Screen:
             print("no picture:", error)
 
 
+class StandInGateway:
+    """An SMS gateway on a loopback address of its own, at the gateway's port, that keeps the number of each message
+    it is asked to send and answers at once, or, while `holding`, only once `release` is called (or never, for a
+    request that the program has given up)."""
+
+    PORT = 9600
+
+    def __init__(self):
+        self.numbers = []
+        self.holding = False
+        self.released = threading.Event()
+        gateway = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query, encoding="cp950")
+                gateway.numbers.append(query.get("dstaddr", [""])[0])
+                if gateway.holding:
+                    gateway.released.wait(120)
+                try:
+                    self.send_response(200)
+                    self.send_header("Content-Length", "2")
+                    self.end_headers()
+                    self.wfile.write(b"ok")
+                except OSError:  # the program gave up waiting
+                    pass
+
+            def log_message(self, *args):
+                pass
+
+        for _ in range(100):  # the port is fixed, so each gateway takes an address of the 127/8 net that is free
+            self.host = "127.%d.%d.%d" % (random.randint(1, 254), random.randint(1, 254), random.randint(1, 254))
+            try:
+                self.server = http.server.ThreadingHTTPServer((self.host, self.PORT), Handler)
+                break
+            except OSError:
+                continue
+        else:
+            raise AssertionError("no loopback address is free for the SMS gateway")
+        self.server.daemon_threads = True
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def hold(self):
+        self.released.clear()
+        self.holding = True
+
+    def release(self):
+        self.holding = False
+        self.released.set()
+
+    def close(self):
+        self.release()
+        self.server.shutdown()
+        self.server.server_close()
+
+
 class Walk:
     def __init__(self, program, pictures):
         self.pictures = pictures
@@ -115,6 +178,7 @@ class Walk:
         self.path = program
         self.step = "start"
         self.mailbox = self.stand_in_mailer()
+        self.gateway = StandInGateway()
         self.start(MAIN)
 
     def start(self, first):
@@ -133,6 +197,7 @@ class Walk:
         if self.program.poll() is None:
             self.program.kill()
         self.program.wait(10)
+        self.gateway.close()
         self.screen.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 
@@ -191,8 +256,8 @@ class Walk:
         self.screen.key("alt+c")
         self.wait_for(MAIN)
 
-    def answer(self, box, key):
-        self.wait_for(box)
+    def answer(self, box, key, seconds=10):
+        self.wait_for(box, seconds)
         self.screen.key(key)
         time.sleep(0.5)
 
@@ -282,22 +347,28 @@ class Walk:
         time.sleep(0.5)
         self.screen.xdotool("mousemove", "1365", "130")
 
+    def bulk_list(self, module, title, last, count):
+        """The customers' bulk window of the module at this bar of the wizard menu, with C001 to `last` loaded and
+        the first `count` of them ticked."""
+        s = self.screen
+        self.menu(7, module)
+        s.key("Down", "Return")  # past the module's settings: the customers' bulk window
+        self.wait_for(title)
+        s.key("ctrl+a")
+        s.type("C001")
+        s.key("Tab", "ctrl+a")
+        s.type(last)
+        s.key("Tab", "Tab", "Tab", "Tab", "space")  # past the staff, postal code and address boxes to 查詢資料
+        time.sleep(0.5)
+        s.key("Tab", "Tab", "Tab")  # into the list, past the code and the address to the tick
+        s.key(*(["space", "Down"] * count)[:-1])
+
     def bulk_mail(self):
         """Four customers mailed at once. The second mail fails; a second press goes on from there, and Esc stops it
         while its first mail goes; a third press mails the last. Nobody gets it twice."""
         s = self.screen
         self.step = "bulk e-mail"
-        self.menu(7, 3)  # the e-mail module's menu
-        s.key("Down", "Return")  # past the module's settings: the customers' bulk e-mail
-        self.wait_for("客戶整批郵件發送")
-        s.key("ctrl+a")
-        s.type("C001")
-        s.key("Tab", "ctrl+a")
-        s.type("C004")
-        s.key("Tab", "Tab", "Tab", "Tab", "space")  # past the staff, postal code and address boxes to 查詢資料
-        time.sleep(0.5)
-        s.key("Tab", "Tab", "Tab")  # into the list, past the code and the address to the tick
-        s.key("space", "Down", "space", "Down", "space", "Down", "space")
+        self.bulk_list(3, "客戶整批郵件發送", "C004", 4)  # the e-mail module's menu
         send = (134, 20)  # the E-Mail button, at the window's foot
         self.click_in_window(*send)
         self.answer("警示視窗", "Return")  # the mail program failed on the second
@@ -319,15 +390,119 @@ class Walk:
         if self.mailed() != ["c001@example.com", "c002@example.com", "c003@example.com", "c004@example.com"]:
             self.fail(f"the customers were mailed as {self.mailed()}, not once each")
 
+    def click_stop(self, title):
+        """A click at the centre of the stop button of the wait window whose title has this text. The window is found
+        by its title, and the button in a picture of it: the lowest block, inside the window's border, that differs
+        from the window's ground."""
+        from PIL import ImageGrab
+        found = self.screen.xdotool("search", "--onlyvisible", "--name", title).split()
+        if not found:
+            self.fail(f"no wait window '{title}'")
+        geometry = dict(line.split("=") for line in
+                        self.screen.xdotool("getwindowgeometry", "--shell", found[-1]).splitlines())
+        left, top, width, height = (int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        image = ImageGrab.grab(xdisplay=self.screen.display).crop((left, top, left + width, top + height))
+        image = image.convert("RGB")
+        ground = image.getpixel((width - 10, 8))
+
+        def differs(x, y):
+            return max(abs(a - b) for a, b in zip(image.getpixel((x, y)), ground)) > 40
+
+        inside = range(4, width - 4)
+        rows = [y for y in range(4, height - 4) if any(differs(x, y) for x in inside)]
+        if not rows:
+            self.fail(f"the wait window '{title}' shows nothing")
+        bottom = rows[-1]
+        button_top = bottom
+        while button_top - 1 in rows:
+            button_top -= 1
+        columns = [x for x in inside if any(differs(x, y) for y in range(button_top, bottom + 1))]
+        x = left + (columns[0] + columns[-1]) // 2
+        y = top + (button_top + bottom) // 2
+        self.screen.xdotool("mousemove", str(x), str(y), "click", "1")
+        time.sleep(0.5)
+
+    def wait_window(self, title, seconds=10):
+        """Until a wait window whose title has this text shows."""
+        end = time.monotonic() + seconds
+        while not self.screen.xdotool("search", "--onlyvisible", "--name", title):
+            if time.monotonic() > end:
+                self.fail(f"no wait window '{title}'")
+            time.sleep(0.1)
+
+    def gateway_asked(self, count, seconds=20):
+        """Until the stand-in gateway has been asked to send this many messages."""
+        end = time.monotonic() + seconds
+        while len(self.gateway.numbers) < count:
+            if time.monotonic() > end:
+                self.fail(f"the gateway was asked for {self.gateway.numbers}, not {count} messages")
+            time.sleep(0.1)
+
+    def bulk_sms(self):
+        """Three customers texted at once. During the first number's request, which the gateway holds, a click on the
+        wait window's stop button is shown at once, and the run ends after that number; the gateway never answers
+        it, so it may have gone: the program tells so, and the next press, the gateway answering at once, texts only
+        the two not yet tried."""
+        s = self.screen
+        self.step = "bulk SMS"
+        self.bulk_list(4, "客戶整批簡訊發送", "C003", 3)  # the SMS module's menu
+        self.click_in_window(100, 70)  # into the message box
+        s.type("walk sms")
+        send = (138, 20)  # the 發送簡訊 button, at the window's foot
+        self.gateway.hold()
+        self.click_in_window(*send)
+        self.gateway_asked(1)
+        self.click_stop("傳送簡訊中")
+        self.wait_window("停止中,等候簡訊主機回覆", 3)
+        if self.pictures:
+            s.picture(os.path.join(self.pictures, "sms-stopping.png"))
+        # The program gives up the request after its time-out: it may have gone.
+        self.answer("警示視窗", "Return", 30)  # the number's message may have gone
+        self.answer("警示視窗", "Return")  # stopped: none confirmed, one may have gone, two not tried
+        if self.gateway.numbers != ["0900-000-101"]:
+            self.fail(f"the stopped run texted {self.gateway.numbers}")
+        self.gateway.release()
+        self.click_in_window(*send)
+        self.answer("訊息視窗", "Return")  # 簡訊傳送完成!
+        s.key("Escape")
+        self.wait_for(MAIN)
+        if self.gateway.numbers != ["0900-000-101", "0900-000-102", "0900-000-103"]:
+            self.fail(f"the customers were texted as {self.gateway.numbers}, not once each")
+
+    def one_sms(self):
+        """One SMS from the desktop's spot: a click on the stop button while the gateway holds its answer is shown at
+        once, and the answer is told when it comes."""
+        s = self.screen
+        self.step = "one SMS"
+        s.xdotool("mousemove", "1153", "735", "click", "1")  # the desktop's 簡訊 spot
+        s.xdotool("mousemove", "1365", "130")
+        self.wait_for("發送簡訊視窗")
+        asked = len(self.gateway.numbers)
+        s.type("0900-000-109")
+        s.key("Tab")
+        s.type("walk one")
+        self.gateway.hold()
+        s.key("Tab", "space")  # 傳送
+        self.gateway_asked(asked + 1)
+        self.click_stop("簡訊傳送中")
+        self.wait_window("停止中,等候簡訊主機回覆", 3)
+        self.gateway.release()
+        self.answer("訊息視窗", "Return")  # 已成功傳送
+        self.wait_for(MAIN)
+        if self.gateway.numbers[asked:] != ["0900-000-109"]:
+            self.fail(f"the one SMS went as {self.gateway.numbers[asked:]}")
+
     def switch_on_messages(self):
-        """The caller-ID, e-mail and to-do modules on, as the parameter console sets them: string 5, positions 1, 93
-        and 95."""
+        """The caller-ID, SMS, e-mail and to-do modules on, as the parameter console sets them: string 5, positions 1,
+        51, 93 and 95, with the first gateway (position 52) at the stand-in's address."""
         path = os.path.join(self.folder, "sysinit.ovl")
         with open(path, encoding="utf-8") as file:
             stored = json.load(file)
         marks = list(stored["settings"]["_xsysmark5"])
-        marks[0] = marks[92] = marks[94] = "1"
+        marks[0] = marks[50] = marks[92] = marks[94] = "1"
+        marks[51] = "0"
         stored["settings"]["_xsysmark5"] = "".join(marks)
+        stored["settings"]["_xsmshost"] = self.gateway.host
         with open(path, "w", encoding="utf-8") as file:
             json.dump(stored, file, ensure_ascii=False, indent=4)
 
@@ -474,6 +649,8 @@ class Walk:
 
         self.day_list_by_keyboard()
         self.bulk_mail()
+        self.bulk_sms()
+        self.one_sms()
 
         self.step = "end"
         self.end()

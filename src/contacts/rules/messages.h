@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/messages.h"
+#include "platform/os/desktop/desktop.h"
 
 namespace revoz::msg {
 
@@ -41,14 +42,31 @@ inline constexpr Message smsGatewaySendsNothing{Warning,
 inline constexpr Message smsNoneSent{Warning, {"簡訊沒有任何一筆傳送成功,請檢查"}};
 /// %1 is how many were sent before the stop, %2 how many were not; those sent are no longer ticked.
 inline constexpr Message smsStopped{Information, {"簡訊傳送已停止,已傳送%1筆,未傳送%2筆"}};
+/// The same when the gateway left some unanswered (%2), which may have gone and are no longer ticked either; %3 is
+/// how many were not tried.
+inline constexpr Message smsStoppedUnconfirmed{Warning, {"簡訊傳送已停止,已傳送%1筆,可能已送出%2筆,未傳送%3筆"}};
 /// %1 is the folder of the sending list.
 inline constexpr Message smsAllSent{Information, {"簡訊傳送完成!%1"}};
 inline constexpr Message mailAllSent{Information, {"通知郵件傳送完成!%1"}};
 /// %1 is how many were mailed before the stop, %2 how many were not; those mailed are no longer ticked.
 inline constexpr Message mailStopped{Information, {"郵件傳送已停止,已傳送%1筆,未傳送%2筆"}};
+/// The same when the mail program never answered for some (%2), which may have gone and are no longer ticked either.
+inline constexpr Message mailStoppedUnconfirmed{Warning, {"郵件傳送已停止,已傳送%1筆,可能已送出%2筆,未傳送%3筆"}};
+/// %1 is the address.
+inline constexpr Message mailToAddressUnconfirmed{Warning, {"%1郵件傳送程式未回覆,可能已送出,請確認!"}};
+inline constexpr Message mailUnconfirmed{Warning, {"郵件傳送程式未回覆,郵件可能已送出,請先確認再決定是否重送"}};
 inline constexpr Message mailAddressMissing{Warning, {"電子郵件地址未輸入"}};
 /// The shared controls' message, which these windows show in Chinese alone.
 inline constexpr Message mailServiceBroken{Warning, {"電子郵件服務程式未安裝完整,請洽硬體資訊人員"}};
+/// Why a mail did not go: a message that cannot go as it stands (a line break in its address, an attachment that is
+/// not there) says what is wrong with it, one that the mail program took and never answered for may have gone, and
+/// the rest is the mail program's.
+inline Said mailFailure(const Error& error) {
+    if (dynamic_cast<const MailRefused*>(&error) || dynamic_cast<const FileError*>(&error))
+        return {Warning, QString::fromUtf8(error.what())};
+    const Message& said = dynamic_cast<const MailUnanswered*>(&error) ? mailUnconfirmed : mailServiceBroken;
+    return {said.kind, QString::fromUtf8(said.words.chinese)};
+}
 inline constexpr Message dialHostBroken = failure(Information, {"撥號主機設定錯誤,請檢查"});
 inline constexpr Message nothingToSend{Warning, {"傳送資料未建立!"}};
 
@@ -71,6 +89,9 @@ namespace revoz::words {
 
 inline constexpr Wording pageLoading{"網頁讀取中...."};
 inline constexpr Wording smsSending{"簡訊傳送中...."};
+/// From a stop until the request under way has its answer, or its time runs out.
+inline constexpr Wording smsStopping{"停止中,等候簡訊主機回覆…"};
+inline constexpr Wording mailStopping{"停止中,等候郵件傳送程式回覆…"};
 /// %1 is the count of rows, %2 the one being sent, each right-aligned in five places, and %3 its address.
 inline constexpr Wording smsSendingRow{"傳送簡訊中,共%1筆/目前第%2筆 %3"};
 inline constexpr Wording mailSendingRow{"傳送郵件中,共%1筆/目前第%2筆"};

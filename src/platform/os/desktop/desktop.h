@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace revoz {
 
 struct Mail {
@@ -13,6 +15,20 @@ struct Mail {
     QString subject;
     QString body;
     Path attachment; ///< empty for none
+    /// How long the mail program may take over it before it counts as unanswered.
+    std::chrono::milliseconds patience{60000};
+};
+
+/// The message cannot go as it stands; the text says what is wrong with it. Nothing was handed on.
+class MailRefused : public Error {
+public:
+    using Error::Error;
+};
+
+/// The mail program took the message and did not finish with it in time: it may have sent it.
+class MailUnanswered : public Error {
+public:
+    using Error::Error;
 };
 
 struct Shortcut {
@@ -25,7 +41,8 @@ struct Shortcut {
 
 enum class KeyboardLayout { English, Chinese };
 
-/// Every call throws Error when the program it needs is missing or fails. None goes through a shell.
+/// Every call throws Error when the program it needs is missing or fails, MailRefused for a message that cannot go,
+/// and FileError for an attachment that cannot be read. None goes through a shell.
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -54,7 +71,8 @@ Desktop& nativeDesktop();
 /// The message as a mail program takes it on its standard input.
 QByteArray mimeMessage(const Mail& mail);
 /// A line break in the address or the subject would start a header of the writer's choosing, and another control
-/// character can cut it short: this throws on any of them (C0, DEL, C1, and the line and paragraph separators).
+/// character can cut it short: this throws MailRefused on any of them (C0, DEL, C1, and the line and paragraph
+/// separators).
 void requireSingleLineHeaders(const Mail& mail);
 
 } // namespace revoz

@@ -61,7 +61,9 @@ public:
         process.start(firstInstalled({"sendmail"}, "本機未安裝郵件傳送程式"), {"-t", "-i"});
         process.write(message);
         process.closeWriteChannel();
-        if (!finishes(process, 60s) || !succeeded(process))
+        if (!finishes(process, mail.patience))
+            throw MailUnanswered("郵件傳送程式未回覆");
+        if (!succeeded(process))
             throw Error("郵件傳送失敗 " + process.readAllStandardError().trimmed().toStdString());
     }
 

@@ -33,7 +33,7 @@ QByteArray encodedWords(const QString& text) {
 
 void requireSingleLineHeaders(const Mail& mail) {
     if (holdsControlCharacter(mail.recipient) || holdsControlCharacter(mail.subject))
-        throw Error("收件人及主旨不可含有換行或控制字元");
+        throw MailRefused("收件人及主旨不可含有換行或控制字元");
 }
 
 QByteArray mimeMessage(const Mail& mail) {
