@@ -132,9 +132,11 @@ void OrderingHost::touchDish(DishButton& tile) {
     if (added.keypad && state._xMobilemark == 0)
         findChild<QPushButton*>("shape7")->click();
     const Decimal total = Decimal::parse(findChild<QLabel*>("stextbox3")->text().toStdString()).value_or(0);
+    // The customer's screen is written once the touch is taken: a head too wide for its fields refuses it whole.
     if (app.marks.getNmark("3", 91, 1) == "2" && currentLine < sale.lines.size())
-        showHeadOnSecondScreen(
-            workFolder, dishHead(sale.lines[currentLine], tile.pgoodname, sale.lines.size(), total, state.decimals));
+        added.secondScreen.head(
+            dishHead(sale.lines[currentLine], tile.pgoodname, sale.lines.size(), total, state.decimals));
+    added.secondScreen.write(workFolder);
     if (dishPoleOn(app.marks) && !sale.lines.empty() && pole) {
         const Row& line = sale.lines[currentLine];
         showOnPole(*pole, state.pdispport,

@@ -224,8 +224,10 @@ TEST_F(Dish, TheSecondScreenKeepsOneRowForEachLineShown) {
     Row sale3 = period(promotion3, Date{2025, 3, 1}, Date{2025, 3, 31}).set(promotion3.promprice, 77);
     Row closed = period(promotion3, Date{2025, 3, 1}, Date{2025, 3, 2}).set(promotion3.gpkno, 5);
     office.add(promotion3, {sale3, closed});
-    touch(1, "牛肉麵");                            // repriced by its timed sale
-    EXPECT_TRUE(touch(5, "小菜", 30, "").refusal); // out of its period: its row goes with it
+    touch(1, "牛肉麵").secondScreen.write(screen.path()); // repriced by its timed sale
+    const DishAdded refused = touch(5, "小菜", 30, "");   // out of its period: the customer never sees it
+    EXPECT_TRUE(refused.refusal);
+    EXPECT_TRUE(refused.secondScreen.empty());
     auto rows = [&] {
         return python("import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n"
                       "    print(r['GOODNAME2'], r['OKIND'], r['SALEPRICE'], r['PKNO'], r['BPKNO'], sep='|')",

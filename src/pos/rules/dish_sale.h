@@ -7,6 +7,7 @@
 #include "platform/tables/data_folder.h"
 #include "pos/rules/host_state.h"
 #include "pos/rules/promotions.h"
+#include "pos/rules/second_screen.h"
 
 #include <functional>
 #include <optional>
@@ -93,6 +94,9 @@ struct DishAdded {
     std::optional<Message> refusal;
     bool keypad = false;     ///< the dish wants its quantity pad
     std::size_t current = 0; ///< the line to make current
+    /// The lines the second screen is to show, which the host writes with the sale's head once it has taken the
+    /// touch (DishSettings::secondScreen).
+    SecondScreenWrites secondScreen;
 };
 
 /// The server failed while the dish's own rows were read (its dish and category rows).

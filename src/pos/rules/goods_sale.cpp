@@ -445,17 +445,20 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
         const Row& line = sale.lines[*result.current];
         result.name = line[opitem_v.goodname2].trimmed();
         const Decimal amount = lineAmount(line, decimals.amount);
-        if (settings.secondScreen && lineOf(sale, key)) {
-            const Row& keyed = sale.lines[*lineOf(sale, key)];
-            const Text keyedName = keyed[opitem_v.goodname2].trimmed();
-            if (settings.secondScreenLines)
-                showOnSecondScreen(*settings.secondScreen, keyed, keyedName);
-            showHeadOnSecondScreen(*settings.secondScreen, {keyedName, quantityTimesPrice(keyed, decimals),
-                                                            result.lines, result.total.rounded(decimals.amount)});
-        }
         if (settings.pole)
             result.pole =
                 goodsPoleLines(*settings.pole, result.name, line[opitem_v.tradeqty], amount, result.total, decimals);
+        // Last, so that a touch refused before leaves the customer's screen alone.
+        if (settings.secondScreen && lineOf(sale, key)) {
+            const Row& keyed = sale.lines[*lineOf(sale, key)];
+            const Text keyedName = keyed[opitem_v.goodname2].trimmed();
+            SecondScreenWrites screen;
+            if (settings.secondScreenLines)
+                screen.show(keyed, keyedName);
+            screen.head(
+                {keyedName, quantityTimesPrice(keyed, decimals), result.lines, result.total.rounded(decimals.amount)});
+            screen.write(*settings.secondScreen);
+        }
     }
     return result;
 }
