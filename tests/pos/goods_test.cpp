@@ -247,12 +247,18 @@ TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
                                 .set(promotion1.promprice, 50)
                                 .set(promotion1.day[0], 1)
                                 .set(promotion1.day[9], 1)});
+    mark('6', 208, '1'); // the second screen, with the lines
+    mark('6', 308, '1');
+    const Path folder = office.app.resolve("scr2_data.dbf").parent_path();
+    auto screen = [&] { return readFile(folder / "scr2_data.dbf") + readFile(folder / "scr2_datai.dbf"); };
     withHost({"T1", "A00001"}, [&](GoodsHost& form) {
         touch(form, 1); // at ten, outside the window
         touch(form, 2);
         office.app.clock = [] { return QDateTime(QDate(2025, 3, 15), QTime(12, 30)); };
+        const std::string shown = screen();
         touch(form, 1);
         EXPECT_EQ(office.said(), QStringList{"此商品為限時促銷"});
+        EXPECT_TRUE(screen() == shown) << "the customer's screen changed";
         ASSERT_EQ(form.sale.lines.size(), 2u);
         EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(1));
         EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(60));

@@ -487,8 +487,8 @@ GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, c
         if (settings.pole)
             result.pole =
                 goodsPoleLines(*settings.pole, result.name, line[opitem_v.tradeqty], amount, result.total, decimals);
-        // Last, so that a touch refused before leaves the customer's screen alone.
-        if (settings.secondScreen && lineOf(sale, key)) {
+        // Last, so that a touch refused before, or by a promotion, leaves the customer's screen alone.
+        if (settings.secondScreen && result.added && lineOf(sale, key)) {
             const Row& keyed = sale.lines[*lineOf(sale, key)];
             const Text keyedName = keyed[opitem_v.goodname2].trimmed();
             SecondScreenWrites screen;
