@@ -94,9 +94,6 @@ struct DishAdded {
     std::optional<Message> refusal;
     bool keypad = false;     ///< the dish wants its quantity pad
     std::size_t current = 0; ///< the line to make current
-    /// The lines the second screen is to show, which the host writes with the sale's head once it has taken the
-    /// touch (DishSettings::secondScreen).
-    SecondScreenWrites secondScreen;
 };
 
 /// The server failed while the dish's own rows were read (its dish and category rows).
@@ -106,7 +103,10 @@ struct DishRowsUnread : std::runtime_error {
 
 /// Reads through `read`; on the server path a failed statement throws RemoteError (DishRowsUnread for the dish's
 /// own rows), and what was added so far stays. Whether `at` is a holiday is read when a promotion needs it.
+/// The lines that the second screen is to show (DishSettings::secondScreen) go to `screen`, which the host writes with
+/// the sale's head once it has taken the touch; a refused dish leaves nothing there.
 DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
-                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at);
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at,
+                  SecondScreenWrites& screen);
 
 } // namespace revoz::pos
