@@ -107,6 +107,7 @@ void OrderingHost::touchDish(DishButton& tile) {
                           Text::lossy(customer->text())};
     const SaleKept kept(sale, *this, state.decimals);
     DishAdded added;
+    SecondScreenWrites screen;
     const Path workFolder = app.resolve("scr2_datai.dbf").parent_path();
     try {
         RemoteConnection* server = state.psqlquery ? sharedConnection(app) : nullptr;
@@ -114,13 +115,15 @@ void OrderingHost::touchDish(DishButton& tile) {
             throw RemoteError("no connection");
         DishSettings settings = dishSettings(app.marks, costFlag, workFolder);
         settings.temporaryFolder = app.temporaryFolder;
-        added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch, settings, windows, now);
+        added = addDish(server ? serverRows(*server) : fileRows(app.data), state, sale, touch, settings, windows, now,
+                        screen);
     } catch (const DishRowsUnread&) {
         app.say(msg::channelNotMade);
         return;
     } catch (const RemoteError&) {
         app.say(msg::noChannel);
-        showSale(tile.pgoodname.trimmed());
+        showSale(tile.pgoodname.trimmed()); // what was added stays, for the customer too
+        screen.write(workFolder);
         return;
     }
     if (added.refusal)
@@ -132,9 +135,10 @@ void OrderingHost::touchDish(DishButton& tile) {
     if (added.keypad && state._xMobilemark == 0)
         findChild<QPushButton*>("shape7")->click();
     const Decimal total = Decimal::parse(findChild<QLabel*>("stextbox3")->text().toStdString()).value_or(0);
+    // The customer's screen is written once the touch is taken: a head too wide for its fields refuses it whole.
     if (app.marks.getNmark("3", 91, 1) == "2" && currentLine < sale.lines.size())
-        showHeadOnSecondScreen(
-            workFolder, dishHead(sale.lines[currentLine], tile.pgoodname, sale.lines.size(), total, state.decimals));
+        screen.head(dishHead(sale.lines[currentLine], tile.pgoodname, sale.lines.size(), total, state.decimals));
+    screen.write(workFolder);
     if (dishPoleOn(app.marks) && !sale.lines.empty() && pole) {
         const Row& line = sale.lines[currentLine];
         showOnPole(*pole, state.pdispport,

@@ -42,9 +42,9 @@ TEST_F(Walks, ARowFromAWalkKeepsItsValuesWhenCopiedAndChangesOnlyItself) {
     for (int i = 0; i < 6000; ++i) // several buffers' worth
         many.push_back(aHead(Text(std::to_string(i).c_str()), Text(("名" + std::to_string(i)).c_str()), i));
     data.add(head, many);
-    std::vector<Row> kept;
-    int seen = 0;
-    data.read([&](Reader& db) {
+    const auto [kept, seen] = data.read([&](Reader& db) {
+        std::vector<Row> kept;
+        int seen = 0;
         for (const Row& row : db.all(head)) {
             if (seen % 1000 == 0)
                 kept.push_back(row);
@@ -54,7 +54,7 @@ TEST_F(Walks, ARowFromAWalkKeepsItsValuesWhenCopiedAndChangesOnlyItself) {
             EXPECT_EQ(row[head.amount], seen);
             ++seen;
         }
-        return seen;
+        return std::pair{kept, seen};
     });
     EXPECT_EQ(seen, 6000);
     ASSERT_EQ(kept.size(), 6u);

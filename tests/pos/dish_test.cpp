@@ -40,7 +40,7 @@ protected:
 
     DishAdded touch(int serial, const char* name, Decimal price = 0, const char* goodno = "G1") {
         return addDish(fileRows(office.app.data), state, sale, {Text(goodno), Text(name), price, Text("M1"), 1, serial},
-                       settings, windows, now);
+                       settings, windows, now, screen);
     }
 
     Office office{{}, {&hostDatabase}};
@@ -48,6 +48,7 @@ protected:
     Sale sale;
     DishSettings settings;
     OrderingWindows windows;
+    SecondScreenWrites screen;              ///< what the last touch would show the customer
     Moment now{Date{2025, 3, 17}, "12:00"}; // a Monday
 };
 
@@ -116,7 +117,8 @@ TEST_F(Dish, CustomerDiscountAndPrices) {
     settings.customerDiscount = true;
     auto customerTouch = [&](int serial, const char* name, Decimal price, const char* goodno) {
         return addDish(fileRows(office.app.data), state, sale,
-                       {Text(goodno), Text(name), price, Text("M1"), 1, serial, Text("C1")}, settings, windows, now);
+                       {Text(goodno), Text(name), price, Text("M1"), 1, serial, Text("C1")}, settings, windows, now,
+                       screen);
     };
     customerTouch(1, "牛肉麵", 0, "G1");
     EXPECT_EQ(sale.lines[0][opitem_v.saleprice2], Decimal(100)); // the goods' price, the tile's being 0
@@ -218,18 +220,20 @@ TEST_F(Dish, QuantityPromotionOffersItsAddOn) {
 }
 
 TEST_F(Dish, TheSecondScreenKeepsOneRowForEachLineShown) {
-    const TempFolder screen;
-    settings.secondScreen = screen.path();
+    const TempFolder folder;
+    settings.secondScreen = folder.path();
     settings.timedSale = true;
     Row sale3 = period(promotion3, Date{2025, 3, 1}, Date{2025, 3, 31}).set(promotion3.promprice, 77);
     Row closed = period(promotion3, Date{2025, 3, 1}, Date{2025, 3, 2}).set(promotion3.gpkno, 5);
     office.add(promotion3, {sale3, closed});
-    touch(1, "牛肉麵");                            // repriced by its timed sale
-    EXPECT_TRUE(touch(5, "小菜", 30, "").refusal); // out of its period: its row goes with it
+    touch(1, "牛肉麵"); // repriced by its timed sale
+    screen.write(folder.path());
+    EXPECT_TRUE(touch(5, "小菜", 30, "").refusal); // out of its period: the customer never sees it
+    EXPECT_TRUE(screen.empty());
     auto rows = [&] {
         return python("import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n"
                       "    print(r['GOODNAME2'], r['OKIND'], r['SALEPRICE'], r['PKNO'], r['BPKNO'], sep='|')",
-                      screen / "scr2_datai.dbf");
+                      folder / "scr2_datai.dbf");
     };
     EXPECT_EQ(rows(), "牛肉麵|促|77.0|1|1\n"); // rewritten at its new price, not left at 100
 }

@@ -1,5 +1,7 @@
 // The goods tile in the development host: a touch on a real tile adds the goods at the price its policy, barcode,
 // breaks and promotions give, accumulates onto its line, adds its parts, and shows the sale on the second screen.
+#include "platform/os/files.h"
+#include "platform/tables/data_folder.h"
 #include "pos/goods_host.h"
 #include "pos/rules/goods_tables.h"
 #include "pos/rules/host_tables.h"
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <fstream>
 
 namespace revoz::pos {
 namespace {
@@ -244,12 +247,18 @@ TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
                                 .set(promotion1.promprice, 50)
                                 .set(promotion1.day[0], 1)
                                 .set(promotion1.day[9], 1)});
+    mark('6', 208, '1'); // the second screen, with the lines
+    mark('6', 308, '1');
+    const Path folder = office.app.resolve("scr2_data.dbf").parent_path();
+    auto screen = [&] { return readFile(folder / "scr2_data.dbf") + readFile(folder / "scr2_datai.dbf"); };
     withHost({"T1", "A00001"}, [&](GoodsHost& form) {
         touch(form, 1); // at ten, outside the window
         touch(form, 2);
         office.app.clock = [] { return QDateTime(QDate(2025, 3, 15), QTime(12, 30)); };
+        const std::string shown = screen();
         touch(form, 1);
         EXPECT_EQ(office.said(), QStringList{"此商品為限時促銷"});
+        EXPECT_TRUE(screen() == shown) << "the customer's screen changed";
         ASSERT_EQ(form.sale.lines.size(), 2u);
         EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(1));
         EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(60));
@@ -260,6 +269,41 @@ TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
         EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(2));
         EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(50));
         EXPECT_EQ(form.sale.lines[0][opitem_v.okind], Text("促"));
+    });
+}
+
+TEST_F(Goods, ARepairInTheMiddleOfATouchAddsExactlyOneAndThePromotionHolds) {
+    // Here only the repair runs a read again.
+    struct OnlyTheRepair {
+        bool was = std::exchange(DataFolder::repeatEachWork, false);
+        ~OnlyTheRepair() { DataFolder::repeatEachWork = was; }
+    } onlyTheRepair;
+    mark('9', 299, '1');
+    mark('9', 393, '1');
+    office.add(goods, {goodsRow("G1", "甲品", 100), goodsRow("G2", "乙品", 50)});
+    office.add(promotion1, {timedPromotion("G1").set(promotion1.promdis, 80)});
+    // Another program zeroes the table's version: the read that meets it next repairs it, and runs again.
+    const Path promotions = office.app.data.path() / promotion1.fileName();
+    auto version = [&] { return readFile(promotions).substr(16, 12); };
+    auto zeroVersion = [&] {
+        std::fstream file(promotions, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(16);
+        file.write(std::string(12, '\0').data(), 12);
+    };
+    withHost({"G1", "G2"}, [&](GoodsHost& form) {
+        zeroVersion();
+        touch(form, 1); // a new line, at its promotion's price
+        EXPECT_NE(version(), std::string(12, '\0'));
+        touch(form, 2);
+        zeroVersion();
+        touch(form, 2); // a unit onto its line
+        EXPECT_NE(version(), std::string(12, '\0'));
+        touch(form, 1, 2);
+        ASSERT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(form.sale.lines[0][opitem_v.tradeqty], Decimal(3));
+        EXPECT_EQ(form.sale.lines[0][opitem_v.saleprice], Decimal(80));
+        EXPECT_EQ(form.sale.lines[1][opitem_v.tradeqty], Decimal(2));
+        EXPECT_EQ(box(form, "getkey6"), "340");
     });
 }
 

@@ -1,6 +1,7 @@
 // The five dish promotions in the development host, on its clock: a touched dish tile is repriced, refused or followed
 // by promotion lines, and the second screen lists what the sale holds.
 #include "menu_fixtures.h"
+#include "platform/os/files.h"
 #include "pos/development_host.h"
 #include "pos/stand_in_windows.h"
 #include "support/office.h"
@@ -64,11 +65,14 @@ TEST_P(HostPromotions, RepriceRefuseOrAddLines) {
                           .arg(QString::fromStdString(line[opitem_v.saleprice].fixed(1)));
         }
         EXPECT_EQ(lines, c.lines) << c.what;
-        // One row on the second screen for each line of the sale, at its price now.
+        // One row on the second screen for each line of the sale, at its price now; a refused dish never
+        // reaches it.
         const Path screen = office.app.resolve("scr2_datai.dbf");
-        const std::string rows = python("import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n"
-                                        "    print(int(r['PKNO']), '%.1f' % r['SALEPRICE'], sep='|')",
-                                        screen);
+        const std::string rows = !isFile(screen)
+                                     ? std::string()
+                                     : python("import dbfread\nfor r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n"
+                                              "    print(int(r['PKNO']), '%.1f' % r['SALEPRICE'], sep='|')",
+                                              screen);
         EXPECT_EQ(QString::fromStdString(rows), listed) << c.what;
         opened.close();
     });

@@ -1,6 +1,7 @@
 // The tiles as a finger meets them: a touch at a point of the screen goes to whatever widget lies there, and a
 // failure inside a touch leaves the sale as it was.
 #include "menu_fixtures.h"
+#include "platform/os/files.h"
 #include "pos/development_host.h"
 #include "pos/goods_host.h"
 #include "pos/light_host.h"
@@ -350,6 +351,53 @@ TEST_F(Touch, APriceAtTheTopOfItsFieldIsSaidOnceAndLeavesTheSaleAsItWas) {
         touchAt(*hot, hot->rect().center()); // on the other line it is taken
         EXPECT_TRUE(hot->pselect);
         EXPECT_EQ(form.sale.lines[0][opitem_v.rem], Text("加辣"));
+        opened.close();
+    });
+}
+
+TEST_F(Touch, ARefusedTouchLeavesTheSecondScreenAsItWas) {
+    // The customer's screen lists the lines, of the dishes and of the goods.
+    for (auto [mark, value] :
+         {std::pair{Mark{'3', 91}, '2'}, {Mark{'8', 390}, '1'}, {Mark{'6', 208}, '1'}, {Mark{'6', 308}, '1'}})
+        office.app.marks.put(mark, value);
+    office.add(tsmmg, {dishRow("M1", 1, 5, "金麵").set(tsmmg.listprice, 999999999)});
+    office.add(goods, {goods.blankRow()
+                           .set(goods.goodno, Text("Z8"))
+                           .set(goods.goodname, Text("金塊"))
+                           .set(goods.listprice, 999999900)});
+    const Path folder = office.app.resolve("scr2_data.dbf").parent_path();
+    auto screen = [&] { return readFile(folder / "scr2_data.dbf") + readFile(folder / "scr2_datai.dbf"); };
+
+    // The dish fits its line, but the sale's total no longer fits the head.
+    office.with("posorder", [&](Form& opened) {
+        auto& form = static_cast<OrderingHost&>(opened);
+        auto dish = [&](int i) { return form.host.slot<DishButton>("goodctn", "gbtn", i); };
+        form.host.slot<MenuButton>("menuctn", "mbtn", 1)->surface->click();
+        touchAt(*dish(1), dish(1)->rect().center());
+        const std::string before = screen();
+        office.said();
+        touchAt(*dish(5), dish(5)->rect().center());
+        EXPECT_EQ(office.said(), QStringList{"數值超出欄位範圍"});
+        EXPECT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_TRUE(screen() == before) << "the customer's screen changed";
+        opened.close();
+    });
+
+    // The goods' amount fits, but not with the tax on top.
+    office.with("posgoods", [&](Form& opened) {
+        auto& form = static_cast<GoodsHost&>(opened);
+        for (auto [slot, code] : {std::pair{1, "A1"}, {2, "Z8"}}) {
+            form.tile(slot)->pgoodno = Text(code);
+            form.tile(slot)->refresh();
+        }
+        form.findChild<QLineEdit*>("getkey11")->setText("三聯");
+        touchAt(*form.tile(1), form.tile(1)->rect().center());
+        const std::string before = screen();
+        office.said();
+        touchAt(*form.tile(2), form.tile(2)->rect().center());
+        EXPECT_EQ(office.said(), QStringList{"數值超出欄位範圍"});
+        EXPECT_EQ(form.sale.lines.size(), 1u);
+        EXPECT_TRUE(screen() == before) << "the customer's screen changed";
         opened.close();
     });
 }

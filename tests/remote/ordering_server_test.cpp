@@ -3,6 +3,7 @@
 #include "pos/rules/host_tables.h"
 #include "remote/server.h"
 #include "support/office.h"
+#include "support/testing.h"
 
 namespace revoz {
 namespace {
@@ -33,6 +34,11 @@ TEST(OrderingServer, TilesLoadTheServersRowsAndSayWhenItFails) {
     Office office({}, {&hostDatabase});
     server.connect(office.app);
     office.app.marks.put(Mark{'8', 363}, '1');
+    office.app.marks.put(Mark{'3', 91}, '2'); // the second screen, with the lines
+    office.app.marks.put(Mark{'8', 390}, '1');
+    auto shownLines = [&] {
+        return python("import dbfread\nprint(len(dbfread.DBF(sys.argv[1])))", office.app.resolve("scr2_datai.dbf"));
+    };
     registerDevelopmentHost(office.app.forms);
     office.with("posorder", [&](Form& opened) {
         auto& form = static_cast<OrderingHost&>(opened);
@@ -60,10 +66,18 @@ TEST(OrderingServer, TilesLoadTheServersRowsAndSayWhenItFails) {
         second->surface->click();
         ASSERT_EQ(form.sale.lines.size(), 2u);
         EXPECT_EQ(form.sale.lines[1][opitem_v.saleprice], Decimal(85)); // the goods' price on a holiday
+        EXPECT_EQ(shownLines(), "2\n");
+        // Failing after the dish was added, the touch keeps it, on the customer's screen too.
+        server.run("drop table sa_holitem");
+        second->surface->click();
+        EXPECT_EQ(office.said(), QStringList{"無法建立通道,請重新進入系統"});
+        EXPECT_EQ(form.sale.lines.size(), 3u);
+        EXPECT_EQ(shownLines(), "3\n");
         server.run("drop table st_goods");
         second->surface->click();
         EXPECT_EQ(office.said(), QStringList{"無法建立通道,請重新進入系統"});
-        EXPECT_EQ(form.sale.lines.size(), 2u);
+        EXPECT_EQ(form.sale.lines.size(), 3u);
+        EXPECT_EQ(shownLines(), "3\n");
 
         server.run("drop table ts_tsmmg");
         second->surface->click(); // its own dish row cannot be read: said in the dish tile's other wording

@@ -1,5 +1,6 @@
 #include "support/testing.h"
 
+#include "platform/tables/data_folder.h"
 #include "support/no_display.h"
 
 #include <QApplication>
@@ -48,6 +49,9 @@ std::string errorOf(const std::function<void()>& work) try {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    // Every read and write runs its work twice, as after a repair, so that a work which changes anything outside
+    // itself fails its tests.
+    revoz::DataFolder::repeatEachWork = true;
     revoz::useNoDisplay();
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();

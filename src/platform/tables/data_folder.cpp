@@ -33,6 +33,13 @@ namespace revoz {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// The end of a work's first run under DataFolder::repeatEachWork: what it did is thrown away, and it runs again.
+struct Repeat {};
+
+} // namespace
+
 /// One holding of the data lock.
 class DataFolder::Holding {
 public:
@@ -234,6 +241,9 @@ void DataFolder::locked(LockKind kind, const std::function<void()>& work) {
                 files_->repair(*table, repair->staleTags);
             work();
             break;
+        } catch (const Repeat&) {
+            // The holding ends as after a repair: the lock is let go, and all that the run changed is rolled back.
+            repair.reset();
         } catch (const NeedsRepair& needed) {
             // One run can meet every table out of date in turn, but not one table over and over.
             if (repairs > 100)
@@ -295,17 +305,23 @@ void DataFolder::repairAll() {
 }
 
 void DataFolder::runReader(const std::function<void(Reader&)>& work) {
+    bool repeat = repeatEachWork;
     locked(LockKind::Shared, [&] {
         Reader reader(*files_);
         work(reader);
+        if (std::exchange(repeat, false))
+            throw Repeat{};
     });
 }
 
 void DataFolder::runWriter(const std::function<void(Transaction&)>& work) {
     std::vector<std::function<void()>> afterCommit;
+    bool repeat = repeatEachWork;
     locked(LockKind::Exclusive, [&] {
         Transaction transaction(*files_);
         work(transaction);
+        if (std::exchange(repeat, false))
+            throw Repeat{};
         commit();
         afterCommit = std::move(transaction.afterCommit_);
     });

@@ -78,6 +78,10 @@ public:
     /// the same around the start's watch of a workstation that may have died and the repair that follows it: once
     /// for the whole, however the parts nest. It runs under the lock: it may only paint.
     std::function<void(bool begun)> onRepair;
+    /// Runs the work of every read and write twice, the first run's result thrown away as a repair throws it away,
+    /// so that a work which changes anything outside itself is seen to do it twice. The tests turn it on for every
+    /// process; the program never does.
+    static inline bool repeatEachWork = false;
 
     /// This workstation runs the program on the folder, until this object ends: maintenance elsewhere waits for it,
     /// with or without a form open. Throws LocksStayLocal for a share whose locks do not reach other workstations.

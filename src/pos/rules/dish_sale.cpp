@@ -147,7 +147,8 @@ void offerCombination(const ReadRows& read, const DishSettings& settings, const 
 } // namespace
 
 DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
-                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at) {
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at,
+                  SecondScreenWrites& screen) {
     DishAdded result;
     Moment now = at;
     const Text name = touch.name.trimmed();
@@ -270,7 +271,7 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
     const std::size_t dishAt = sale.lines.size() - 1;
     auto showDish = [&] {
         if (settings.secondScreen)
-            showOnSecondScreen(*settings.secondScreen, sale.lines[dishAt], name);
+            screen.show(sale.lines[dishAt], name);
     };
     showDish();
 
@@ -331,9 +332,7 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
             .set(opitem_v.okind, Text(words::promoted.chinese));
         sale.lines.push_back(added);
         if (settings.secondScreen)
-            showOnSecondScreen(*settings.secondScreen,
-                               Row(added).set(opitem_v.okind, Text()).set(opitem_v.gnote2, Text()),
-                               added[opitem_v.goodname2]);
+            screen.show(Row(added).set(opitem_v.okind, Text()).set(opitem_v.gnote2, Text()), added[opitem_v.goodname2]);
     };
     if (!result.refusal && found.quantity && validToday(promotion2.day, *found.quantity, now, 7) && windows.addOn) {
         const Row& promo = *found.quantity;
@@ -397,8 +396,7 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
     if (!result.refusal)
         showDish(); // a promotion may have repriced the line: its row follows
     if (result.refusal) {
-        if (settings.secondScreen)
-            hideFromSecondScreen(*settings.secondScreen, pkno);
+        screen = {}; // the customer never sees it
         sale.lines.erase(sale.lines.begin() + std::ptrdiff_t(dishAt));
         result.current = sale.lines.empty() ? 0 : sale.lines.size() - 1;
         return result;
@@ -413,7 +411,7 @@ DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const Dish
             .set(opitem_v.tsgno, place.dish);
         sale.lines.push_back(part);
         if (settings.secondScreen)
-            showOnSecondScreen(*settings.secondScreen, part, part[opitem_v.goodname2]);
+            screen.show(part, part[opitem_v.goodname2]);
     }
     result.added = true;
     result.keypad = flag(looked.dish, tsmmg.kbmark) == 1;

@@ -7,6 +7,7 @@
 #include "platform/tables/data_folder.h"
 #include "pos/rules/host_state.h"
 #include "pos/rules/promotions.h"
+#include "pos/rules/second_screen.h"
 
 #include <functional>
 #include <optional>
@@ -102,7 +103,10 @@ struct DishRowsUnread : std::runtime_error {
 
 /// Reads through `read`; on the server path a failed statement throws RemoteError (DishRowsUnread for the dish's
 /// own rows), and what was added so far stays. Whether `at` is a holiday is read when a promotion needs it.
+/// The lines that the second screen is to show (DishSettings::secondScreen) go to `screen`, which the host writes with
+/// the sale's head once it has taken the touch; a refused dish leaves nothing there.
 DishAdded addDish(const ReadRows& read, HostState& state, Sale& sale, const DishTouch& touch,
-                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at);
+                  const DishSettings& settings, const OrderingWindows& windows, const Moment& at,
+                  SecondScreenWrites& screen);
 
 } // namespace revoz::pos

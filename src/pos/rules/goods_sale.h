@@ -92,7 +92,9 @@ struct GoodsAdded {
 /// The add-on window of a quantity promotion, which the host supplies (`getitemg`).
 using AddOnWindow = std::function<void(AddOnOffer&)>;
 
-/// Adds the goods of a tile. A failed server statement throws RemoteError out of it; what was written stays.
+/// Adds the goods of a tile. It reads first and changes the sale after, so that a read run again after a repair adds
+/// the goods once. A failed server statement throws RemoteError out of it: while the goods are looked up, with the sale
+/// as it was; while the lines' tax flags are, with the lines taken.
 GoodsAdded addGoods(const ReadRows& read, Sale& sale, const GoodsTouch& touch, const GoodsSettings& settings,
                     const Decimals& decimals, const AddOnWindow& addOn = {});
 

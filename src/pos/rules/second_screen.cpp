@@ -4,6 +4,8 @@
 #include "platform/tables/free_table.h"
 #include "pos/rules/host_tables.h"
 
+#include <algorithm>
+
 namespace revoz::pos {
 
 namespace {
@@ -34,31 +36,7 @@ SecondScreenHead dishHead(const Row& line, const Text& name, std::size_t lines, 
             total.rounded(decimals.amount)};
 }
 
-void showHeadOnSecondScreen(const Path& folder, const SecondScreenHead& head) {
-    const Path file = folder / "scr2_data.dbf";
-    if (!isFile(file))
-        FreeTable::create(file, scr2_data.shape(), {scr2_data.blankRow().set(scr2_data.autoexit, -1)});
-    FreeTable table(file, FreeTable::Access::Write);
-    for (Row row : table.rows()) {
-        auto put = [&](const AnyField& field, const Value& value) {
-            if (const Column* at = table.shape().find(field.name()))
-                row.setAt(*at, value);
-        };
-        put(scr2_data.scr_line1, head.line1);
-        put(scr2_data.scr_line2, head.line2);
-        put(scr2_data.scr_line3, Text());
-        put(scr2_data.itemCount, Decimal(head.itemCount));
-        put(scr2_data.tamount, head.total);
-        put(scr2_data.cashpay, Decimal());
-        put(scr2_data.retcash, Decimal());
-        table.update(row);
-    }
-}
-
-void showOnSecondScreen(const Path& folder, const Row& line, const Text& name) {
-    if (!isFile(fileOf(folder)))
-        FreeTable::create(fileOf(folder), scr2_datai.shape());
-    FreeTable table(fileOf(folder), FreeTable::Access::Write);
+void SecondScreenWrites::show(const Row& line, const Text& name) {
     Row shown = scr2_datai.blankRow();
     shown.set(scr2_datai.goodname2, name)
         .set(scr2_datai.okind, line[opitem_v.okind])
@@ -69,27 +47,76 @@ void showOnSecondScreen(const Path& folder, const Row& line, const Text& name) {
         .set(scr2_datai.prtmark, line[opitem_v.prtmark])
         .set(scr2_datai.pkno, line[opitem_v.pkno])
         .set(scr2_datai.bpkno, line[opitem_v.bpkno]);
-    for (const Row& row : table.rows())
-        if (sameSerial(table, row, line[opitem_v.pkno])) {
-            Row rewritten = row;
-            for (const Column& column : scr2_datai.shape().columns())
-                if (const Column* at = table.shape().find(column.name()))
-                    rewritten.setAt(*at, shown.valueAt(column));
-            table.update(rewritten);
-            return;
-        }
-    table.append({shown});
+    // A line shown again keeps its place.
+    const auto kept =
+        std::ranges::find_if(lines_, [&](const Row& row) { return row[scr2_datai.pkno] == shown[scr2_datai.pkno]; });
+    if (kept != lines_.end())
+        *kept = shown;
+    else
+        lines_.push_back(shown);
 }
 
-void hideFromSecondScreen(const Path& folder, std::int64_t pkno) {
-    if (!isFile(fileOf(folder)))
-        return;
-    FreeTable table(fileOf(folder), FreeTable::Access::Write);
-    for (const Row& row : table.rows())
-        if (sameSerial(table, row, Decimal(pkno))) {
-            table.remove(row);
-            return;
+void SecondScreenWrites::write(const Path& folder) const {
+    // Every row first, in the shapes the files have.
+    std::optional<FreeTable> lineTable, headTable;
+    std::vector<Row> updated, appended, heads;
+    if (!lines_.empty() && isFile(fileOf(folder))) {
+        lineTable.emplace(fileOf(folder), FreeTable::Access::Write);
+        const std::vector<Row> stored = lineTable->rows().toVector();
+        for (const Row& shown : lines_) {
+            const auto found = std::ranges::find_if(
+                stored, [&](const Row& row) { return sameSerial(*lineTable, row, shown[scr2_datai.pkno]); });
+            Row rewritten = found != stored.end() ? *found : Row(lineTable->shape());
+            for (const Column& column : scr2_datai.shape().columns())
+                if (const Column* at = lineTable->shape().find(column.name()))
+                    rewritten.setAt(*at, shown.valueAt(column));
+            (found != stored.end() ? updated : appended).push_back(rewritten);
         }
+    } else {
+        appended = lines_;
+    }
+    const Path headFile = folder / "scr2_data.dbf";
+    const Row notRunning = scr2_data.blankRow().set(scr2_data.autoexit, -1);
+    auto withHead = [&](Row row, const Shape& shape) {
+        auto put = [&](const AnyField& field, const Value& value) {
+            if (const Column* at = shape.find(field.name()))
+                row.setAt(*at, value);
+        };
+        put(scr2_data.scr_line1, head_->line1);
+        put(scr2_data.scr_line2, head_->line2);
+        put(scr2_data.scr_line3, Text());
+        put(scr2_data.itemCount, Decimal(head_->itemCount));
+        put(scr2_data.tamount, head_->total);
+        put(scr2_data.cashpay, Decimal());
+        put(scr2_data.retcash, Decimal());
+        return row;
+    };
+    if (head_ && isFile(headFile)) {
+        headTable.emplace(headFile, FreeTable::Access::Write);
+        for (const Row& row : headTable->rows().toVector())
+            heads.push_back(withHead(row, headTable->shape()));
+    } else if (head_) {
+        heads.push_back(withHead(notRunning, scr2_data.shape()));
+    }
+
+    // Then the writes.
+    if (!lines_.empty()) {
+        if (!lineTable) {
+            FreeTable::create(fileOf(folder), scr2_datai.shape());
+            lineTable.emplace(fileOf(folder), FreeTable::Access::Write);
+        }
+        for (const Row& row : updated)
+            lineTable->update(row);
+        if (!appended.empty())
+            lineTable->append(appended);
+    }
+    if (head_) {
+        if (!headTable)
+            FreeTable::create(headFile, scr2_data.shape(), heads);
+        else
+            for (const Row& row : heads)
+                headTable->update(row);
+    }
 }
 
 bool secondScreenToStart(const Path& folder) {

@@ -7,6 +7,8 @@
 #include "platform/tables/table.h"
 #include "pos/rules/sale.h"
 
+#include <optional>
+
 namespace revoz::pos {
 
 /// One line as the second screen shows it.
@@ -50,14 +52,24 @@ Text quantityTimesPrice(const Row& line, const Decimals& decimals);
 /// The head of a dish line: its name and note; its quantity, price and amount; the sale's line count and total.
 SecondScreenHead dishHead(const Row& line, const Text& name, std::size_t lines, Decimal total,
                           const Decimals& decimals);
-/// Writes the head into every row of scr2_data; cash and change go back to 0. A missing table is made with its one
-/// row, marked as not yet running, so that the table map still starts the program.
-void showHeadOnSecondScreen(const Path& folder, const SecondScreenHead& head);
+/// What one touch changes on the second screen, held until the touch has been taken: a touch that the sale refuses
+/// writes none of it. `write` builds every row against its file before it writes any, so that a value too wide for its
+/// field (ValueTooWide) also leaves both tables as they were.
+class SecondScreenWrites {
+public:
+    /// The row of a sale line under `name`, in place of the row its serial already has.
+    void show(const Row& line, const Text& name);
+    /// Into every row of scr2_data; cash and change go back to 0. A missing table is made with its one row, marked
+    /// as not yet running, so that the table map still starts the program.
+    void head(const SecondScreenHead& head) { head_ = head; }
+    bool empty() const { return lines_.empty() && !head_; }
+    /// Writes them into the tables in `folder`.
+    void write(const Path& folder) const;
 
-/// Writes the row of a sale line under `name`, in place of the row its serial already has.
-void showOnSecondScreen(const Path& folder, const Row& line, const Text& name);
-/// Takes the row of a serial away.
-void hideFromSecondScreen(const Path& folder, std::int64_t pkno);
+private:
+    std::vector<Row> lines_; ///< scr2_datai rows, one for each serial
+    std::optional<SecondScreenHead> head_;
+};
 
 /// Whether the second screen's program must be started: when its row says it is not running, the row is cleared for
 /// it and marked running. A missing table is made, and an empty one given its row, as not running.
