@@ -283,6 +283,7 @@ TEST(Fax, AValueThatBreaksALineReachesNoServer) {
     const auto hylafax = systemFaxService();
     FaxSession session(*hylafax);
     MSFaxon(session, server.address());
+    ASSERT_EQ(session.npassokmark, 1);
     MSFaxSetdoc(office.app, session, document.c_str());
     // Somebody else's job waits in the queue.
     MSFaxsend(office.app, session, {"陳先生", "03-1111"});

@@ -11,6 +11,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -38,12 +44,11 @@ public:
         replaceFile(folder_ / ".hylarc", "JobFmt: \"%j|%e|%R|%S\"\n");
 
         startScheduler();
-        // A free port now may be taken by the time hfaxd binds it: then it ends, and another is tried.
+        // Free ports now may be taken by the time hfaxd binds them: then it ends, and another pair is tried.
         for (int attempt = 0; attempt < 5 && port_ == 0; ++attempt) {
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost);
-            const int port = probe.serverPort();
-            probe.close();
+            const int port = freePortPair();
+            if (port == 0)
+                break;
             hfaxd_.start("/usr/sbin/hfaxd",
                          {"-d", "-q", spool().c_str(), "-l", "127.0.0.1", "-i", QString::number(port)});
             if (answersOn(port))
@@ -51,7 +56,7 @@ public:
             else
                 stop(hfaxd_);
         }
-        EXPECT_NE(port_, 0) << "hfaxd did not start";
+        EXPECT_NE(port_, 0) << "hfaxd did not start on a free pair of ports outside the local port range";
     }
     FaxServer(const FaxServer&) = delete;
     ~FaxServer() {
@@ -80,10 +85,40 @@ private:
 
     void startScheduler() {
         faxq_.start("/usr/sbin/faxq", {"-D", "-q", spool().c_str()});
-        // It is ready once it listens on its pipe.
-        while (!std::filesystem::exists(spool() / "FIFO") && faxq_.state() != QProcess::NotRunning)
+        while (!schedulerListens() && faxq_.state() != QProcess::NotRunning)
             faxq_.waitForFinished(10);
-        EXPECT_TRUE(std::filesystem::exists(spool() / "FIFO")) << "faxq did not start";
+        EXPECT_TRUE(schedulerListens()) << "faxq did not start";
+    }
+
+    /// Whether faxq holds its pipe open for reading. It makes the pipe a moment before it opens it, and hfaxd,
+    /// which opens the pipe without waiting, finds no scheduler in between.
+    bool schedulerListens() const {
+        const int pipe = ::open((spool() / "FIFO").c_str(), O_WRONLY | O_NONBLOCK);
+        if (pipe < 0)
+            return false;
+        ::close(pipe);
+        return true;
+    }
+
+    /// An odd port for hfaxd, free with the even one below it. hfaxd sends each listing and document from the port
+    /// below its own. A client's connection that left from that port keeps it for a minute after it closes, and
+    /// hfaxd then retries its bind for most of a minute while the client waits for the data. The system gives
+    /// clients ports only from its local port range, so the pair lies outside it; even below odd keeps the pairs of
+    /// two servers apart. 0 when no pair is free.
+    static int freePortPair() {
+        int low = 32768, high = 60999;
+        std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> low >> high;
+        std::vector<int> pairs;
+        for (int port = 1025; port <= 65535; port += 2)
+            if (port < low || port - 1 > high)
+                pairs.push_back(port);
+        std::ranges::shuffle(pairs, std::mt19937(std::random_device()()));
+        const auto free = [](int port) {
+            QTcpServer probe;
+            return probe.listen(QHostAddress::LocalHost, quint16(port));
+        };
+        const auto pair = std::ranges::find_if(pairs, [&](int port) { return free(port - 1) && free(port); });
+        return pair == pairs.end() ? 0 : *pair;
     }
 
     bool answersOn(int port) {
