@@ -41,6 +41,26 @@ TEST_F(Sharing, FourProcessesLoseNoAdditionAndNeverSeeHalfACommit) {
     EXPECT_THAT(data.contents(), testing::Not(HasSubstr("wrong tag")));
 }
 
+TEST_F(Sharing, ASaveGivenUpAfterItsChangesLeavesNoneOfThemToTheNextSave) {
+    // With the files kept open, the next save goes on from what the rollback of the one given up left in the
+    // container's cache: on a share, only as much as the client then said its journal held.
+    const DataUse use = data.enter();
+    data.add(line, {aLine("0", 1)});
+    for (int i = 1; i <= 60; ++i) {
+        const QString before = QString::number(i - 1), now = QString::number(i);
+        EXPECT_THROW(data.write([&](Transaction& db) {
+            db.append(line, aLine("X" + now, 1));
+            db.remove(line, db.find(line.code, before)->id());
+            throw std::runtime_error("given up");
+        }),
+                     std::runtime_error);
+        data.write([&](Transaction& db) {
+            db.update(line, db.find(line.code, before)->id(), [&](Row& row) { row.set(line.code, now); });
+        });
+    }
+    EXPECT_EQ(data.contents(), "60|1|0|\n");
+}
+
 TEST_F(Sharing, OfThoseThatTestThenAppendOneKeyOneSucceeds) {
     const auto added = inProcesses(4, [&](int) {
         Ledger own(folder.path());

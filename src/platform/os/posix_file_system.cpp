@@ -185,10 +185,16 @@ public:
         for (std::size_t done = 0; done < bytes.size();)
             done +=
                 checked([&] { return ::pwrite(descriptor_, &bytes[done], bytes.size() - done, off_t(offset + done)); });
+        unsynced_ = true;
     }
 
     std::uint64_t size() override {
         if (onShare_) {
+            // The server knows only the writes that reached it: a client can keep the last of them back for a while
+            // (Gluster's write-behind), and would say the file is shorter than this workstation wrote it. A journal
+            // read back for a rollback would then lose its last pages, and the rolled-back changes would stay.
+            if (unsynced_)
+                sync();
             // Some clients (Gluster's) keep sizes in a cache of their own, which even a forced look-up answers; a
             // read that reaches the server brings that cache up to date.
             char first = 0;
@@ -205,6 +211,7 @@ public:
 
     void truncate(std::uint64_t size) override {
         checked([&] { return ::ftruncate(descriptor_, off_t(size)); });
+        unsynced_ = true;
     }
 
     void reserve(std::uint64_t wanted) override {
@@ -213,10 +220,12 @@ public:
             return;
         if (const int code = ::posix_fallocate(descriptor_, off_t(now), off_t(wanted - now)))
             fail(path_, code);
+        unsynced_ = true;
     }
 
     void sync() override {
         checked([&] { return ::fdatasync(descriptor_); });
+        unsynced_ = false;
     }
 
     void forget(ByteRange range) override {
@@ -267,6 +276,7 @@ private:
     Path path_;
     int descriptor_;
     bool onShare_ = false;
+    bool unsynced_ = false; ///< written since the last sync
 };
 
 class PosixFileSystem : public FileSystem {
