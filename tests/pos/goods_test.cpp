@@ -274,10 +274,7 @@ TEST_F(Goods, ATimedPromotionRefusalTakesBackJustThisTouch) {
 
 TEST_F(Goods, ARepairInTheMiddleOfATouchAddsExactlyOneAndThePromotionHolds) {
     // Here only the repair runs a read again.
-    struct OnlyTheRepair {
-        bool was = std::exchange(DataFolder::repeatEachWork, false);
-        ~OnlyTheRepair() { DataFolder::repeatEachWork = was; }
-    } onlyTheRepair;
+    const WorksRunOnce onlyTheRepair;
     mark('9', 299, '1');
     mark('9', 393, '1');
     office.add(goods, {goodsRow("G1", "甲品", 100), goodsRow("G2", "乙品", 50)});

@@ -4,6 +4,7 @@
 #include "platform/os/waiting.h"
 #include "platform/tables/data_lock.h"
 #include "support/processes.h"
+#include "support/testing.h"
 #include "support/tests_folder.h"
 
 #include <QProcess>
@@ -58,6 +59,8 @@ void restartBrick(const std::string& volume) {
 }
 
 TEST(Share, ALockLostWithARestartedServerFailsTheSaveAndLosesNoOtherSave) {
+    // The save's work restarts the server and lets another workstation save: once.
+    const WorksRunOnce once;
     const OnShare folder("restart");
     Ledger(folder.first).createMissing();
     Ledger one(folder.first);

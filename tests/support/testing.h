@@ -1,6 +1,7 @@
 // What every test includes: GoogleTest, readable values in its messages, and other programs as witnesses.
 #pragma once
 
+#include "platform/tables/data_folder.h"
 #include "platform/values/value.h"
 #include "support/temp_folder.h"
 
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -47,5 +49,17 @@ inline constexpr std::chrono::milliseconds patience = std::chrono::minutes(2);
 /// the others. Fails with what it waited for when the deadline passes.
 ::testing::AssertionResult waitFor(const std::string& what, const std::function<bool()>& happened,
                                    std::chrono::milliseconds deadline = patience);
+
+/// The tests run every work of a read or a write twice. A test whose work does something outside on purpose, such as
+/// restarting a server or starting another process, holds one of these, so that only a real repair runs it again.
+class WorksRunOnce {
+public:
+    WorksRunOnce() : was_(std::exchange(DataFolder::repeatEachWork, false)) {}
+    WorksRunOnce(const WorksRunOnce&) = delete;
+    ~WorksRunOnce() { DataFolder::repeatEachWork = was_; }
+
+private:
+    bool was_;
+};
 
 } // namespace revoz
