@@ -13,11 +13,10 @@ public:
     explicit BankDocumentForm(const Opening& opening)
         : DocumentForm(opening,
                        {"銀行存提款資料作業", bankio.tradeno, bankio.tradedate, bankio_v, bkioitem_v, "bankiofmt",
-                        "lookbankiobrs"},
+                        "lookbankiobrs", saveBankDocument},
                        {mark::bankNumbering, getbotno1, msg::bankDateBlank}) {
         logic.failureMessage = msg::saveFailedResave;
         logic.pdelask = false;
-        logic.writes = [this](Transaction& db) { return saveBankDocument(db, app, {record.row(), lines.rows()}); };
         logic.removes = [this](Transaction& db) { deleteBankDocument(db, record.row().id()); };
         setContent(Stack{head(), movements()});
     }

@@ -7,6 +7,9 @@ DocumentForm::DocumentForm(const Opening& opening, const DocumentParts& parts, c
       lines(app.data, parts.lines, [this] { return record[keyField]; }), date_(parts.date), numbered_(numbered),
       query_(parts.query), browse_(parts.browse) {
     logic.addLines(lines);
+    logic.writes = [this, save = parts.save](Transaction& db) {
+        return save(db, app, {record.row(), lines.rows(), record.asRead(), lines.asRead()});
+    };
     setWindows(parts.query, parts.browse);
 }
 

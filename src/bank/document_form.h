@@ -4,6 +4,7 @@
 
 #include "bank/messages.h"
 #include "core/document_numbers.h"
+#include "framework/rules/document_save.h"
 #include "framework/windows/record_form.h"
 
 namespace revoz {
@@ -25,6 +26,8 @@ struct DocumentParts {
     const View& head;
     const View& lines;
     QString query, browse;
+    /// Writes what the clerk changed, and gives the head's stored row.
+    RowId (*save)(Transaction& db, const Context& context, DocumentEdit document);
 };
 
 class DocumentForm : public RecordForm {

@@ -13,9 +13,8 @@ public:
     explicit ForecastForm(const Opening& opening)
         : DocumentForm(opening,
                        {"資金預估收支管理", pcashio.tradeno, pcashio.datadate, pcashio_v, pcashitem_v, "pcashiofmt",
-                        "lookpcashiobrs"},
+                        "lookpcashiobrs", saveForecast},
                        {mark::forecastNumbering, getbotno2, msg::forecastDateBlank}) {
-        logic.replacesLines = true;
         setContent(Stack{head(), flows()});
     }
 
@@ -51,13 +50,6 @@ private:
                 .lines()
                 .rowsInSight(12);
         return numbersOnArrival(flows, pcashitem.line_no);
-    }
-
-    bool mayBeSaved() override {
-        if (!DocumentForm::mayBeSaved())
-            return false;
-        prepareForecastLines(record.row(), lines.rows());
-        return true;
     }
 };
 

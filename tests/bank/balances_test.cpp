@@ -1,6 +1,6 @@
 // Four workstations add, edit, re-account and delete the same few bank documents at once, and are killed at random.
-// Afterwards every balance agrees with the stored lines, and every save that was acknowledged, and not replaced
-// since, is there as it was saved.
+// Afterwards every balance agrees with the stored lines, every head is as the last acknowledged save on it left it,
+// and each line as the last save that changed it.
 #include "bank/rules/documents.h"
 #include "framework/rules/record_logic.h"
 #include "shell/rules/balances.h"
@@ -95,7 +95,7 @@ std::optional<BankDocument> shownIn(Reader& db, const Text& number) {
     const std::optional<Row> head = db.find(bankio.tradeno, number);
     if (!head)
         return std::nullopt;
-    return BankDocument{*head, db.matching(bkioitem.tradeno, number).toVector()};
+    return BankDocument::asRead(*head, db.matching(bkioitem.tradeno, number).toVector());
 }
 
 /// One workstation. Each acknowledged operation is written to its log as "tick number kind".
@@ -208,13 +208,17 @@ TEST(Balances, FourWorkstationsKilledAtRandomMoveEachBalanceByItsLines) {
         heads[head[bankio.tradeno]] = witness[0].toInt();
         const auto lines = model.app.data.read(
             [&](Reader& db) { return db.matching(bkioitem.tradeno, head[bankio.tradeno]).toVector(); });
-        EXPECT_EQ(int(lines.size()), witness[1].toInt());
+        // The last save's lines carry its tick; the others were saved earlier, elsewhere, and stay.
+        int stampedLast = 0;
         std::set<Decimal> numbers;
         for (const Row& line : lines) {
-            EXPECT_TRUE(line[bkioitem.bkmemo].str().startsWith(witness[0] + '-'));
+            const int stamped = line[bkioitem.bkmemo].str().split('-').at(0).toInt();
+            EXPECT_LE(stamped, witness[0].toInt());
+            stampedLast += stamped == witness[0].toInt();
             EXPECT_EQ(line[bkioitem.accno], head[bankio.accno]);
             EXPECT_TRUE(numbers.insert(line[bkioitem.line_no]).second);
         }
+        EXPECT_EQ(stampedLast, witness[1].toInt());
     }
     for (const auto& [number, last] : lastOf) {
         SCOPED_TRACE(number.str().toStdString());

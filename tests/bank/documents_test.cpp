@@ -31,19 +31,6 @@ void store(Office& office, const Text& number, const Text& code, Decimal in, Dec
     });
 }
 
-void clickCell(Form& form, int row, int column) {
-    GridView& view = dynamic_cast<Grid&>(*form.control("xbrowse1")).view();
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(row, column).center());
-}
-
-/// Types over a cell.
-void retype(Form& form, int row, int column, const QString& text) {
-    clickCell(form, row, column);
-    press(form, Qt::Key_A, Qt::ControlModifier);
-    press(form, Qt::Key_Backspace);
-    type(form, text);
-}
-
 class BankDocuments : public ::testing::Test {
 protected:
     BankDocuments() { addAccounts(office); }
@@ -99,7 +86,8 @@ TEST_F(BankDocuments, TabArrowsAndHomeWalkTheLinesAndNeverReachTheBar) {
     EXPECT_THAT(balances(), ElementsAre(550, 0));
 }
 
-/// Each case starts from a document D of one line of 500 in on A1, and saves it again with these lines and account.
+/// Each case starts from a document D of one line of 500 in on A1, and saves it again with these lines and account:
+/// the first stands for the stored line, the others are added.
 struct Resave {
     const char* name;
     Text code;
@@ -118,10 +106,16 @@ TEST_F(BankDocuments, ASaveReplacesTheStoredEffectByTheNewOne) {
         Office fresh;
         addAccounts(fresh);
         revoz::store(fresh, "D", "A1", 500);
-        BankDocument document{fresh.all(bankio).at(0), {}};
+        BankDocument document = BankDocument::asRead(fresh.all(bankio).at(0), fresh.all(bkioitem));
         document.head.set(bankio.accno, resave.code);
-        for (const auto& [in, out] : resave.lines)
-            document.lines.push_back(bkioitem.blankRow().set(bkioitem.pricea, in).set(bkioitem.priceb, out));
+        document.lines.resize(std::min<std::size_t>(1, resave.lines.size()));
+        for (std::size_t at = 0; at < resave.lines.size(); ++at) {
+            if (at == document.lines.size())
+                document.lines.push_back(bkioitem.blankRow());
+            document.lines[at]
+                .set(bkioitem.pricea, resave.lines[at].first)
+                .set(bkioitem.priceb, resave.lines[at].second);
+        }
         fresh.app.data.write([&](Transaction& db) { saveBankDocument(db, fresh.app, document); });
         EXPECT_THAT(fresh.all(account.cash), testing::ElementsAreArray(resave.balances));
         EXPECT_EQ(fresh.all(bkioitem).size(), resave.lines.size());
@@ -140,14 +134,6 @@ Station::Acts clerkAt(const Path& folder) {
         {"yes to all",
          [=] {
              office->dialogs.answers = {Answer::Yes, Answer::Yes};
-         }},
-        {"800, a line of 100, save",
-         [&] {
-             retype(form, 0, 3, "800");
-             press(form, Qt::Key_Down);
-             retype(form, 1, 2, "加一行");
-             retype(form, 1, 3, "100");
-             press(form, Qt::Key_F3);
          }},
         {"to A2, save",
          [&] {
@@ -174,23 +160,19 @@ Station::Acts clerkAt(const Path& folder) {
     };
 }
 
-TEST_F(BankDocuments, OfTwoWorkstationsTheLaterSaveWinsWholeAndADocumentGoneFailsWithoutEffect) {
+TEST_F(BankDocuments, OfTwoWorkstationsADocumentGoneFailsWithoutEffectAndIsNotDeletedTwice) {
     store("D", "A1", 500);
     const Path folder = office.app.folder;
     Station one([&] { return clerkAt(folder); }), two([&] { return clerkAt(folder); });
     EXPECT_EQ(one("edit"), "edit A1");
     EXPECT_EQ(two("edit"), "edit A1");
-    EXPECT_EQ(one("800, a line of 100, save"), "browse A1");
-    EXPECT_THAT(balances(), ElementsAre(50 + 900, 0));
-    EXPECT_EQ(two("to A2, save"), "browse A2"); // over the lines it read: one line of 500, now on A2
+    EXPECT_EQ(two("to A2, save"), "browse A2");
     EXPECT_THAT(balances(), ElementsAre(50, 500));
-    EXPECT_THAT(office.all(bkioitem.accno), ElementsAre("A2"));
 
-    EXPECT_EQ(one("edit"), "edit A2"); // reads the document again
     EXPECT_EQ(two("yes to all"), "browse A2");
     EXPECT_EQ(two("delete"), "確定刪除本筆資料\ndelete ");
     EXPECT_THAT(balances(), ElementsAre(50, 0));
-    EXPECT_EQ(one("900, save"), "存檔不成功,請重存!\nbrowse ");
+    EXPECT_EQ(one("900, save"), "存檔不成功!本筆資料已在其他工作站修改或刪除,請檢視後重新輸入!\nbrowse ");
     EXPECT_THAT(office.all(bkioitem), IsEmpty());
     EXPECT_THAT(balances(), ElementsAre(50, 0));
 

@@ -30,14 +30,6 @@ protected:
                                        .set(pcashitem.pricea, 10 * (n + 1))});
     }
 
-    void retype(Form& form, int row, int column, const QString& text) {
-        GridView& view = dynamic_cast<Grid&>(*form.control("xbrowse1")).view();
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(row, column).center());
-        press(form, Qt::Key_A, Qt::ControlModifier);
-        press(form, Qt::Key_Backspace);
-        type(form, text);
-    }
-
     Office office;
 };
 
@@ -73,7 +65,7 @@ TEST_F(ForecastDocuments, KeepsTheLinesWithAnItemAndAnAmountAndStampsThemFromThe
     EXPECT_THAT(office.all(pcashitem.datadate), ElementsAre(Date(2025, 3, 20)));
 }
 
-TEST_F(ForecastDocuments, TheLaterSaveReplacesAllLinesAndTwinNumbersAreRenumbered) {
+TEST_F(ForecastDocuments, TwoSavesOfOneDocumentKeepBothAndTwinNumbersAreRenumbered) {
     store("F1", Office::today, "01", 3); // all three numbered 0
     office.app.marks.put(mark::noQuestionAfterSave, '1');
     Form &one = office.open("pcashio"), &two = office.open("pcashio");
@@ -85,12 +77,12 @@ TEST_F(ForecastDocuments, TheLaterSaveReplacesAllLinesAndTwinNumbersAreRenumbere
     EXPECT_THAT(office.all(pcashitem.line_no), ElementsAre(1, 2, 3));
     retype(two, 2, 6, "33");
     press(two, Qt::Key_F3);
-    EXPECT_THAT(office.all(pcashitem.pricea), ElementsAre(10, 20, 33));
+    EXPECT_THAT(office.all(pcashitem.pricea), ElementsAre(11, 20, 33));
 
     alt(one, 'E');
     office.app.data.write([&](Transaction& db) { db.remove(pcashio, db.find(pcashio.tradeno, "F1")->id()); });
     press(one, Qt::Key_F3);
-    EXPECT_THAT(office.said(), ElementsAre("存檔不成功!請檢查及重新輸入!(01111111111)"));
+    EXPECT_THAT(office.said(), ElementsAre("存檔不成功!本筆資料已在其他工作站修改或刪除,請檢視後重新輸入!"));
     EXPECT_EQ(office.all(pcashitem).size(), 3u); // as they were: the head's delete elsewhere left them
 
     office.app.marks.put(mark::forecastNumbering, '1');

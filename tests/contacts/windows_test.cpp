@@ -10,7 +10,7 @@ namespace {
 
 const TextField sortBox("combo1", 14), searchBox("getkey1", 40);
 
-void clickCell(Form& form, int row, int column) {
+void clickShownCell(Form& form, int row, int column) {
     GridView& view = dynamic_cast<Grid&>(*form.control("showgrid1")).view();
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(row, column).center());
 }
@@ -45,7 +45,7 @@ TEST_F(PickWindows, TheMessageBrowseStartsOnTheMessageShownAndComesBackToTheOneL
     EXPECT_EQ(browsed(form, "looksvevbrs", [](Form& browse) { fill(browse, sortBox, "客戶名稱\t"); }), "B");
     EXPECT_EQ(browsed(form, "looksvevbrs",
                       [](Form& browse) {
-                          clickCell(browse, 2, 0);
+                          clickShownCell(browse, 2, 0);
                           fill(browse, sortBox, "客戶名稱\t");
                       }),
               "C");

@@ -9,7 +9,7 @@ namespace {
 
 using Grids = FormTest;
 
-void clickCell(Form& form, int row, int column, bool twice = false) {
+void clickCell(Form& form, int row, int column, bool twice) {
     GridView& view = dynamic_cast<Grid&>(*form.control("xbrowse1")).view();
     const QPoint middle = view.cellRect(row, column).center();
     twice ? QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, middle)

@@ -148,7 +148,7 @@ TEST_F(RecordBar, ADocumentDeletedMeanwhileLeavesNoOrphanLines) {
     office.dialogs.answers = {Answer::Yes};
     alt(deleter, 'D');
     alt(editor, 'S');
-    EXPECT_EQ(office.said().last(), "存檔不成功!請檢查及重新輸入!(01111111111)");
+    EXPECT_EQ(office.said().last(), "存檔不成功!本筆資料已在其他工作站修改或刪除,請檢視後重新輸入!");
     EXPECT_THAT(office.all(pcashitem), IsEmpty());
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/environment.h"
 #include "core/shipped_files.h"
+#include "framework/controls/grid.h"
+#include "framework/controls/grid_view.h"
 #include "framework/focus_gate.h"
 #include "framework/look.h"
 #include "schema/sample_company.h"
@@ -154,6 +156,18 @@ void press(Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void alt(Form& form, char letter) {
     press(form, Qt::Key(letter), Qt::AltModifier);
+}
+
+void clickCell(Form& form, int row, int column) {
+    GridView& view = dynamic_cast<Grid&>(*form.control("xbrowse1")).view();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(row, column).center());
+}
+
+void retype(Form& form, int row, int column, const QString& text) {
+    clickCell(form, row, column);
+    press(form, Qt::Key_A, Qt::ControlModifier);
+    press(form, Qt::Key_Backspace);
+    type(form, text);
 }
 
 void click(Form& form, const QString& name, Qt::MouseButton button) {

@@ -66,6 +66,10 @@ void press(Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void alt(Form& form, char letter);
 /// Clicks a control by its name.
 void click(Form& form, const QString& control, Qt::MouseButton button = Qt::LeftButton);
+/// Clicks at the middle of a cell of the form's detail grid.
+void clickCell(Form& form, int row, int column);
+/// Clicks into a cell of the detail grid, and types over what is there.
+void retype(Form& form, int row, int column, const QString& text);
 /// Clicks into a field's box, and types over what is there.
 void fill(Form& form, const AnyField& field, const QString& text);
 /// Whether the box of this field, or the control of this name, has the focus.

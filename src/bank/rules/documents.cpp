@@ -1,6 +1,5 @@
 #include "bank/rules/documents.h"
 
-#include "framework/rules/record_logic.h"
 #include "schema/ck.h"
 
 #include <set>
@@ -10,6 +9,14 @@ namespace {
 
 Decimal netOf(const Row& line) {
     return line[bkioitem.pricea] - line[bkioitem.priceb];
+}
+
+/// What the lines stored under the number move, by account.
+std::map<Text, Decimal> netsOfLines(Reader& db, const Text& number) {
+    std::map<Text, Decimal> nets;
+    for (const Row& stored : db.matching(bkioitem.tradeno, number))
+        nets[stored[bkioitem.accno]] += netOf(stored);
+    return nets;
 }
 
 /// Removes the lines stored under the number, and notes what they had moved.
@@ -49,34 +56,19 @@ void moveBalances(Transaction& db, const std::map<Text, Decimal>& changes) {
 }
 
 RowId saveBankDocument(Transaction& db, const Context& context, BankDocument document) {
-    const Row& head = document.head;
-    const Text number = head[bankio.tradeno];
-    const bool adding = !head.id();
-    std::map<Text, Decimal> changes;
-    if (adding && db.find(bankio.tradeno, number))
-        throw DuplicateKey(context);
-    if (!adding) {
-        if (!db.fetch(bankio, head.id()))
-            throw Conflict(bankio);
-        takeOffStoredLines(db, number, changes);
-    }
-
+    static const DocumentLines kind{{{bankio.tradeno, bkioitem.tradeno}, {bankio.accno, bkioitem.accno}},
+                                    bkioitem.line_no};
     std::erase_if(document.lines, isBlankBankLine);
     numberLines(document.lines, bkioitem.line_no);
-    for (Row& line : document.lines) {
-        line.set(bkioitem.tradeno, number).set(bkioitem.accno, head[bankio.accno]);
-        changes[head[bankio.accno]] += netOf(line);
-        db.append(bkioitem, line);
-    }
+    const Text number = document.head[bankio.tradeno];
+    std::map<Text, Decimal> changes;
+    for (const auto& [code, net] : netsOfLines(db, number))
+        changes[code] -= net;
+    const RowId head = saveDocument(db, context, kind, document);
+    for (const auto& [code, net] : netsOfLines(db, number))
+        changes[code] += net;
     moveBalances(db, changes);
-
-    if (adding)
-        return db.append(bankio, head);
-    db.update(bankio, head.id(), [&](Row& stored) {
-        for (const Column& column : bankio.shape().columns())
-            stored.copyAt(column, head, head.shape().column(column));
-    });
-    return head.id();
+    return head;
 }
 
 void deleteBankDocument(Transaction& db, RowId head) {

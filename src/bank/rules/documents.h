@@ -4,16 +4,11 @@
 // `cash` by exactly the change in its stored lines.
 #pragma once
 
-#include "core/context.h"
+#include "framework/rules/document_save.h"
 
 namespace revoz {
 
-/// A document as a form holds it: its head, and its lines in the order of the grid.
-struct BankDocument {
-    /// With the id of its stored row; a new document has none.
-    Row head;
-    std::vector<Row> lines;
-};
+using BankDocument = DocumentEdit;
 
 /// A row that nothing was typed into: no date, no summary, no amount. Only such a row is left out of a save.
 bool isBlankBankLine(const Row& line);
@@ -25,10 +20,11 @@ void numberLines(std::vector<Row>& lines, const NumberField& lineNumber);
 /// that name no account move nothing. Throws ValueTooWide when a balance would not fit.
 void moveBalances(Transaction& db, const std::map<Text, Decimal>& changes);
 
-/// Puts the document in place of the stored one, lines and all: the later save wins as a whole. The stored lines come
-/// off their accounts' balances and the new ones go on the head's account. A new document never reverses anything.
-/// Returns the head's row. Throws DuplicateKey when a new document's number is in use, Conflict when an edited
-/// document is gone, ValueTooWide when a balance would not fit.
+/// Drops the lines with nothing typed in, and writes what the clerk changed (saveDocument): every line then carries
+/// the head's number and account. Each account's `cash` moves by the change that the save made to the stored lines
+/// of the document, other workstations' lines included. Returns the head's row. Throws DuplicateKey when a new
+/// document's number is in use, Conflict when the document is gone or a changed line was removed meanwhile,
+/// ValueTooWide when a balance would not fit.
 RowId saveBankDocument(Transaction& db, const Context& context, BankDocument document);
 
 /// Deletes the document and the lines stored under its number, and takes those lines off the balances. Throws Conflict

@@ -9,16 +9,16 @@ bool isBlankItem(const Text& code) {
     return code.bytes().find_first_not_of(" -") == std::string::npos;
 }
 
-void prepareForecastLines(const Row& head, std::vector<Row>& lines) {
-    std::erase_if(lines, [](const Row& line) {
+RowId saveForecast(Transaction& db, const Context& context, DocumentEdit document) {
+    static const DocumentLines kind{{{pcashio.tradeno, pcashitem.tradeno},
+                                     {pcashio.titleno, pcashitem.titleno},
+                                     {pcashio.datadate, pcashitem.datadate}},
+                                    pcashitem.line_no};
+    std::erase_if(document.lines, [](const Row& line) {
         return isBlankItem(line[pcashitem.itemno]) || (line[pcashitem.pricea] == 0 && line[pcashitem.priceb] == 0);
     });
-    numberLines(lines, pcashitem.line_no);
-    for (Row& line : lines) {
-        line.set(pcashitem.tradeno, head[pcashio.tradeno])
-            .set(pcashitem.titleno, head[pcashio.titleno])
-            .set(pcashitem.datadate, head[pcashio.datadate]);
-    }
+    numberLines(document.lines, pcashitem.line_no);
+    return saveDocument(db, context, kind, document);
 }
 
 } // namespace revoz

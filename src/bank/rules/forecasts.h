@@ -1,9 +1,7 @@
 // What a save of a forecast document stores of the lines that a form holds.
 #pragma once
 
-#include "platform/tables/row.h"
-
-#include <vector>
+#include "framework/rules/document_save.h"
 
 namespace revoz {
 
@@ -11,7 +9,8 @@ namespace revoz {
 bool isBlankItem(const Text& code);
 
 /// Drops the lines without an item or without an amount, numbers the others as the bank documents' lines are
-/// numbered, and gives them the head's number, company and date.
-void prepareForecastLines(const Row& head, std::vector<Row>& lines);
+/// numbered, and writes what the clerk changed (saveDocument): every line then carries the head's number, company
+/// and date. Returns the head's row; throws as saveDocument does.
+RowId saveForecast(Transaction& db, const Context& context, DocumentEdit document);
 
 } // namespace revoz

@@ -81,6 +81,11 @@ inline constexpr Message savedContinueRecord{YesNo, {"存檔完畢!是否繼續"
 inline constexpr Message confirmDelete{YesNo, {"是否確定刪除?", "Are you sure you deleted?"}};
 inline constexpr Message saveFailedRecord{
     Warning, {"存檔不成功!請檢查及重新輸入!(%1)", "Save unsuccessful,please check and re-input!!(%1)"}};
+/// A document that another workstation deleted, or one of whose lines changed here it removed.
+inline constexpr Message changedElsewhere{
+    Warning,
+    {"存檔不成功!本筆資料已在其他工作站修改或刪除,請檢視後重新輸入!",
+     "Save unsuccessful! Another workstation changed or deleted this record; please look it over and re-input!"}};
 inline constexpr Message deleteFailed{Warning, {"存檔不成功!請重存!", "Save unsuccessful re-deposit!"}};
 inline constexpr Message listSaveFailed{Warning, {"存檔不成功!請重存!", "Save unsuccessful,please check and re-save!"}};
 inline constexpr Message mailSent{Information, {"傳送完成!", "The transfer is complete!"}};

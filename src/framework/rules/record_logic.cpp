@@ -86,8 +86,6 @@ void RecordLogic::write(Transaction& db, QString& results) {
         try {
             if (slot == 0)
                 head_.store(db, force);
-            else if (replacesLines)
-                lines_[slot - 1]->replaceStored(db);
             else
                 lines_[slot - 1]->store(db, force);
         } catch (const Conflict&) {
@@ -108,6 +106,11 @@ RecordLogic::Saved RecordLogic::save() {
     } catch (const LockWaitEnded&) {
         return Saved::Stopped; // the user stopped waiting for another workstation: all that was typed stays
     } catch (const FileError& error) {
+        if (!lines_.empty() && dynamic_cast<const Conflict*>(&error)) {
+            // The document stays in sight as it is stored now, so the clerk sees what the other one did.
+            giveUp(context_.fill(msg::changedElsewhere), Stay::OnRecord);
+            return Saved::Failed;
+        }
         if (!results.contains('0'))
             results[0] = '0';
         giveUp(failureMessage ? context_.failedSave(*failureMessage, error)
@@ -118,13 +121,14 @@ RecordLogic::Saved RecordLogic::save() {
     return Saved::Yes;
 }
 
-void RecordLogic::giveUp(const Said& failure) {
+void RecordLogic::giveUp(const Said& failure, Stay stay) {
     context_.say(failure);
     head_.revert();
     if (isEditing(state_))
         browse();
     head_.requery();
-    head_.last();
+    if (stay == Stay::OnLast || head_.pastEnd())
+        head_.last();
     arrive(End::None);
 }
 

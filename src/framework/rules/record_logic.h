@@ -41,8 +41,6 @@ public:
     // What a form can change.
     Force force = Force::No;
     bool pdelask = true;
-    /// The save replaces all stored lines by the form's, instead of writing only what was changed.
-    bool replacesLines = false;
     /// In place of the usual messages of a failed save and a failed delete.
     std::optional<Message> failureMessage;
     /// In place of the usual writes of a save, for a record whose save does more than store its rows: writes the head
@@ -83,8 +81,10 @@ private:
     enum class End { None, First, Last };
 
     void write(Transaction& db, QString& results);
-    /// Shows why, and throws away what was typed.
-    void giveUp(const Said& failure);
+    /// Shows why, and throws away what was typed; then shows the last record, or the one that was current while it is
+    /// still stored.
+    enum class Stay { OnLast, OnRecord };
+    void giveUp(const Said& failure, Stay stay = Stay::OnLast);
     void arrive(End end);
     void goToEnd(End end);
     /// The `pcsview` move.

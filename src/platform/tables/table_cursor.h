@@ -24,6 +24,8 @@ public:
     bool goTo(RowId id);
     /// The first row with this value, whatever the order.
     bool locate(const AnyField& field, const Value& value);
+    /// The current row as it was read, in the cursor's shape; while adding, the row that was current before.
+    Row asRead() const { return projected(asRead_); }
     /// From now on, rows that are added to the table stay out of the list of positions.
     void ignoreLaterRows();
 

@@ -83,14 +83,6 @@ void ViewBuffer::removeStored(Transaction& transaction) {
         transaction.remove(*view_.table, row.id());
 }
 
-void ViewBuffer::replaceStored(Transaction& transaction) {
-    removeStored(transaction);
-    ResultSet stored(shape());
-    for (const Row& row : *this)
-        stored.add(row).setId(transaction.append(*view_.table, row));
-    countAsStored(transaction, stored);
-}
-
 void ViewBuffer::countAsStored(Transaction& transaction, const ResultSet& stored) {
     transaction.afterCommit([this, stored] {
         asRead_ = stored;

@@ -23,8 +23,8 @@ public:
     void startEmpty();
     /// Deletes the rows that the view would list now, whatever was read earlier.
     void removeStored(Transaction& transaction);
-    /// Puts the buffer's rows in their place: the later save of a document wins as a whole.
-    void replaceStored(Transaction& transaction);
+    /// The rows as they were read.
+    const std::vector<Row>& asRead() const { return asRead_.rows(); }
 
 private:
     ResultSet select(Reader& db) const;
