@@ -170,5 +170,52 @@ TEST_F(RecordBarWaiting, AfterAWaitThatIsEndedTheFocusStaysInItsCellWhenAddingAn
     EXPECT_EQ(office.dialogs.waits.size(), 4);
 }
 
+TEST_F(RecordBarWaiting, AfterAWaitThatIsEndedTheCaretStaysWhereItWas) {
+    app.data.lockPatience = 0ms;
+    office.add(account, {account.blankRow().set(account.accno, "A1")});
+    Station other = lockHolder(app.data.path());
+    struct Case {
+        const char* name;
+        QString form, before; ///< what is typed from the form's first box, and then into the box
+        const TextField& field;
+        QString typed, after; ///< typed in front of the caret's last move, and after the wait
+        Text stored;
+    };
+    const Case cases[] = {
+        {"the bank document's remark", "bankio", "\nA1\n\t\t", bankio.rem, "R1", "R2", "R1R2"},
+        {"a line of the bank document", "bankio", "\nA1\n", bkioitem.bkmemo, "甲乙", "丙", "甲丙乙"},
+        {"the customer's remark", "ctm", "", ctm.rem, "R1", "R2", "R1R2"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto work = [&](Form& form) {
+            alt(form, 'A');
+            if (test.form == "ctm") {
+                fill(form, ctm.ctmno, "C9\n");
+                fill(form, ctm.rem, test.typed);
+            } else if (&test.field == &bankio.rem) {
+                type(form, test.before);
+                fill(form, bankio.rem, test.typed);
+            } else {
+                type(form, test.before);
+                press(form, Qt::Key_F6);
+                type(form, "\t1140301\t" + test.typed);
+                press(form, Qt::Key_Left); // between the two characters
+            }
+            other("take");
+            office.dialogs.endWaitAfter = 1;
+            alt(form, 'S');
+            other("let go");
+            office.dialogs.endWaitAfter = -1;
+            type(form, test.after);
+            office.dialogs.answers = {Answer::No};
+            alt(form, 'S');
+            EXPECT_EQ(office.all(test.field).back(), test.stored);
+            form.finish();
+        };
+        test.form == "ctm" ? void(office.with("ctm", work)) : work(office.open(test.form));
+    }
+}
+
 } // namespace
 } // namespace revoz

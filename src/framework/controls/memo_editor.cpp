@@ -20,8 +20,11 @@ QString MemoEditor::typed() const {
 }
 
 void MemoEditor::show(const Value& value) {
+    const QString text = format(value).replace("\r\n", "\n");
+    if (box_->toPlainText() == text)
+        return; // the caret stays where the clerk left it
     const QSignalBlocker quiet(box_);
-    box_->setPlainText(format(value).replace("\r\n", "\n"));
+    box_->setPlainText(text);
 }
 
 Value MemoEditor::parse() const {

@@ -71,7 +71,9 @@ void LineEditor::left() {
 }
 
 void LineEditor::show(const Value& value) {
-    box_->setText(format(value));
+    // The same text keeps the caret where the clerk left it.
+    if (const QString text = format(value); box_->text() != text)
+        box_->setText(text);
     if (!box_->hasFocus())
         box_->setCursorPosition(0);
 }
