@@ -146,6 +146,31 @@ TEST_F(ServerForms, ASaveIsWholeOnTheServerOrNotThereAtAll) {
     });
 }
 
+TEST_F(ServerForms, ALineOrAHeadChangedHereThatAnotherWorkstationDeletedIsNotBroughtBack) {
+    for (const bool head : {false, true}) {
+        SCOPED_TRACE(head ? "the head" : "a line");
+        server.run("delete from opitem");
+        server.run("delete from outp");
+        addHeads({"A1"});
+        server.witness().execute("insert into opitem (tradeno, line_no, item, qty) values ('A1', 1, 'x', 1)");
+        server.witness().execute("insert into opitem (tradeno, line_no, item, qty) values ('A1', 2, 'y', 2)");
+        office.with("outp", [&](Form& form) {
+            auto& document = dynamic_cast<ServerDocument&>(form);
+            alt(form, 'E');
+            document.items.moveTo(1);
+            document.items.set(qty, Decimal(7));
+            form.set(total, Decimal(9));
+            server.witness().execute(head ? "delete from outp" : "delete from opitem where line_no = 2");
+            alt(form, 'S');
+            const QString refused = "存檔不成功!本筆資料已在其他工作站修改或刪除,請檢視後重新輸入!";
+            EXPECT_EQ(office.said(), (head ? QStringList{refused, "檔內無任何資料"} : QStringList{refused}));
+        });
+        EXPECT_EQ(count("select count(*) from opitem where line_no = 2"), head ? 1 : 0);
+        EXPECT_EQ(count("select count(*) from opitem where qty = 7"), 0);
+        EXPECT_EQ(count("select count(*) from outp where amount = 9"), 0);
+    }
+}
+
 TEST_F(ServerForms, ADeleteShowsTheLargestKeyWithinTheConditionAndMayOnlyMarkTheHead) {
     addHeads({"A1", "B1", "Z9"});
     server.run("update outp set delmark = '1' where tradeno = 'Z9'");

@@ -149,11 +149,14 @@ ServerRecordLogic::Saved ServerRecordLogic::save() {
         linesAsTyped.push_back(*lines);
 
     QString results(resultDigits, '1');
-    bool sent = false;
+    bool sent = false, gone = false;
     const bool committed = inServerTransaction(context_, handle_, [&] {
         for (std::size_t slot = 0; slot <= lines_.size(); ++slot) {
             try {
                 slot == 0 ? head_.send() : lines_[slot - 1]->send();
+            } catch (const RemoteRowGone&) {
+                results[qsizetype(slot)] = '0';
+                gone = true;
             } catch (const RemoteError&) {
                 results[qsizetype(slot)] = '0';
             }
@@ -171,7 +174,7 @@ ServerRecordLogic::Saved ServerRecordLogic::save() {
     }
     if (sent)
         return Saved::Refused; // the commit failed and said so; the input stays for another try
-    context_.say(msg::saveFailedRecordNotice, results);
+    gone ? context_.say(msg::changedElsewhere) : context_.say(msg::saveFailedRecordNotice, results);
     head_.revert();
     for (RemoteView* lines : lines_)
         lines->revert();

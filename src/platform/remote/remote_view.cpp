@@ -95,7 +95,9 @@ void RemoteView::send() {
             }
         }
         const QString where = whereKey(parameters, *original);
-        connection_.execute(QString("update %1 set %2 where %3").arg(table_.name, sets.join(", "), where), parameters);
+        if (connection_.execute(QString("update %1 set %2 where %3").arg(table_.name, sets.join(", "), where),
+                                parameters) == 0)
+            throw RemoteRowGone("a changed row of " + table_.name.toStdString() + " was deleted meanwhile");
     }
     for (const Row* row : added) {
         std::vector<Value> parameters;

@@ -15,6 +15,12 @@ struct RemoteTable {
     std::vector<AnyField> key;
 };
 
+/// A row that was read and changed here is no longer on the server: somebody else deleted it meanwhile.
+class RemoteRowGone : public RemoteError {
+public:
+    using RemoteError::RemoteError;
+};
+
 class RemoteView : public ResultSet {
 public:
     /// Over the rows whose `filter` field equals the parameter, in the order of the key. It reads nothing until
@@ -35,6 +41,7 @@ public:
 
     /// Deletes, updates and inserts by key, with every value a parameter. Throws RemoteError; the connection's
     /// transaction decides whether any of it stays.
+    /// Throws RemoteRowGone when a row changed here is gone, so that it is not brought back without a word.
     void send();
     /// After the commit: the rows as they are now are the stored ones.
     void markStored();
