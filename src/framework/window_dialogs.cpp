@@ -218,7 +218,10 @@ private:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-            // A window's events reach its widgets after this, and are told apart there.
+            // Held at the window already: a click that went on to a widget would first have moved the focus there, and
+            // a list's tick would take it. This window's own events go on, to its button.
+            if (const auto* window = qobject_cast<QWindow*>(receiver))
+                return window != windowHandle();
             return receiver->isWidgetType() && receiver != stop_;
         default: return false;
         }

@@ -439,10 +439,10 @@ class Walk:
             time.sleep(0.1)
 
     def bulk_sms(self):
-        """Three customers texted at once. During the first number's request, which the gateway holds, a click on the
-        wait window's stop button is shown at once, and the run ends after that number; the gateway never answers
-        it, so it may have gone: the program tells so, and the next press, the gateway answering at once, texts only
-        the two not yet tried."""
+        """Three customers texted at once. During the first number's request, which the gateway holds, a click on a
+        tick of the list is held back, a click on the wait window's stop button is shown at once, and the run ends
+        after that number; the gateway never answers it, so it may have gone: the program tells so, and the next
+        press, the gateway answering at once, texts only the two not yet tried."""
         s = self.screen
         self.step = "bulk SMS"
         self.bulk_list(4, "客戶整批簡訊發送", "C003", 3)  # the SMS module's menu
@@ -452,6 +452,7 @@ class Walk:
         self.gateway.hold()
         self.click_in_window(*send)
         self.gateway_asked(1)
+        self.click_in_window(118, 317)  # on the third customer's tick: held, as all but the stop button is meanwhile
         self.click_stop("傳送簡訊中")
         self.wait_window("停止中,等候簡訊主機回覆", 3)
         if self.pictures:
