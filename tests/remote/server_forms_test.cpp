@@ -73,6 +73,12 @@ protected:
         for (const char* key : keys)
             server.witness().execute("insert into outp (tradeno, amount) values (?, 1)", {Text(key)});
     }
+    /// A1, with lines 1 "x" and 2 "y".
+    void addDocument() {
+        addHeads({"A1"});
+        server.witness().execute("insert into opitem (tradeno, line_no, item, qty) values ('A1', 1, 'x', 1)");
+        server.witness().execute("insert into opitem (tradeno, line_no, item, qty) values ('A1', 2, 'y', 2)");
+    }
     int count(const QString& sql) { return server.witness().scalar(sql)->as<Decimal>().toInt(); }
     Text shown(Form& form) { return form.get(tradeno); }
 
@@ -151,9 +157,7 @@ TEST_F(ServerForms, ALineOrAHeadChangedHereThatAnotherWorkstationDeletedIsNotBro
         SCOPED_TRACE(head ? "the head" : "a line");
         server.run("delete from opitem");
         server.run("delete from outp");
-        addHeads({"A1"});
-        server.witness().execute("insert into opitem (tradeno, line_no, item, qty) values ('A1', 1, 'x', 1)");
-        server.witness().execute("insert into opitem (tradeno, line_no, item, qty) values ('A1', 2, 'y', 2)");
+        addDocument();
         office.with("outp", [&](Form& form) {
             auto& document = dynamic_cast<ServerDocument&>(form);
             alt(form, 'E');
@@ -169,6 +173,24 @@ TEST_F(ServerForms, ALineOrAHeadChangedHereThatAnotherWorkstationDeletedIsNotBro
         EXPECT_EQ(count("select count(*) from opitem where qty = 7"), 0);
         EXPECT_EQ(count("select count(*) from outp where amount = 9"), 0);
     }
+}
+
+TEST_F(ServerForms, LinesAddedAtOnceAtTwoWorkstationsAreBothKeptEachWithANumberOfItsOwn) {
+    addDocument();
+    office.with("outp", [&](Form& form) {
+        auto& document = dynamic_cast<ServerDocument&>(form);
+        alt(form, 'E');
+        document.addLine("p", 3); // numbered 3 and 4 here
+        document.addLine("q", 4);
+        server.witness().execute("insert into opitem (tradeno, line_no, item, qty) values ('A1', 3, 'w', 5)");
+        alt(form, 'S');
+        EXPECT_THAT(office.said(), IsEmpty());
+        EXPECT_EQ(form.state(), FormState::Browse);
+        EXPECT_EQ(document.items.count(), 5);
+    });
+    const auto lines = server.witness().scalar(
+        "select string_agg(line_no || ' ' || item, ',' order by line_no) from opitem where tradeno = 'A1'");
+    EXPECT_EQ(lines->as<Text>().str(), "1 x,2 y,3 w,4 p,5 q");
 }
 
 TEST_F(ServerForms, ADeleteShowsTheLargestKeyWithinTheConditionAndMayOnlyMarkTheHead) {

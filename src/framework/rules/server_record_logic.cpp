@@ -9,7 +9,7 @@ namespace {
 /// The head and ten sets of lines.
 constexpr int resultDigits = 11;
 
-const AnyField lineNumber = NumberField("line_no", 3);
+const NumberField lineNumber{"line_no", 3};
 
 struct KeyQuery {
     QString sql;
@@ -153,7 +153,14 @@ ServerRecordLogic::Saved ServerRecordLogic::save() {
     const bool committed = inServerTransaction(context_, handle_, [&] {
         for (std::size_t slot = 0; slot <= lines_.size(); ++slot) {
             try {
-                slot == 0 ? head_.send() : lines_[slot - 1]->send();
+                if (slot == 0) {
+                    head_.send();
+                } else {
+                    RemoteView& lines = *lines_[slot - 1];
+                    if (lines.shape().find(lineNumber))
+                        lines.numberAdded(lineNumber);
+                    lines.send();
+                }
             } catch (const RemoteRowGone&) {
                 results[qsizetype(slot)] = '0';
                 gone = true;

@@ -1,5 +1,7 @@
 #include "platform/remote/remote_view.h"
 
+#include <set>
+
 namespace revoz {
 namespace {
 
@@ -110,6 +112,38 @@ void RemoteView::send() {
             QString("insert into %1 (%2) values (%3)").arg(table_.name, columnList(shape()), marks.join(", ")),
             parameters);
     }
+}
+
+void RemoteView::numberAdded(const NumberField& number) {
+    std::set<Decimal> read;
+    for (const Row& row : asRead_)
+        read.insert(row[number]);
+    const QString sql =
+        QString("select %1 from %2 where %3 = ?")
+            .arg(QString::fromStdString(number.name()), table_.name, QString::fromStdString(filter_.name()));
+    const ResultSet stored = connection_.select(sql, {parameter_ ? parameter_() : filter_.blank()});
+    Decimal last = 0;
+    std::set<Decimal> others;
+    Row probe(shape()); // read as requery() reads it
+    for (const Row& row : stored) {
+        probe.setAt(shape().column(number), row.valueAt(stored.shape().columns().front()));
+        const Decimal taken = probe[number];
+        last = std::max(last, taken);
+        if (!read.contains(taken))
+            others.insert(taken);
+    }
+    bool clash = false;
+    for (const Row& row : *this) {
+        if (row.id())
+            last = std::max(last, row[number]);
+        else if (row[number] == Decimal() || others.contains(row[number]))
+            clash = true;
+    }
+    if (clash)
+        editAll([&](Row& row) {
+            if (!row.id())
+                row.set(number, last += 1);
+        });
 }
 
 void RemoteView::markStored() {
