@@ -1,8 +1,7 @@
 #include "framework/rules/document_save.h"
 
 #include "framework/rules/record_logic.h"
-
-#include <set>
+#include "platform/tables/line_numbers.h"
 
 namespace revoz {
 namespace {
@@ -43,7 +42,7 @@ RowId saveDocument(Transaction& db, const Context& context, const DocumentLines&
         } else if (!line.sameAs(*original.mapped())) {
             // Throws Conflict when another workstation removed the line: it is not brought back.
             db.writeBack(lines, *original.mapped(), line, ConflictCheck::None);
-            if (line.value(kind.lineNumber) != original.mapped()->value(kind.lineNumber))
+            if (line[kind.lineNumber] != (*original.mapped())[kind.lineNumber])
                 numbered.push_back(line.id());
         }
     }
@@ -53,20 +52,19 @@ RowId saveDocument(Transaction& db, const Context& context, const DocumentLines&
     }
 
     const std::vector<Row> stored = db.within(lineDocument, {head.value(number), head.value(number)}).toVector();
-    std::set<Value> taken;
-    Decimal last;
+    std::set<Decimal> others;
     for (const Row& line : stored) {
-        const Value at = line.value(kind.lineNumber);
-        last = std::max(last, at.as<Decimal>());
         if (std::ranges::find(numbered, line.id()) == numbered.end())
-            taken.insert(at);
+            others.insert(line[kind.lineNumber]);
     }
-    std::map<RowId, Value> renumbered;
-    for (const RowId id : numbered) {
-        const Value at = std::ranges::find(stored, id, &Row::id)->value(kind.lineNumber);
-        if (at.blank() || taken.contains(at))
-            renumbered[id] = last += 1;
-        taken.insert(renumbered.contains(id) ? renumbered[id] : at);
+    std::vector<Decimal> ours;
+    for (const RowId id : numbered)
+        ours.push_back((*std::ranges::find(stored, id, &Row::id))[kind.lineNumber]);
+    const std::vector<Decimal> numbers = numbersBeside(ours, others);
+    std::map<RowId, Decimal> renumbered;
+    for (std::size_t at = 0; at < numbered.size(); ++at) {
+        if (numbers[at] != ours[at])
+            renumbered[numbered[at]] = numbers[at];
     }
     for (const Row& line : stored) {
         const auto given = renumbered.find(line.id());
@@ -78,7 +76,7 @@ RowId saveDocument(Transaction& db, const Context& context, const DocumentLines&
             for (const auto& [from, to] : kind.carried)
                 row.setValue(to, head.value(from));
             if (given != renumbered.end())
-                row.setValue(kind.lineNumber, given->second);
+                row.set(kind.lineNumber, given->second);
         });
     }
     return head.id();

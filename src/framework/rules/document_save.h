@@ -26,12 +26,12 @@ struct DocumentLines {
     /// number, by which the lines are found.
     std::vector<std::pair<AnyField, AnyField>> carried;
     /// Numbers the lines of a document, each once.
-    AnyField lineNumber;
+    NumberField lineNumber;
 };
 
 /// Writes what the clerk changed since reading: the head's changed fields, and the lines added, changed (their
-/// changed fields) and removed. Then every stored line of the document carries the head's fields as stored, and a
-/// line that this save added or renumbered, whose number is 0 or another line's, is numbered after the last.
+/// changed fields) and removed. Then every stored line of the document carries the head's fields as stored, and the
+/// lines that this save added or renumbered are numbered beside the others (numbersBeside), in the grid's order.
 /// Returns the head's row. Throws DuplicateKey when a new document's number is in use, and Conflict when the
 /// document is gone or a line that the clerk changed was removed meanwhile: then nothing is written.
 RowId saveDocument(Transaction& db, const Context& context, const DocumentLines& kind, const DocumentEdit& document);

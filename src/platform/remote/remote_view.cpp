@@ -1,6 +1,6 @@
 #include "platform/remote/remote_view.h"
 
-#include <set>
+#include "platform/tables/line_numbers.h"
 
 namespace revoz {
 namespace {
@@ -122,28 +122,29 @@ void RemoteView::numberAdded(const NumberField& number) {
         QString("select %1 from %2 where %3 = ?")
             .arg(QString::fromStdString(number.name()), table_.name, QString::fromStdString(filter_.name()));
     const ResultSet stored = connection_.select(sql, {parameter_ ? parameter_() : filter_.blank()});
-    Decimal last = 0;
+    // What other workstations stored, and the numbers of the rows read here that this save keeps.
     std::set<Decimal> others;
     Row probe(shape()); // read as requery() reads it
     for (const Row& row : stored) {
         probe.setAt(shape().column(number), row.valueAt(stored.shape().columns().front()));
-        const Decimal taken = probe[number];
-        last = std::max(last, taken);
-        if (!read.contains(taken))
-            others.insert(taken);
+        if (!read.contains(probe[number]))
+            others.insert(probe[number]);
     }
-    bool clash = false;
+    std::vector<Decimal> ours;
     for (const Row& row : *this) {
         if (row.id())
-            last = std::max(last, row[number]);
-        else if (row[number] == Decimal() || others.contains(row[number]))
-            clash = true;
+            others.insert(row[number]);
+        else
+            ours.push_back(row[number]);
     }
-    if (clash)
-        editAll([&](Row& row) {
-            if (!row.id())
-                row.set(number, last += 1);
-        });
+    const std::vector<Decimal> numbers = numbersBeside(ours, others);
+    if (numbers == ours)
+        return;
+    auto next = numbers.begin();
+    editAll([&](Row& row) {
+        if (!row.id())
+            row.set(number, *next++);
+    });
 }
 
 void RemoteView::markStored() {

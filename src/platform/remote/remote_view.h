@@ -43,10 +43,9 @@ public:
     /// transaction decides whether any of it stays.
     /// Throws RemoteRowGone when a row changed here is gone, so that it is not brought back without a word.
     void send();
-    /// Before send(), inside its transaction: when a row added here has no number in `number`, or one that another
-    /// workstation has stored meanwhile, every row added here takes the next number after the last one on the server
-    /// and among the rows read here, in this view's order, so that both workstations' rows are kept. Throws
-    /// RemoteError.
+    /// Before send(), inside its transaction: the rows added here are numbered in `number` beside what the server
+    /// holds now (numbersBeside), so that a number that another workstation stored meanwhile is not taken again.
+    /// Throws RemoteError.
     void numberAdded(const NumberField& number);
     /// After the commit: the rows as they are now are the stored ones.
     void markStored();
