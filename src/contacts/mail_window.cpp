@@ -53,10 +53,18 @@ private:
             if (composed)
                 app.desktop.composeMail(mail);
             else
-                app.desktop.sendMail(mail);
+                sendShowingWait(mail);
         } catch (const Error& error) {
             app.say(msg::mailFailure(error));
         }
+    }
+
+    /// The mail program may take its time. Meanwhile only the wait window's stop takes input, and no window closes;
+    /// a message it has taken cannot be called back, so a stop is shown as taken and the outcome told when it comes.
+    void sendShowingWait(const Mail& mail) {
+        const Progress clearsTheWaitWindow(app.dialogs);
+        app.dialogs.showStoppable(app.pick(words::mailSending), 0, 0, app.pick(words::mailStopping));
+        app.desktop.sendMail(mail);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "contacts/forms.h"
 #include "contacts/rules/messages.h"
 #include "contacts/rules/wizard_settings.h"
+#include "contacts/waiting.h"
 #include "framework/focus_gate.h"
 #include "framework/form.h"
 #include "framework/layout.h"
@@ -39,11 +40,8 @@ private:
             return void(app.say(msg::smsGatewaySendsNothing, gatewayName(app.marks)));
         // The request cannot be called back once it is out: a stop is shown as taken, and the answer is told when
         // it comes. Meanwhile nothing else takes input, so no key typed during the wait answers the box after it.
-        app.dialogs.showStoppable(app.pick(words::smsSending), 0, 0, app.pick(words::smsStopping));
-        WebRequest request = smsSendRequest(app.settings, number, message);
-        request.inputWhileWaiting = true;
-        const WebReply reply = app.webGet(request);
-        app.dialogs.clearWait();
+        const WebReply reply = fetchShowingWait(app, smsSendRequest(app.settings, number, message),
+                                                app.pick(words::smsSending), app.pick(words::smsStopping));
         // With no answer the message may have gone: the clerk checks before sending it again.
         if (reply.unanswered)
             return void(app.say(msg::smsUnconfirmed));

@@ -80,7 +80,7 @@ private:
         if (!gatewaySends(app.marks))
             return;
         const WebReply reply = fetchShowingWait(app, smsBalanceRequest(app.settings), app.pick(words::pageLoading),
-                                                std::chrono::milliseconds(500));
+                                                app.pick(words::smsStopping), std::chrono::milliseconds(500));
         if (!reply.succeeded()) {
             app.say(msg::smsBalanceFailed);
             return;

@@ -201,9 +201,19 @@ private:
     }
 
     /// While work can be stopped, Esc anywhere asks it to, and the button is all that takes input: the windows
-    /// beneath start nothing meanwhile.
+    /// beneath start nothing meanwhile, and none of them closes, so that what the clerk sees of the run stays.
     bool holdInput(QObject* receiver, QEvent* event) {
         switch (event->type()) {
+        case QEvent::Close:
+            // A close asked of a window, by the window manager, another program or a click on a frame's button,
+            // reaches it as a window's event first. This window's own asks the stop, as Esc does.
+            if (const auto* window = qobject_cast<QWindow*>(receiver)) {
+                event->ignore();
+                if (window == windowHandle())
+                    askStop();
+                return true;
+            }
+            return false;
         case QEvent::ShortcutOverride: // comes first, and the key does not follow where a shortcut takes it
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)

@@ -126,6 +126,8 @@ public:
     Desktop* mailer = nullptr;
     /// How long that mail program may take over a message, when one that never answers is to be given up soon.
     std::optional<std::chrono::milliseconds> mailPatience;
+    /// What the clerk does while a message is being sent, before the mail program has answered.
+    std::function<void()> whileSending;
     /// Documents, pages and sounds, and "calculator".
     QStringList opened;
 
@@ -138,6 +140,8 @@ public:
     void sendMail(const Mail& mail) override {
         record(mails, mail);
         mailedBy << "send";
+        if (whileSending)
+            whileSending();
         if (!mailer)
             return;
         Mail given = mail;

@@ -5,15 +5,17 @@ It starts the program in an empty folder, sets the company title, loads the samp
 on and logs in again, enters a customer, saves another while a second process holds the data lock (giving up the
 wait once, and letting the next save go on when the lock is free), enters a cheque from the first customer, cashes
 the cheque, converts the aging report to a PDF file, saves a deposit, takes a telephone message and answers it from
-the day's list, mails four customers at once through a mail program whose second mail fails and whose third is slow
-enough to be stopped, texts three customers at once through a stand-in SMS gateway that holds its answers, stopping
-the run by a click on the wait window's button during a request the gateway never answers, sends one SMS from the
-desktop, stopped by a click likewise, and ends the program from the menu. After each step it reads the tables with an
-independent reader, the PDF file with pdftotext, the mails with Python's own mail reader, and the numbers the gateway
-was asked to text. Usage: walk.py PROGRAM [FOLDER]; with
-FOLDER, pictures of the failing step are left there.
+the day's list, mails four customers at once through a mail program whose second mail fails and which takes its time
+when told to, mails one customer, texts three customers at once through a stand-in SMS gateway that holds its
+answers, and sends one SMS from the desktop. During those sends it closes the window by the window manager (which
+changes nothing), closes the wait window (which stops the run after the message under way), clicks a tick (held) and
+stops runs by Esc and by a click on the wait window's button, once during a request the gateway never answers. It
+ends the program from the menu. After each step it reads the tables with an independent reader, the PDF file with
+pdftotext, the mails with Python's own mail reader, and the numbers the gateway was asked to text. Usage: walk.py
+PROGRAM [FOLDER]; with FOLDER, pictures of the failing step are left there.
 """
 
+import ctypes
 import email
 import email.policy
 import fcntl
@@ -105,12 +107,64 @@ class Screen:
     def active(self):
         return self.xdotool("getactivewindow", "getwindowname")
 
+    def window(self, title):
+        """The last shown window whose title has this text, or None."""
+        found = self.xdotool("search", "--onlyvisible", "--name", title).split()
+        return int(found[-1]) if found else None
+
+    def ask_to_close(self, window):
+        """Asks that window to close, as the window manager does for its close button and alt+F4 and as another
+        program may: with the window manager's protocol message, sent to the window straight."""
+        x = Xlib()
+        display = x.XOpenDisplay(self.display.encode())
+        try:
+            message = ClientMessage(type=33, window=window, format=32,
+                                    message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0))
+            message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+            x.XSendEvent(display, window, 0, 0, ctypes.byref(message))
+            x.XFlush(display)
+        finally:
+            x.XCloseDisplay(display)
+        time.sleep(0.5)
+
+    def transient_for(self, window):
+        """The window that this one stands over, as it tells the window manager; 0 for none."""
+        x = Xlib()
+        display = x.XOpenDisplay(self.display.encode())
+        try:
+            owner = ctypes.c_ulong(0)
+            x.XGetTransientForHint(display, window, ctypes.byref(owner))
+            return owner.value
+        finally:
+            x.XCloseDisplay(display)
+
     def picture(self, path):
         try:
             from PIL import ImageGrab
             ImageGrab.grab(xdisplay=self.display).save(path)
         except Exception as error:  # a missing picture must not hide the failure itself
             print("no picture:", error)
+
+
+class ClientMessage(ctypes.Structure):
+    """X's client message event, as big as any event."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("rest", ctypes.c_long * 12)]
+
+
+def Xlib():
+    """The X client library, which xdotool brings, for the two requests that xdotool has no command for."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XGetTransientForHint.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)]
+    return x
 
 
 class StandInGateway:
@@ -300,15 +354,16 @@ class Walk:
             self.fail(f"the customer typed before the wait was ended is not stored: {self.table('ctm')[-2:]}")
 
     def stand_in_mailer(self):
-        """A `sendmail` first on the program's path that keeps each message in its folder, fails its second run and
-        holds its third until the walk lets it go (`release_mailer`), for a minute at the most."""
+        """A `sendmail` first on the program's path that keeps each message in its folder, fails its second run and,
+        while the walk holds it (`hold_mailer`), takes its time over each message until the walk lets it go
+        (`release_mailer`), for a minute at the most."""
         folder = os.path.join(self.folder, "mailbox")
         os.makedirs(folder)
         program = os.path.join(folder, "sendmail")
         with open(program, "w") as file:
             file.write('#!/bin/sh\ncd "$(dirname "$0")"\necho >> runs\nn=$(wc -l < runs)\n'
                        '[ "$n" -eq 2 ] && exit 75\n'
-                       'i=0; while [ "$n" -eq 3 ] && [ ! -e go ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n'
+                       'i=0; while [ -e hold ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n'
                        'cat > mail-$n.eml\n')
         os.chmod(program, 0o755)
         self.screen.env["PATH"] = folder + ":" + self.screen.env["PATH"]
@@ -334,8 +389,11 @@ class Walk:
             time.sleep(0.1)
         self.fail(f"the mail program was not started {count} times")
 
+    def hold_mailer(self):
+        open(os.path.join(self.mailbox, "hold"), "w").close()
+
     def release_mailer(self):
-        open(os.path.join(self.mailbox, "go"), "w").close()
+        os.remove(os.path.join(self.mailbox, "hold"))
 
     def click_in_window(self, right, bottom):
         """A click this far left of the active window's right edge and above its bottom edge."""
@@ -363,32 +421,84 @@ class Walk:
         s.key("Tab", "Tab", "Tab")  # into the list, past the code and the address to the tick
         s.key(*(["space", "Down"] * count)[:-1])
 
+    def spot(self, x, title):
+        """A click on the desktop's spot at this place of its foot, and its window."""
+        self.screen.xdotool("mousemove", str(x), "735", "click", "1")
+        self.screen.xdotool("mousemove", "1365", "130")
+        self.wait_for(title)
+
+    def closed_by_window_manager(self, title, wait):
+        """alt+F4 at the active window, whose title has this text, while its run goes on: it stays, in front, and
+        the run's wait window, whose title has the second text, with it. Answers the window."""
+        s = self.screen
+        window = s.window(title)
+        waiting = s.window(wait)
+        s.key("alt+F4")
+        time.sleep(0.5)
+        if s.window(title) != window or title not in s.active():
+            self.fail(f"the window went on alt+F4 during its run; the active one is '{s.active()}'")
+        if not waiting or s.window(wait) != waiting:
+            self.fail("the wait window went on alt+F4 at the window beneath it")
+        return window
+
+    def told_over(self, window, box, seconds=10):
+        """Until a box with this title comes, standing over that window rather than over the desktop."""
+        self.wait_for(box, seconds)
+        owner = self.screen.transient_for(int(self.screen.xdotool("getactivewindow")))
+        if owner != window:
+            self.fail(f"the box '{box}' stands over window {owner}, not over the one that started the run ({window})")
+
     def bulk_mail(self):
-        """Four customers mailed at once. The second mail fails; a second press goes on from there, and Esc stops it
-        while its first mail goes; a third press mails the last. Nobody gets it twice."""
+        """Four customers mailed at once. The second mail fails; the next press goes on from there while the mail
+        program takes its time, and the window manager's close meanwhile leaves the form as it is: the run goes on to
+        its end, told over the form. The next press is stopped while its first mail goes, by a close of the wait
+        window, and the one after by Esc; a last press mails the last. Each run mails each customer once."""
         s = self.screen
         self.step = "bulk e-mail"
         self.bulk_list(3, "客戶整批郵件發送", "C004", 4)  # the e-mail module's menu
+        form = s.window("客戶整批郵件發送")
         send = (134, 20)  # the E-Mail button, at the window's foot
         self.click_in_window(*send)
         self.answer("警示視窗", "Return")  # the mail program failed on the second
         if self.mailed() != ["c001@example.com"]:
             self.fail(f"the first run mailed {self.mailed()}")
+        everyone = ["c001@example.com", "c002@example.com", "c003@example.com", "c004@example.com"]
+
+        self.hold_mailer()
         self.click_in_window(*send)
-        self.mailer_runs(3)
-        s.key("Escape")  # while the mail program takes its time over the second customer
+        self.mailer_runs(3)  # the second customer's mail is with the mail program
+        self.closed_by_window_manager("客戶整批郵件發送", "傳送郵件中")
         self.release_mailer()
-        self.answer("訊息視窗", "Return")  # stopped, one mailed and two not
-        if self.mailed() != ["c001@example.com", "c002@example.com"]:
-            self.fail(f"the stopped run mailed {self.mailed()[1:]}")
+        self.told_over(form, "訊息視窗")  # 通知郵件傳送完成!
+        s.key("Return")
+        if self.mailed() != everyone:
+            self.fail(f"the run closed by the window manager mailed {self.mailed()[1:]}")
+
+        self.hold_mailer()
+        self.click_in_window(*send)
+        self.mailer_runs(6)
+        s.ask_to_close(s.window("傳送郵件中"))
+        self.wait_window("停止中,等候郵件傳送程式回覆", 3)
+        self.release_mailer()
+        self.told_over(form, "訊息視窗")  # stopped, one mailed and two not
+        s.key("Return")
+        if self.mailed()[4:] != ["c002@example.com"]:
+            self.fail(f"the run whose wait window was closed mailed {self.mailed()[4:]}")
+
+        self.hold_mailer()
+        self.click_in_window(*send)
+        self.mailer_runs(7)
+        s.key("Escape")
+        self.release_mailer()
+        self.answer("訊息視窗", "Return")  # stopped, one mailed and one not
         self.click_in_window(*send)
         self.answer("訊息視窗", "Return")  # 通知郵件傳送完成!
         if self.pictures:
             s.picture(os.path.join(self.pictures, "bulk-mail.png"))
         s.key("Escape")
         self.wait_for(MAIN)
-        if self.mailed() != ["c001@example.com", "c002@example.com", "c003@example.com", "c004@example.com"]:
-            self.fail(f"the customers were mailed as {self.mailed()}, not once each")
+        if self.mailed()[4:] != everyone[1:]:
+            self.fail(f"the stopped runs and the last mailed {self.mailed()[4:]}, not each customer once")
 
     def click_stop(self, title):
         """A click at the centre of the stop button of the wait window whose title has this text. The window is found
@@ -439,45 +549,72 @@ class Walk:
             time.sleep(0.1)
 
     def bulk_sms(self):
-        """Three customers texted at once. During the first number's request, which the gateway holds, a click on a
-        tick of the list is held back, a click on the wait window's stop button is shown at once, and the run ends
-        after that number; the gateway never answers it, so it may have gone: the program tells so, and the next
-        press, the gateway answering at once, texts only the two not yet tried."""
+        """Three customers texted at once through a gateway that holds its answers. The window manager's close during
+        the first request leaves the form as it is, and so does a click on a tick of the list: the run goes on, each
+        number is texted once, and the end is told over the form. The next press is stopped by a close of the wait
+        window during its first request, and ends once the gateway has answered that one. The press after that is
+        stopped by a click on the wait window's button during a request the gateway never answers, so it may have
+        gone: the program tells so, and the last press texts only the number not yet tried."""
         s = self.screen
         self.step = "bulk SMS"
         self.bulk_list(4, "客戶整批簡訊發送", "C003", 3)  # the SMS module's menu
+        form = s.window("客戶整批簡訊發送")
         self.click_in_window(100, 70)  # into the message box
         s.type("walk sms")
         send = (138, 20)  # the 發送簡訊 button, at the window's foot
+        tick = (118, 317)  # the third customer's
+        everyone = ["0900-000-101", "0900-000-102", "0900-000-103"]
+
         self.gateway.hold()
         self.click_in_window(*send)
         self.gateway_asked(1)
-        self.click_in_window(118, 317)  # on the third customer's tick: held, as all but the stop button is meanwhile
+        self.closed_by_window_manager("客戶整批簡訊發送", "傳送簡訊中")
+        self.click_in_window(*tick)  # held, as all but the stop button is meanwhile
+        self.gateway.release()
+        self.told_over(form, "訊息視窗")  # 簡訊傳送完成!
+        s.key("Return")
+        if self.gateway.numbers != everyone:
+            self.fail(f"the run closed by the window manager texted {self.gateway.numbers}")
+
+        self.gateway.hold()
+        self.click_in_window(*send)
+        self.gateway_asked(4)
+        s.ask_to_close(s.window("傳送簡訊中"))
+        self.wait_window("停止中,等候簡訊主機回覆", 3)
+        self.gateway.release()
+        self.told_over(form, "訊息視窗")  # stopped, one sent and two not
+        s.key("Return")
+        if self.gateway.numbers[3:] != everyone[:1]:
+            self.fail(f"the run whose wait window was closed texted {self.gateway.numbers[3:]}")
+
+        self.gateway.hold()
+        self.click_in_window(*send)
+        self.gateway_asked(5)
+        self.click_in_window(*tick)
         self.click_stop("傳送簡訊中")
         self.wait_window("停止中,等候簡訊主機回覆", 3)
         if self.pictures:
             s.picture(os.path.join(self.pictures, "sms-stopping.png"))
         # The program gives up the request after its time-out: it may have gone.
         self.answer("警示視窗", "Return", 30)  # the number's message may have gone
-        self.answer("警示視窗", "Return")  # stopped: none confirmed, one may have gone, two not tried
-        if self.gateway.numbers != ["0900-000-101"]:
-            self.fail(f"the stopped run texted {self.gateway.numbers}")
+        self.answer("警示視窗", "Return")  # stopped: none confirmed, one may have gone, one not tried
+        if self.gateway.numbers[4:] != everyone[1:2]:
+            self.fail(f"the run stopped by its button texted {self.gateway.numbers[4:]}")
         self.gateway.release()
         self.click_in_window(*send)
         self.answer("訊息視窗", "Return")  # 簡訊傳送完成!
         s.key("Escape")
         self.wait_for(MAIN)
-        if self.gateway.numbers != ["0900-000-101", "0900-000-102", "0900-000-103"]:
-            self.fail(f"the customers were texted as {self.gateway.numbers}, not once each")
+        if self.gateway.numbers != everyone + everyone:
+            self.fail(f"the customers were texted as {self.gateway.numbers}, not once in each round")
 
     def one_sms(self):
-        """One SMS from the desktop's spot: a click on the stop button while the gateway holds its answer is shown at
-        once, and the answer is told when it comes."""
+        """One SMS from the desktop's spot while the gateway holds its answer: the window manager's close leaves the
+        window as it is, a close of the wait window is shown as a stop at once, and the answer is told over the
+        window when it comes."""
         s = self.screen
         self.step = "one SMS"
-        s.xdotool("mousemove", "1153", "735", "click", "1")  # the desktop's 簡訊 spot
-        s.xdotool("mousemove", "1365", "130")
-        self.wait_for("發送簡訊視窗")
+        self.spot(1153, "發送簡訊視窗")  # the desktop's 簡訊 spot
         asked = len(self.gateway.numbers)
         s.type("0900-000-109")
         s.key("Tab")
@@ -485,13 +622,47 @@ class Walk:
         self.gateway.hold()
         s.key("Tab", "space")  # 傳送
         self.gateway_asked(asked + 1)
-        self.click_stop("簡訊傳送中")
+        window = self.closed_by_window_manager("發送簡訊視窗", "簡訊傳送中")
+        s.ask_to_close(s.window("簡訊傳送中"))
         self.wait_window("停止中,等候簡訊主機回覆", 3)
         self.gateway.release()
-        self.answer("訊息視窗", "Return")  # 已成功傳送
+        self.told_over(window, "訊息視窗")  # 已成功傳送
+        s.key("Return")
         self.wait_for(MAIN)
         if self.gateway.numbers[asked:] != ["0900-000-109"]:
             self.fail(f"the one SMS went as {self.gateway.numbers[asked:]}")
+
+    def one_mail(self):
+        """One e-mail from the desktop's spot while the mail program takes its time: the window manager's close leaves
+        the window as it is, a close of the wait window is shown as a stop at once, the mail goes once, and the window
+        stays for the next."""
+        s = self.screen
+        self.step = "one e-mail"
+        self.spot(1087, "郵件傳送視窗")  # the desktop's 郵件 spot
+        s.key("Tab")  # from the name to the address
+        s.type("one@example.com")
+        s.key("Tab", "Tab", "Tab")  # past the attention and the attachment to the subject
+        s.type("walk one")
+        runs = len(open(os.path.join(self.mailbox, "runs")).read().splitlines())
+        self.hold_mailer()
+        self.click_in_window(126, 20)  # 傳郵件, at the window's foot
+        self.mailer_runs(runs + 1)
+        window = self.closed_by_window_manager("郵件傳送視窗", "郵件傳送中")
+        s.ask_to_close(s.window("郵件傳送中"))
+        self.wait_window("停止中,等候郵件傳送程式回覆", 3)
+        self.release_mailer()
+        end = time.monotonic() + 10
+        while s.window("停止中"):
+            if time.monotonic() > end:
+                self.fail("the wait window stays after the mail went")
+            time.sleep(0.1)
+        time.sleep(0.5)
+        if s.window("郵件傳送視窗") != window or "郵件傳送視窗" not in s.active():
+            self.fail(f"after the mail the window is gone; the active one is '{s.active()}'")
+        if self.mailed()[-1] != "one@example.com" or len(self.mailed()) != runs:  # the second run failed
+            self.fail(f"the one e-mail went as {self.mailed()}")
+        s.key("Escape")
+        self.wait_for(MAIN)
 
     def switch_on_messages(self):
         """The caller-ID, SMS, e-mail and to-do modules on, as the parameter console sets them: string 5, positions 1,
@@ -650,6 +821,7 @@ class Walk:
 
         self.day_list_by_keyboard()
         self.bulk_mail()
+        self.one_mail()
         self.bulk_sms()
         self.one_sms()
 
@@ -660,9 +832,7 @@ class Walk:
         """The day's messages, opened from the desktop, queried, one of them answered, and the list left, by keyboard."""
         s = self.screen
         self.step = "day list by keyboard"
-        s.xdotool("mousemove", "1021", "735", "click", "1")  # the desktop's 來電 spot opens the list
-        s.xdotool("mousemove", "1365", "130")
-        self.wait_for("電話留言查詢系統")
+        self.spot(1021, "電話留言查詢系統")  # the desktop's 來電 spot opens the list
         s.key("space", "Tab")  # a stray blank leaves the selected date as it is
         s.type("0")
         s.key("Return", "F6", "space")  # Enter runs the query; in the list, the first message's tick opens it

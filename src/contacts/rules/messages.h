@@ -89,6 +89,7 @@ namespace revoz::words {
 
 inline constexpr Wording pageLoading{"網頁讀取中...."};
 inline constexpr Wording smsSending{"簡訊傳送中...."};
+inline constexpr Wording mailSending{"郵件傳送中...."};
 /// From a stop until the request under way has its answer, or its time runs out.
 inline constexpr Wording smsStopping{"停止中,等候簡訊主機回覆…"};
 inline constexpr Wording mailStopping{"停止中,等候郵件傳送程式回覆…"};
