@@ -214,6 +214,18 @@ private:
                 return true;
             }
             return false;
+        case QEvent::WindowStateChange:
+            // The window manager minimises a window, and the windows it stands over with it, without asking it:
+            // each is put back as soon as it has been told, so that the run and its outcome stay in sight.
+            if (auto* window = qobject_cast<QWidget*>(receiver); window && window->isWindow() && window != this)
+                QMetaObject::invokeMethod(
+                    window,
+                    [window] {
+                        if (window->isMinimized())
+                            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                    },
+                    Qt::QueuedConnection);
+            return false;
         case QEvent::ShortcutOverride: // comes first, and the key does not follow where a shortcut takes it
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)

@@ -24,7 +24,7 @@ bool askToClose(QWidget& window) {
     return window.windowHandle()->close();
 }
 
-TEST(StoppableWait, AWindowAskedToCloseStaysAndTheWaitWindowsOwnCloseAsksTheStop) {
+TEST(StoppableWait, AWindowAskedToCloseOrMinimisedStaysAndTheWaitWindowsOwnCloseAsksTheStop) {
     WindowDialogs dialogs;
     QWidget beneath;
     beneath.setWindowTitle("beneath");
@@ -43,6 +43,14 @@ TEST(StoppableWait, AWindowAskedToCloseStaysAndTheWaitWindowsOwnCloseAsksTheStop
         EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
     }
     EXPECT_FALSE(dialogs.stopAsked()) << "a close of another window is no stop";
+    // Nor do they go out of sight, as a window manager minimises a window and those beneath it.
+    for (QWidget* window : {&form, &beneath})
+        window->showMinimized();
+    QApplication::processEvents();
+    for (QWidget* window : {&form, &beneath}) {
+        EXPECT_FALSE(window->isMinimized()) << window->windowTitle().toStdString();
+        EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+    }
 
     dialogs.showStoppable("傳送中", 1, 3, "停止中");
     EXPECT_FALSE(askToClose(*wait));
@@ -50,8 +58,11 @@ TEST(StoppableWait, AWindowAskedToCloseStaysAndTheWaitWindowsOwnCloseAsksTheStop
     EXPECT_TRUE(wait->isVisible()) << "it stays until the step under way has ended";
     EXPECT_EQ(wait->findChild<QLabel*>()->text(), "停止中");
 
-    // Once the run has ended, a close is a close again.
+    // Once the run has ended, a close is a close again, and a minimise a minimise.
     dialogs.clearWait();
+    beneath.showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(beneath.isMinimized());
     EXPECT_TRUE(askToClose(beneath));
     EXPECT_FALSE(beneath.isVisible());
     EXPECT_TRUE(askToClose(form));

@@ -8,9 +8,9 @@ the cheque, converts the aging report to a PDF file, saves a deposit, takes a te
 the day's list, mails four customers at once through a mail program whose second mail fails and which takes its time
 when told to, mails one customer, texts three customers at once through a stand-in SMS gateway that holds its
 answers, and sends one SMS from the desktop. During those sends it closes the window by the window manager (which
-changes nothing), closes the wait window (which stops the run after the message under way), clicks a tick (held) and
-stops runs by Esc and by a click on the wait window's button, once during a request the gateway never answers. It
-ends the program from the menu. After each step it reads the tables with an independent reader, the PDF file with
+changes nothing), minimises the form or the main window (which come back at once), closes the wait window (which
+stops the run after the message under way), clicks a tick (held) and stops runs by Esc and by a click on the wait
+window's button, once during a request the gateway never answers. It ends the program from the menu. After each step it reads the tables with an independent reader, the PDF file with
 pdftotext, the mails with Python's own mail reader, and the numbers the gateway was asked to text. Usage: walk.py
 PROGRAM [FOLDER]; with FOLDER, pictures of the failing step are left there.
 """
@@ -441,6 +441,17 @@ class Walk:
             self.fail("the wait window went on alt+F4 at the window beneath it")
         return window
 
+    def minimised(self, window, title):
+        """The window manager minimises that window while a run goes on: it, and the run's form whose title has this
+        text, are back in sight at once, the form in front."""
+        s = self.screen
+        form = s.window(title)
+        s.xdotool("windowminimize", str(window))
+        time.sleep(1)
+        shown = s.xdotool("search", "--onlyvisible", "--name", ".").split()
+        if str(window) not in shown or str(form) not in shown or title not in s.active():
+            self.fail(f"a window minimised during the run stays out of sight; the active one is '{s.active()}'")
+
     def told_over(self, window, box, seconds=10):
         """Until a box with this title comes, standing over that window rather than over the desktop."""
         self.wait_for(box, seconds)
@@ -468,6 +479,7 @@ class Walk:
         self.click_in_window(*send)
         self.mailer_runs(3)  # the second customer's mail is with the mail program
         self.closed_by_window_manager("客戶整批郵件發送", "傳送郵件中")
+        self.minimised(form, "客戶整批郵件發送")
         self.release_mailer()
         self.told_over(form, "訊息視窗")  # 通知郵件傳送完成!
         s.key("Return")
@@ -569,6 +581,7 @@ class Walk:
         self.click_in_window(*send)
         self.gateway_asked(1)
         self.closed_by_window_manager("客戶整批簡訊發送", "傳送簡訊中")
+        self.minimised(s.window(MAIN), "客戶整批簡訊發送")  # the main window, and the form with it
         self.click_in_window(*tick)  # held, as all but the stop button is meanwhile
         self.gateway.release()
         self.told_over(form, "訊息視窗")  # 簡訊傳送完成!
