@@ -59,21 +59,22 @@ TEST(CloseDuringASend, TheWindowStaysTheSendGoesOnToItsEndAndItsOutcomeIsTold) {
     };
     office.desktop.whileSending = meanwhile;
 
-    const auto loadAll = [](Form& form) {
+    const auto loadAll = [](Form& form) -> Form& {
         click(form, "loadbtn");
         click(form, "allbtn");
+        return form;
     };
     const QString folder = QDir::currentPath();
     for (const Send& send : {
              Send{"smsgctm",
                   {},
-                  [&](Form& form) { loadAll(form), form.set(messageBox, "x"); },
+                  [&](Form& form) { loadAll(form).set(messageBox, "x"); },
                   "sendbtn",
                   "簡訊傳送完成!" + folder,
                   3},
              Send{"mailctm",
                   {},
-                  [&](Form& form) { loadAll(form), form.set(subjectBox, "x"); },
+                  [&](Form& form) { loadAll(form).set(subjectBox, "x"); },
                   "sendbtn",
                   "通知郵件傳送完成!" + folder,
                   3},

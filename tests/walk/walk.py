@@ -379,12 +379,16 @@ class Walk:
                 recipients.append(email.message_from_binary_file(file, policy=email.policy.default)["to"])
         return recipients
 
+    def mailer_started(self):
+        """How many times the stand-in mail program has been started."""
+        runs = os.path.join(self.mailbox, "runs")
+        return open(runs).read().count("\n") if os.path.exists(runs) else 0
+
     def mailer_runs(self, count, seconds=60):
         """Until the stand-in mail program has been started this many times."""
         end = time.monotonic() + seconds
-        runs = os.path.join(self.mailbox, "runs")
         while time.monotonic() < end:
-            if os.path.exists(runs) and open(runs).read().count("\n") >= count:
+            if self.mailer_started() >= count:
                 return
             time.sleep(0.1)
         self.fail(f"the mail program was not started {count} times")
@@ -656,7 +660,7 @@ class Walk:
         s.type("one@example.com")
         s.key("Tab", "Tab", "Tab")  # past the attention and the attachment to the subject
         s.type("walk one")
-        runs = len(open(os.path.join(self.mailbox, "runs")).read().splitlines())
+        runs = self.mailer_started()
         self.hold_mailer()
         self.click_in_window(126, 20)  # 傳郵件, at the window's foot
         self.mailer_runs(runs + 1)
